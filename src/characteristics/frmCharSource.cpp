@@ -1,0 +1,114 @@
+#include "characteristics/frmCharSource.h"
+
+#include "characteristics/panelrows.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "shared/forms.h"
+
+#include <QDir>
+#include <QGridLayout>
+
+namespace {
+const char* const workingFolder = "c:\\marrowfen";
+}
+
+frmCharSource::frmCharSource(Forms& forms)
+    : Form(forms, {QStringLiteral("frmCharSource"), QStringLiteral("Select Characteristics Source"), Form::Texture::A, true,
+                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+{
+    chkNew = makeCheckBox(this, QStringLiteral("chkNew"), QStringLiteral("newconfig"), false);
+    body()->addWidget(chkNew);
+
+    frameFile = makePanel(this, QStringLiteral("frameFile"), QStringLiteral("Configuration File:"));
+    lblFile = makeLabel(frameFile, QStringLiteral("lblFile"));
+    addRow(new QVBoxLayout(frameFile), {lblFile});
+    body()->addWidget(frameFile);
+
+    framChar = makePanel(this, QStringLiteral("framChar"), QString());
+    addNotice(framChar, QStringLiteral("Marrowfen Needs To Use The Characteristics From A File That Will Be Converted "
+                                       "To Set Up Characteristic Detail Defaults."));
+    body()->addWidget(framChar);
+
+    buildFilePanel();
+
+    connect(Drive1, &DriveListBox::Change, this, [this] { Drive1_Change(); });
+    connect(Dir1, &DirListBox::Change, this, [this] { Dir1_Change(); });
+    connect(Dir1, &DirListBox::Click, this, [this] { Dir1_Click(); });
+    connect(lstImportFileBox, &FileListBox::Click, this, [this] { lstImportFileBox_Click(); });
+}
+
+void frmCharSource::buildFilePanel()
+{
+    frameFiles = makePanel(this, QStringLiteral("frameFiles"), QStringLiteral("Select File To Import And Convert"));
+    Drive1 = new DriveListBox(frameFiles, QStringLiteral("Drive1"), forms.paths());
+    Dir1 = new DirListBox(frameFiles, QStringLiteral("Dir1"), forms.paths());
+    lblAvailableFiles = makeLabel(frameFiles, QStringLiteral("lblAvailableFiles"),
+                                  QStringLiteral("Files In Selected Directory:"), false);
+    lstImportFileBox = new FileListBox(frameFiles, QStringLiteral("lstImportFileBox"), forms.paths());
+    lstImportFileBox->setVisible(false);
+    lblSelectedFile = makeLabel(frameFiles, QStringLiteral("lblSelectedFile"));
+    cmdView = makeButton(frameFiles, QStringLiteral("cmdView"), QStringLiteral("View File =>"), false);
+
+    // The lists start at the working folder, where the program runs.
+    Dir1->setPath(QString::fromLatin1(workingFolder));
+    lstImportFileBox->setPattern(QStringLiteral("*.txt*"));
+    lstImportFileBox->setPath(Dir1->Path());
+
+    auto* grid = new QGridLayout(frameFiles);
+    grid->addWidget(fixedText(frameFiles, QStringLiteral("Drive:")), 0, 0);
+    grid->addWidget(Drive1, 1, 0);
+    grid->addWidget(fixedText(frameFiles, QStringLiteral("Directory:")), 2, 0);
+    grid->addWidget(Dir1, 3, 0);
+    grid->addWidget(lblAvailableFiles, 0, 1);
+    grid->addWidget(lstImportFileBox, 1, 1, 3, 1);
+    auto* chosen = new QHBoxLayout;
+    chosen->addWidget(fixedText(frameFiles, QStringLiteral("Selected File:")));
+    chosen->addWidget(lblSelectedFile, 1);
+    chosen->addWidget(cmdView);
+    grid->addLayout(chosen, 4, 0, 1, 2);
+    body()->addWidget(frameFiles, 1);
+}
+
+void frmCharSource::forgetChosenFile()
+{
+    lblSelectedFile->clear();
+    cmdView->setEnabled(false);
+}
+
+void frmCharSource::Drive1_Change()
+{
+    const QString drive = Drive1->Drive();
+    const QString folder = drive + QStringLiteral("\\");
+    if (!QDir(forms.host(folder)).exists()) {
+        showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
+        return;
+    }
+    clearNotice();
+    Dir1->setPath(folder);
+    forgetChosenFile();
+}
+
+void frmCharSource::Dir1_Change()
+{
+    lstImportFileBox->setPath(Dir1->Path());
+    forgetChosenFile();
+}
+
+void frmCharSource::Dir1_Click()
+{
+    lblAvailableFiles->setVisible(true);
+    lstImportFileBox->setVisible(true);
+    // A single click opens the folder.
+    const QString clicked = Dir1->List(Dir1->ListIndex());
+    if (!clicked.isEmpty() && clicked.compare(Dir1->Path(), Qt::CaseInsensitive) != 0)
+        Dir1->setPath(clicked);
+}
+
+void frmCharSource::lstImportFileBox_Click()
+{
+    const QString name = lstImportFileBox->FileName();
+    if (name.isEmpty())
+        return;
+    lblSelectedFile->setText(name);
+    cmdView->setEnabled(true);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/form.h"
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The characteristic source screen: the data file whose column headings
+// become a configuration's characteristics is picked here.
+class frmCharSource : public Form {
+    Q_OBJECT
+public:
+    explicit frmCharSource(Forms& forms);
+
+    // New-source flag: 1 after a characteristic source file was loaded.
+    QCheckBox* chkNew = nullptr;
+
+    QGroupBox* frameFile = nullptr;
+    QLabel* lblFile = nullptr;
+
+    QGroupBox* framChar = nullptr;
+
+    QGroupBox* frameFiles = nullptr;
+    DriveListBox* Drive1 = nullptr;
+    DirListBox* Dir1 = nullptr;
+    QLabel* lblAvailableFiles = nullptr;
+    FileListBox* lstImportFileBox = nullptr;
+    QLabel* lblSelectedFile = nullptr;
+    QPushButton* cmdView = nullptr;
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void Dir1_Click();
+    void lstImportFileBox_Click();
+
+private:
+    void buildFilePanel();
+    void forgetChosenFile();
+};

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <QList>
+
+class DataCombo;
+class DataControl;
+class MSFlexGrid;
+class MSHFlexGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+// The details screen: every characteristic of the configuration gets its
+// result details in the characteristic details grid, picked on nine attribute
+// tabs or typed into the cells.
+class frmCharacteristicDetails : public Form {
+    Q_OBJECT
+public:
+    explicit frmCharacteristicDetails(Forms& forms);
+    // Sets the widths of the procedure source, procedure and units lists.
+    void Form_Load() override;
+
+    // The nine attribute boxes, working as one-of-nine tabs.
+    QGroupBox* frameChoices = nullptr;
+    QCheckBox* chkProc = nullptr;
+    QCheckBox* chkUOM = nullptr;
+    QCheckBox* chkFraction = nullptr;
+    QCheckBox* chkValue = nullptr;
+    QCheckBox* chkStat = nullptr;
+    QCheckBox* chkWeight = nullptr;
+    QCheckBox* chkTemperature = nullptr;
+    QCheckBox* chkDuration = nullptr;
+    QCheckBox* chkLab = nullptr;
+
+    // Procedure tab, source page.
+    QGroupBox* frameProc = nullptr;
+    DataControl* AdodcProcSource = nullptr;
+    MSHFlexGrid* MSHFlexSource = nullptr;
+    QLabel* lblSource = nullptr;
+
+    // Procedure tab, procedure name page.
+    QGroupBox* frameProcedure = nullptr;
+    QGroupBox* frameProcID = nullptr;
+    QCheckBox* chkProcName = nullptr;
+    QCheckBox* chkProcId = nullptr;
+    QPushButton* cmdProcSearch = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QGroupBox* frameSearch = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QLabel* lblProc = nullptr;
+    QGroupBox* frameNoMatch = nullptr;
+    QGroupBox* frameSelectedProcedureYes = nullptr;
+    QPushButton* cmdProcAll = nullptr;
+    DataControl* AdodcProc = nullptr;
+    MSHFlexGrid* MSHFlexProc = nullptr;
+    QPushButton* cmdSourceBack = nullptr;
+    QLabel* lblProcSource = nullptr;
+
+    // Units tab.
+    QGroupBox* frameUOM = nullptr;
+    QLineEdit* txtUOM = nullptr;
+    QPushButton* cmdUOMSearch = nullptr;
+    QPushButton* cmdRefresh = nullptr;
+    QGroupBox* frameHint = nullptr;
+    DataControl* AdodcUOM = nullptr;
+    MSHFlexGrid* MSHFlexUOM = nullptr;
+    QLabel* lblUom = nullptr;
+    QPushButton* cmdUOMAll = nullptr;
+
+    // Sample fraction tab.
+    QGroupBox* frameOther = nullptr;
+    QComboBox* cmbFraction = nullptr;
+    QLabel* lblFraction = nullptr;
+    QPushButton* cmdFractionAll = nullptr;
+
+    // Value type tab.
+    QGroupBox* frameValueType = nullptr;
+    QRadioButton* optActual = nullptr;
+    QRadioButton* optEstimated = nullptr;
+    QRadioButton* optCalculated = nullptr;
+    QLabel* lblValue = nullptr;
+    QPushButton* cmdValueYes = nullptr;
+
+    // Statistic type tab.
+    QGroupBox* frameStatistic = nullptr;
+    QComboBox* cmbStatistic = nullptr;
+    QLabel* lblStatistic = nullptr;
+    QGroupBox* frameStatAll = nullptr;
+    QPushButton* cmdStatYes = nullptr;
+
+    // Weight basis tab.
+    QGroupBox* frameWeight = nullptr;
+    QRadioButton* optNone = nullptr;
+    QRadioButton* optWet = nullptr;
+    QRadioButton* optDry = nullptr;
+    QRadioButton* optAshFree = nullptr;
+    QLabel* lblWeight = nullptr;
+    QPushButton* cmdWeightYes = nullptr;
+
+    // Temperature basis tab.
+    QGroupBox* frameTemperature = nullptr;
+    QComboBox* cmbTemperature = nullptr;
+    QLabel* lblTemperature = nullptr;
+    QPushButton* cmdTemperatureYes = nullptr;
+
+    // Duration basis tab.
+    QGroupBox* frameDuration = nullptr;
+    QComboBox* cmbDuration = nullptr;
+    QLabel* lblDuration = nullptr;
+    QPushButton* cmdDurationYes = nullptr;
+
+    // Lab tab.
+    QGroupBox* frameLab = nullptr;
+    DataControl* AdodcLab = nullptr;
+    DataCombo* cmbLab = nullptr;
+    QLabel* lblLab = nullptr;
+    QPushButton* cmdLab = nullptr;
+
+    // The characteristic details grid and what goes with it.
+    MSFlexGrid* MSFlexDetails = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblFileName = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QGroupBox* frameSaveConfirm = nullptr;
+    QPushButton* cmdYes = nullptr;
+    QPushButton* cmdNo = nullptr;
+    QGroupBox* frameError = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QCheckBox* chkBack = nullptr;
+
+    // The ten attribute panels, in the order they are hidden.
+    QList<QGroupBox*> attributePanels() const;
+
+    void chkProc_Click();
+    void chkUOM_Click();
+    void chkFraction_Click();
+    void chkValue_Click();
+    void chkStat_Click();
+    void chkWeight_Click();
+    void chkTemperature_Click();
+    void chkDuration_Click();
+    void chkLab_Click();
+    void chkProcId_Click();
+    void chkProcName_Click();
+    void txtSearch_Change();
+    void txtUOM_Change();
+    void optActual_Click();
+    void optNone_Click();
+    void cmbLab_Click();
+    void mnuExit_Click() override;
+
+private:
+    struct AttributeTab {
+        QCheckBox* box;
+        QGroupBox* panel;
+    };
+
+    void buildChoices(QVBoxLayout* into);
+    void buildProcedurePages(QVBoxLayout* into);
+    void buildUnits(QVBoxLayout* into);
+    void buildListTabs(QVBoxLayout* into);
+    void buildOptionTabs(QVBoxLayout* into);
+    void buildDetails();
+    void connectHandlers();
+
+    QList<AttributeTab> attributeTabs() const;
+    void attributeBox_Click(QCheckBox* box);
+    void searchModeBox_Click(QCheckBox* box, QCheckBox* partner);
+};

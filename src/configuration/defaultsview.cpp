@@ -1,0 +1,45 @@
+#include "configuration/defaultsview.h"
+
+#include "platform/flexgrid.h"
+
+#include <QLabel>
+
+void emptyDefaultsTargets(const DefaultsTargets& targets)
+{
+    for (const auto& [value, labels] : targets)
+        for (QLabel* label : labels)
+            label->clear();
+}
+
+void writeDefaultsTargets(const DefaultsValues& values, const DefaultsTargets& targets)
+{
+    for (const auto& [value, labels] : targets) {
+        const std::optional<QString>& read = values.*value;
+        if (!read)
+            continue;
+        for (QLabel* label : labels)
+            label->setText(*read);
+    }
+}
+
+void alignCharacteristicColumns(MSFlexGrid& grid)
+{
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        grid.setColAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void writeCharacteristicHeadings(MSFlexGrid& grid)
+{
+    grid.setFixedRows(1);
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        grid.setTextMatrix(0, column, characteristicDetailsHeading(column));
+}
+
+void appendCharacteristicRow(MSFlexGrid& grid, const CharacteristicDetails& row)
+{
+    // Cell by cell, so that a tab inside a value cannot shift the columns.
+    const int at = grid.Rows();
+    grid.setRows(at + 1);
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        grid.setTextMatrix(at, column, row.field(column));
+}

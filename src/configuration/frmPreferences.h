@@ -1,0 +1,207 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include "configuration/defaultsview.h"
+
+#include <optional>
+
+class DataControl;
+class FileListBox;
+class MSFlexGrid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The configuration chooser: view, create, replace, delete, edit or attach a
+// Defaults file, or go on with a conversion for a KOV configuration.
+class frmPreferences : public Form {
+    Q_OBJECT
+public:
+    explicit frmPreferences(Forms& forms);
+    void Form_Load() override;
+
+    // Options panel and the configuration mode.
+    QGroupBox* frameOptions;
+    QRadioButton* optMarrowfenEdit;
+    QRadioButton* optMarrowfenNew;
+    QRadioButton* optUseConfig;
+    QRadioButton* optKov;
+    QLabel* lblOption;
+
+    // Configuration list.
+    QGroupBox* frameFiles;
+    FileListBox* filePreferences;
+    QLabel* lblSelectedFile;
+
+    // New name.
+    QGroupBox* frameNewFile;
+    QLabel* lblNewFileName;  // "File Name:"
+    QLineEdit* txtFileName;
+    QPushButton* cmdNewFileSave;
+
+    // No configuration yet.
+    QGroupBox* frameNoFile;
+    QLabel* lblNoFile;
+    QPushButton* cmdCreate;
+
+    // View of the picked configuration.
+    QGroupBox* frameView;
+    QLabel* lblWait;
+    QLabel* lblViewFileNameCaption;
+    QLabel* lblViewFileName;
+    QLabel* lblOrganizationCaption;
+    QLabel* lblOrganization;
+    QLabel* lblOrganizationNameCaption;
+    QLabel* lblOrganizationName;
+    QLabel* lblTripCaption;
+    QLabel* lblTrip;
+    QLabel* lblActivityTypeCaption;
+    QLabel* lblActivityType;
+    QLabel* lblActivityCategoryCaption;
+    QLabel* lblActivityCategory;
+    QLabel* lblMediumCaption;
+    QLabel* lblMedium;
+    QLabel* lblSampleCollectionIDCaption;
+    QLabel* lblSampleCollectionID;
+    QLabel* lblSampleTransportCaption;
+    QLabel* lblSampleTransport;
+    QLabel* lblFieldGearIDCaption;
+    QLabel* lblFieldGearID;
+    QLabel* lblGearTypeCaption;
+    QLabel* lblGearType;
+    QLabel* lblGearConfigurationCaption;
+    QLabel* lblGearConfiguration;
+    QLabel* lblPersonCaption;
+    QLabel* lblPerson;
+    QLabel* lblProjectIDCaption;
+    QLabel* lblProjectID;
+    QLabel* lblProjectNameCaption;
+    QLabel* lblProjectName;
+    QLabel* lblDepthUnitsCaption;
+    QLabel* lblDepthUnits;
+    QLabel* lblTimeZoneCaption;
+    QLabel* lblTimeZone;
+    QLabel* lblChar;  // hidden mirror of the habitat definition
+    QLabel* lblCharacteristicsCaption;
+    MSFlexGrid* MSFlexCharacteristics;
+
+    QGroupBox* frameFileOptions;
+    QPushButton* cmdOpen;    // "Edit"
+    QPushButton* cmdDelete;  // "Delete"
+    QPushButton* cmdClose;   // "Close"
+
+    QGroupBox* frameUseFile;
+    QLabel* lblUseFile;
+    QCheckBox* chkYes;
+    QPushButton* cmdConfirm;
+
+    QGroupBox* frameNoChar;
+    QLabel* lblNoChar;
+    QPushButton* cmdContinue;
+
+    // Questions.
+    QGroupBox* frameFileExistsWarning;
+    QLabel* lblFileExists;
+    QPushButton* cmdReplaceYes;
+    QPushButton* cmdReplaceNo;
+
+    QGroupBox* frameConfirm;
+    QLabel* lblConfirm;
+    QPushButton* cmdYes;
+    QPushButton* cmdNo;
+
+    QGroupBox* frameConfirmDelete;
+    QLabel* lblConfirmDelete;
+    QPushButton* cmdFileDeleteYes;
+    QPushButton* cmdFileDeleteNo;
+
+    // Explanation shown while a configuration is attached.
+    QGroupBox* frameDescription;
+    QLabel* lblDefaults;
+    QLabel* lblDescription;
+
+    // Data file being converted (never shown).
+    QGroupBox* frameFileConverted;
+    QLabel* lblFileConverted;
+
+    // Edit-mode flag (hidden).
+    QCheckBox* chkEdit;
+
+    // Options.
+    void optMarrowfenEdit_Click();
+    void optMarrowfenNew_Click();
+    void optUseConfig_Click();
+    void optKov_Click();
+    // New name.
+    void txtFileName_Change();
+    void txtFileName_Click();
+    void cmdNewFileSave_Click();
+    void cmdCreate_Click();
+    // Replace warning and its confirmation.
+    void cmdReplaceYes_Click();
+    void cmdReplaceNo_Click();
+    void cmdYes_Click();
+    void cmdNo_Click();
+    // View.
+    void filePreferences_Click();
+    void cmdClose_Click();
+    void cmdDelete_Click();
+    void cmdFileDeleteYes_Click();
+    void cmdFileDeleteNo_Click();
+    // Attach.
+    void chkYes_Click();
+    void cmdConfirm_Click();
+    // Edit.
+    void cmdOpen_Click();
+    void cmdContinue_Click();
+
+    void mnuExit_Click() override;
+
+    // The Defaults file's folder, as the program writes it.
+    static QString preferencesFolder();
+
+private:
+    void buildOptions();
+    void buildFiles();
+    void buildNewFile();
+    void buildNoFile();
+    void buildView();
+    void buildQuestions();
+    void buildDescription();
+    void connectHandlers();
+
+    // Host paths of a configuration's Defaults file and characteristic details file.
+    QString preferencesPath(const QString& fileName) const;
+    QString characteristicsPath(const QString& fileName) const;
+
+    // View.
+    DefaultsTargets defaultsTargets(bool withConversionMedium);
+    // Reads the picked Defaults file into the targets; reports and gives nothing when it cannot be read.
+    std::optional<DefaultsValues> readDefaultsInto(const DefaultsTargets& targets);
+    void writeConfigurationName(const QString& name);
+
+    // New, replaced and deleted files.
+    void fillTimeZones();
+    // Refuses a name that is no bare file name (with a report); trims blanks at its ends once.
+    bool acceptTypedName();
+    bool configurationExists(const QString& name) const;
+    // The folder's files that the existence check takes for the typed name.
+    QStringList filesNamed(const QString& name) const;
+    // The list entry equal to the name, or one equal without regard to case; empty when none.
+    QString listedEntry(const QString& fileName) const;
+    bool removeConfigurationFile(const QString& entry);
+
+    // Edit.
+    void presetStepOne();
+    void tickActivityBoxes(const QString& type, const QString& category, const QString& medium);
+    void presetStepTwo();
+    void presetStepThree();
+    bool prepareDetailsScreen(QString* error);
+    void connectToVantir(DataControl& control);
+    bool runDetailsLookups(QString* error);
+    bool fillDetailsLists(QString* error);
+};

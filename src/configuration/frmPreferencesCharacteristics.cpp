@@ -1,0 +1,13 @@
+#include "configuration/frmPreferencesCharacteristics.h"
+
+#include "platform/controls.h"
+
+#include <QVBoxLayout>
+
+frmPreferencesCharacteristics::frmPreferencesCharacteristics(Forms& forms)
+    : Form(forms, {QStringLiteral("frmPreferencesCharacteristics"), QStringLiteral("frmPreferencesCharacteristics"), Form::Texture::None, true,
+                   QStringLiteral("")})
+{
+    lblChar = makeLabel(this, QStringLiteral("lblChar"), QString(), false);
+    body()->addWidget(lblChar);
+}

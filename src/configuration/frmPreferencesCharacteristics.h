@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/form.h"
+
+class QLabel;
+
+// A store form, never shown: it holds the habitat definition of the configuration last read.
+class frmPreferencesCharacteristics : public Form {
+    Q_OBJECT
+public:
+    explicit frmPreferencesCharacteristics(Forms& forms);
+
+    QLabel* lblChar = nullptr;
+};

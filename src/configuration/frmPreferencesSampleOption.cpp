@@ -1,0 +1,425 @@
+#include "configuration/frmPreferencesSampleOption.h"
+
+#include "characteristics/detailsfile.h"
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/configurationfiles.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSamples.h"
+#include "configuration/frmPreferencesSettings.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "platform/boundgrid.h"
+#include "platform/controls.h"
+#include "platform/datacontrol.h"
+#include "platform/drivepaths.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "shared/forms.h"
+#include "shared/lookupquery.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+// Every project of the organization, whether or not a trip is assigned to it.
+const QString projectsByOrganizationQuery = QStringLiteral(
+    "SELECT DISTINCT kvmproj_is_number, identification_cd, name, kvmproj_org_id "
+    "FROM kvmproj WHERE kvmproj_org_id = ? ORDER BY identification_cd");
+
+const QString projectsByTripQuery = QStringLiteral(
+    "SELECT DISTINCT kvmproj.kvmproj_is_number, kvmproj.identification_cd, kvmproj.name, kvmproj.kvmproj_org_id, "
+    "kvrtpa.kvrtrip_is_number, kvrtpa.kvmproj_is_number, kvrtpa.kvmproj_org_id "
+    "FROM kvmproj JOIN kvrtpa ON kvrtpa.kvmproj_is_number = kvmproj.kvmproj_is_number "
+    "AND kvrtpa.kvmproj_org_id = kvmproj.kvmproj_org_id "
+    "WHERE kvmproj.kvmproj_org_id = ? AND kvrtpa.kvrtrip_is_number = CAST(? AS INTEGER) "
+    "ORDER BY kvmproj.identification_cd");
+
+const QString personsQuery = QStringLiteral(
+    "SELECT DISTINCT kvmpersn_org_id, last_name, first_name, active_indicatr_cd FROM kvmpersn "
+    "WHERE active_indicatr_cd = 'Y' AND kvmpersn_org_id = ? ORDER BY last_name");
+
+const QString sampleTransportQuery = QStringLiteral(
+    "SELECT DISTINCT kvrsdp_org_id, id_code, name FROM kvrsdp WHERE kvrsdp_org_id = ? ORDER BY id_code");
+
+const QString preferencesFolder = QStringLiteral("c:\\marrowfen\\preferences");
+const QString suggestionFolder = QStringLiteral("c:\\marrowfen\\kovconfiguration");
+const QString characteristicsFolder = QStringLiteral("c:\\marrowfen\\characteristics");
+
+void setWidths(MSHFlexGrid* grid, int first, int second)
+{
+    grid->setColWidth(0, first);
+    grid->setColWidth(1, second);
+}
+}  // namespace
+
+frmPreferencesSampleOption::frmPreferencesSampleOption(Forms& forms)
+    : Form(forms, {QStringLiteral("frmPreferencesSampleOption"), QStringLiteral("Sample Options For Configuration File"),
+                   Form::Texture::A, false, QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+{
+    auto* nameRow = new QHBoxLayout;
+    lblFileNameCaption = makeLabel(this, QStringLiteral("lblFileNameCaption"), QStringLiteral("Configuration File Name:"));
+    lblFileName = makeLabel(this, QStringLiteral("lblFileName"));
+    nameRow->addWidget(lblFileNameCaption);
+    nameRow->addWidget(lblFileName, 1);
+    body()->addLayout(nameRow);
+
+    buildSpecifications();
+    buildTransport();
+
+    cmdNext = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next =>"), false);
+    body()->addWidget(cmdNext, 0, Qt::AlignRight);
+
+    resize(980, 720);
+    connectHandlers();
+}
+
+void frmPreferencesSampleOption::buildTransport()
+{
+    frameSampleTransportID = makePanel(this, QStringLiteral("frameSampleTransportID"), QStringLiteral("Select Sample Transport ID"));
+    MSHFlexSampleTransportation = new MSHFlexGrid(frameSampleTransportID, QStringLiteral("MSHFlexSampleTransportation"));
+    AdodcSampleTransportation = new DataControl(this, QStringLiteral("AdodcSampleTransportation"));
+    MSHFlexSampleTransportation->setDataSource(AdodcSampleTransportation);
+    MSHFlexSampleTransportation->setColumnLayout(
+        storedColumnLayout(u"frmPreferencesSampleOption", u"MSHFlexSampleTransportation", {1300, 3400}));
+    cmdSampleTransportClear = makeButton(frameSampleTransportID, QStringLiteral("cmdSampleTransportClear"), QStringLiteral("Clear"));
+    lblSampleTransportID = makeLabel(frameSampleTransportID, QStringLiteral("lblSampleTransportID"));
+    lblSampleTransportName = makeLabel(frameSampleTransportID, QStringLiteral("lblSampleTransportName"));
+
+    auto* layout = new QGridLayout(frameSampleTransportID);
+    layout->addWidget(MSHFlexSampleTransportation, 0, 0, 1, 3);
+    layout->addWidget(cmdSampleTransportClear, 1, 0);
+    layout->addWidget(lblSampleTransportID, 1, 1);
+    layout->addWidget(lblSampleTransportName, 1, 2);
+    layout->setColumnStretch(2, 1);
+    body()->addWidget(frameSampleTransportID);
+}
+
+void frmPreferencesSampleOption::buildSpecifications()
+{
+    frameSampleSpecifications = makePanel(this, QStringLiteral("frameSampleSpecifications"), QStringLiteral("Project And Optional Information"));
+    QWidget* specs = frameSampleSpecifications;
+    chkChar = makeCheckBox(specs, QStringLiteral("chkChar"), QStringLiteral("Characteristics"), false);
+
+    frameDepthUnits = makePanel(specs, QStringLiteral("frameDepthUnits"), QStringLiteral("Depth Units"), true);
+    lblDepthUnitsCaption = makeLabel(frameDepthUnits, QStringLiteral("lblDepthUnitsCaption"), QStringLiteral("Units of Measure for Sample Depths:"));
+    chkFeet = makeCheckBox(frameDepthUnits, QStringLiteral("chkFeet"), QStringLiteral("Feet"));
+    chkMeters = makeCheckBox(frameDepthUnits, QStringLiteral("chkMeters"), QStringLiteral("Meters"));
+    lblDepthUnits = makeLabel(frameDepthUnits, QStringLiteral("lblDepthUnits"), QString(), false);
+    auto* depthLayout = new QHBoxLayout(frameDepthUnits);
+    depthLayout->addWidget(lblDepthUnitsCaption);
+    depthLayout->addWidget(chkFeet);
+    depthLayout->addWidget(chkMeters);
+    depthLayout->addWidget(lblDepthUnits);
+    depthLayout->addStretch(1);
+
+    framePerson = makePanel(specs, QStringLiteral("framePerson"), QStringLiteral("Person Collecting Sample"));
+    MSHFlexPerson = new MSHFlexGrid(framePerson, QStringLiteral("MSHFlexPerson"));
+    AdodcPerson = new DataControl(this, QStringLiteral("AdodcPerson"));
+    MSHFlexPerson->setDataSource(AdodcPerson);
+    MSHFlexPerson->setColumnLayout(storedColumnLayout(u"frmPreferencesSampleOption", u"MSHFlexPerson", {2500, 2500}));
+    cmdNameDelete = makeButton(framePerson, QStringLiteral("cmdNameDelete"), QStringLiteral("Clear"));
+    lblSelectedName = makeLabel(framePerson, QStringLiteral("lblSelectedName"));
+    lblLastName = makeLabel(framePerson, QStringLiteral("lblLastName"), QString(), false);
+    lblFirstName = makeLabel(framePerson, QStringLiteral("lblFirstName"), QString(), false);
+    auto* personLayout = new QGridLayout(framePerson);
+    personLayout->addWidget(MSHFlexPerson, 0, 0, 1, 4);
+    personLayout->addWidget(cmdNameDelete, 1, 0);
+    personLayout->addWidget(lblSelectedName, 1, 1);
+    personLayout->addWidget(lblLastName, 1, 2);
+    personLayout->addWidget(lblFirstName, 1, 3);
+    personLayout->setColumnStretch(1, 1);
+
+    FrameProject = makePanel(specs, QStringLiteral("FrameProject"), QStringLiteral("Select Up To Two Projects For Activities"));
+    MSHFlexProjects = new MSHFlexGrid(FrameProject, QStringLiteral("MSHFlexProjects"));
+    AdodcProject = new DataControl(this, QStringLiteral("AdodcProject"));
+    MSHFlexProjects->setDataSource(AdodcProject);
+    MSHFlexProjects->setColumnLayout(storedColumnLayout(u"frmPreferencesSampleOption", u"MSHFlexProjects", {1300, 4000}));
+    cmdProjectClear = makeButton(FrameProject, QStringLiteral("cmdProjectClear"), QStringLiteral("<= Clear"));
+    cmdProjectTwoClear = makeButton(FrameProject, QStringLiteral("cmdProjectTwoClear"), QStringLiteral("<= Clear"));
+    lblSelectedProject = makeLabel(FrameProject, QStringLiteral("lblSelectedProject"));
+    lblProjectName = makeLabel(FrameProject, QStringLiteral("lblProjectName"));
+    lblSelectedProjectTwo = makeLabel(FrameProject, QStringLiteral("lblSelectedProjectTwo"));
+    lblProjectNameTwo = makeLabel(FrameProject, QStringLiteral("lblProjectNameTwo"));
+    auto* projectLayout = new QGridLayout(FrameProject);
+    projectLayout->addWidget(MSHFlexProjects, 0, 0, 1, 4);
+    projectLayout->addWidget(new QLabel(QStringLiteral("Project One:"), FrameProject), 1, 0);
+    projectLayout->addWidget(lblSelectedProject, 1, 1);
+    projectLayout->addWidget(lblProjectName, 1, 2);
+    projectLayout->addWidget(cmdProjectClear, 1, 3);
+    projectLayout->addWidget(new QLabel(QStringLiteral("Project Two:"), FrameProject), 2, 0);
+    projectLayout->addWidget(lblSelectedProjectTwo, 2, 1);
+    projectLayout->addWidget(lblProjectNameTwo, 2, 2);
+    projectLayout->addWidget(cmdProjectTwoClear, 2, 3);
+    projectLayout->setColumnStretch(2, 1);
+
+    auto* layout = new QGridLayout(specs);
+    layout->addWidget(frameDepthUnits, 0, 0, 1, 2);
+    layout->addWidget(FrameProject, 1, 0);
+    layout->addWidget(framePerson, 1, 1);
+    layout->addWidget(chkChar, 2, 0);
+    body()->addWidget(frameSampleSpecifications, 1);
+}
+
+void frmPreferencesSampleOption::connectHandlers()
+{
+    onClick(chkFeet, [this] { chkFeet_Click(); });
+    onClick(chkMeters, [this] { chkMeters_Click(); });
+    connect(MSHFlexPerson, &MSHFlexGrid::Click, this, [this] { MSHFlexPerson_Click(); });
+    onClick(cmdNameDelete, [this] { cmdNameDelete_Click(); });
+    connect(MSHFlexProjects, &MSHFlexGrid::Click, this, [this] { MSHFlexProjects_Click(); });
+    onClick(cmdProjectClear, [this] { cmdProjectClear_Click(); });
+    onClick(cmdProjectTwoClear, [this] { cmdProjectTwoClear_Click(); });
+    connect(MSHFlexSampleTransportation, &MSHFlexGrid::Click, this, [this] { MSHFlexSampleTransportation_Click(); });
+    onClick(cmdSampleTransportClear, [this] { cmdSampleTransportClear_Click(); });
+    onClick(cmdNext, [this] { cmdNext_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Filling the lists (from step 1 or step 2)
+
+bool frmPreferencesSampleOption::queryProjects()
+{
+    const auto& settings = forms.frmPreferencesSettings();
+    const QString organization = settings.organizationParameter();
+    const QString tripNumber = settings.lblTripNumber->text();
+    if (tripNumber.isEmpty())
+        return RunLookupQuery(forms, *AdodcProject, projectsByOrganizationQuery, {organization});
+    return RunLookupQuery(forms, *AdodcProject, projectsByTripQuery, {organization, tripNumber});
+}
+
+bool frmPreferencesSampleOption::querySampleTransport()
+{
+    return RunLookupQuery(forms, *AdodcSampleTransportation, sampleTransportQuery,
+                          {forms.frmPreferencesSettings().organizationParameter()});
+}
+
+bool frmPreferencesSampleOption::queryPersons()
+{
+    return RunLookupQuery(forms, *AdodcPerson, personsQuery, {forms.frmPreferencesSettings().organizationParameter()});
+}
+
+bool frmPreferencesSampleOption::fillForFieldMeasurement()
+{
+    frameSampleSpecifications->show();
+    framePerson->show();
+    FrameProject->show();
+    frameSampleTransportID->hide();
+    setWidths(MSHFlexProjects, 1300, 4000);
+    setWidths(MSHFlexPerson, 2500, 2500);
+    return queryProjects() && queryPersons();
+}
+
+bool frmPreferencesSampleOption::fillForGrabSample()
+{
+    frameSampleSpecifications->show();
+    FrameProject->show();
+    frameSampleTransportID->show();
+    framePerson->show();
+    setWidths(MSHFlexProjects, 1300, 4000);
+    setWidths(MSHFlexSampleTransportation, 1300, 3400);
+    setWidths(MSHFlexPerson, 2500, 2500);
+    return queryProjects() && querySampleTransport() && queryPersons();
+}
+
+// ---------------------------------------------------------------------------
+// Depth unit, person, projects, sample transport
+
+void frmPreferencesSampleOption::chkFeet_Click()
+{
+    if (value(chkFeet) == 1) {
+        setValue(chkMeters, 0);
+        lblDepthUnits->setText(QStringLiteral("ft"));
+    }
+    if (value(chkFeet) == 0 && value(chkMeters) == 0)
+        lblDepthUnits->clear();
+}
+
+void frmPreferencesSampleOption::chkMeters_Click()
+{
+    if (value(chkMeters) == 1) {
+        setValue(chkFeet, 0);
+        lblDepthUnits->setText(QStringLiteral("m"));
+    }
+    if (value(chkFeet) == 0 && value(chkMeters) == 0)
+        lblDepthUnits->clear();
+}
+
+void frmPreferencesSampleOption::MSHFlexPerson_Click()
+{
+    if (!HasChosenRow(*MSHFlexPerson))
+        return;  // the heading row names nobody
+    lblLastName->clear();
+    lblFirstName->clear();
+    lblLastName->setText(ChosenCell(*MSHFlexPerson, 0));
+    lblFirstName->setText(ChosenCell(*MSHFlexPerson, 1));
+    lblSelectedName->setText(lblLastName->text() + u' ' + lblFirstName->text());
+}
+
+void frmPreferencesSampleOption::cmdNameDelete_Click() { lblSelectedName->clear(); }
+
+void frmPreferencesSampleOption::MSHFlexProjects_Click()
+{
+    if (!HasChosenRow(*MSHFlexProjects))
+        return;
+    const QString code = ChosenCell(*MSHFlexProjects, 0);
+    const QString name = ChosenCell(*MSHFlexProjects, 1);
+    if (lblSelectedProject->text().isEmpty()) {
+        lblSelectedProject->setText(code);
+        lblProjectName->setText(name);
+    } else {
+        lblSelectedProjectTwo->setText(code);
+        lblProjectNameTwo->setText(name);
+    }
+    cmdNext->setEnabled(true);
+}
+
+void frmPreferencesSampleOption::cmdProjectClear_Click()
+{
+    lblSelectedProject->clear();
+    lblProjectName->clear();
+    if (lblSelectedProjectTwo->text().isEmpty())
+        cmdNext->setEnabled(false);
+}
+
+void frmPreferencesSampleOption::cmdProjectTwoClear_Click()
+{
+    lblSelectedProjectTwo->clear();
+    lblProjectNameTwo->clear();
+    if (lblSelectedProject->text().isEmpty())
+        cmdNext->setEnabled(false);
+}
+
+void frmPreferencesSampleOption::MSHFlexSampleTransportation_Click()
+{
+    if (!HasChosenRow(*MSHFlexSampleTransportation))
+        return;
+    lblSampleTransportID->setText(ChosenCell(*MSHFlexSampleTransportation, 0));
+    lblSampleTransportName->setText(ChosenCell(*MSHFlexSampleTransportation, 1));
+}
+
+void frmPreferencesSampleOption::cmdSampleTransportClear_Click()
+{
+    lblSampleTransportID->clear();
+    lblSampleTransportName->clear();
+}
+
+void frmPreferencesSampleOption::mnuExit_Click()
+{
+    hide();
+    if (value(forms.frmPreferencesSettings().chkField) == 1)
+        forms.frmPreferencesSettings().show();
+    else
+        forms.frmPreferencesSamples().show();
+    auto& samples = forms.frmPreferencesSamples();
+    if (samples.frameSampleCollection->isHidden()) {
+        samples.cmdChange->show();
+        samples.cmdKeep->show();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Next: the configuration's two files, then on to its characteristics
+
+namespace {
+DefaultsSettings heldSettings(Forms& forms)
+{
+    auto& chooser = forms.frmPreferences();
+    auto& settings = forms.frmPreferencesSettings();
+    auto& samples = forms.frmPreferencesSamples();
+    auto& options = forms.frmPreferencesSampleOption();
+    DefaultsSettings held;
+    held.organization = chooser.lblOrganization->text();
+    held.organizationName = settings.lblOrganizationName->text();
+    held.trip = settings.lblTrip->text();
+    held.activityType = chooser.lblActivityType->text();
+    held.activityCategory = chooser.lblActivityCategory->text();
+    held.medium = chooser.lblMedium->text();
+    held.sampleCollectionId = samples.lblSampleCollectionProcedureID->text();
+    held.sampleTransport = options.lblSampleTransportID->text();
+    held.fieldGearId = samples.lblFieldGearIDSelected->text();
+    held.gearType = samples.lblFieldGearID->text();
+    held.gearConfiguration = samples.lblGearConfiguration->text();
+    held.depthUnit = options.lblDepthUnits->text();
+    held.projectOneId = options.lblSelectedProject->text();
+    held.projectOneName = options.lblProjectName->text();
+    held.projectTwoId = options.lblSelectedProjectTwo->text();
+    held.projectTwoName = options.lblProjectNameTwo->text();
+    held.person = options.lblSelectedName->text();
+    held.timeZone = settings.lblTimeZone->text();
+    held.fieldMeasurements = value(settings.chkField) == 1;
+    return held;
+}
+}  // namespace
+
+void frmPreferencesSampleOption::cmdNext_Click()
+{
+    clearNotice();
+    auto& chooser = forms.frmPreferences();
+    forms.frmCharacteristicDetails().frameProc->hide();
+
+    const QString typed = chooser.txtFileName->text();
+    const QString fileName = typed.isEmpty() ? chooser.lblSelectedFile->text() : typed + QStringLiteral(".txt");
+    const SuggestionFileInput suggestion{typed, chooser.lblSelectedFile->text(), chooser.lblOrganization->text()};
+    const WriteResult written = writeConfigurationFiles(forms.host(joinDrivePath(preferencesFolder, fileName)),
+                                                        heldSettings(forms),
+                                                        forms.host(joinDrivePath(suggestionFolder, fileName)), suggestion);
+    if (!written.ok) {
+        showNotice(written.error);
+        return;
+    }
+
+    chooser.filePreferences->Refresh();
+    setValue(chkChar, 1);
+    hide();
+    if (value(chooser.chkEdit) == 1)
+        reloadCharacteristicDetails(chooser.lblSelectedFile->text());
+    else
+        showCharacteristicSource();
+}
+
+void frmPreferencesSampleOption::showCharacteristicSource()
+{
+    auto& source = forms.frmCharSource();
+    source.show();
+    source.frameFiles->show();
+    source.frameFiles->setTitle(QStringLiteral("Select File"));
+    source.framChar->show();
+    source.frameFile->show();
+    source.cmdView->setEnabled(false);
+    source.lblSelectedFile->clear();
+    forms.frmImportFileDisplay().frameFileBeingConverted->hide();
+}
+
+void frmPreferencesSampleOption::reloadCharacteristicDetails(const QString& fileName)
+{
+    forms.frmCharSource().frameFile->hide();
+    auto& details = forms.frmCharacteristicDetails();
+    details.show();
+
+    // The whole file is read before the grids change, so a failure leaves them as they were.
+    QString error;
+    const auto rows = readCharacteristicDetailsFile(forms.host(joinDrivePath(characteristicsFolder, fileName)), &error);
+    if (!rows) {
+        details.showNotice(QStringLiteral("The characteristics of this configuration could not be loaded: %1").arg(error));
+        return;
+    }
+
+    MSFlexGrid* grid = details.MSFlexDetails;
+    MSFlexGrid* names = forms.frmCharacteristics().MSFlexChar;
+    const int count = static_cast<int>(rows->size());
+    grid->setRows(1);
+    names->setRows(0);
+    names->setRows(count);
+    grid->setRows(1 + count);
+    for (int i = 0; i < count; ++i) {
+        const CharacteristicDetails& row = rows->at(i);
+        names->setTextMatrix(i, 0, row.name);
+        for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+            grid->setTextMatrix(i + 1, column, row.field(column));
+    }
+    grid->setFixedRows(1);
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        grid->setTextMatrix(0, column, characteristicDetailsHeading(column));
+}

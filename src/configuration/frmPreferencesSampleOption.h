@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/form.h"
+
+class DataControl;
+class MSHFlexGrid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// Settings step 3: depth unit, person, one or two projects and, for grab
+// samples, the sample transport; its Next writes the configuration's files.
+class frmPreferencesSampleOption : public Form {
+    Q_OBJECT
+public:
+    explicit frmPreferencesSampleOption(Forms& forms);
+
+    // Configuration name
+    QLabel* lblFileNameCaption = nullptr;
+    QLabel* lblFileName = nullptr;
+
+    QPushButton* cmdNext = nullptr;
+
+    // Sample transport
+    QGroupBox* frameSampleTransportID = nullptr;
+    MSHFlexGrid* MSHFlexSampleTransportation = nullptr;
+    DataControl* AdodcSampleTransportation = nullptr;
+    QPushButton* cmdSampleTransportClear = nullptr;
+    QLabel* lblSampleTransportID = nullptr;
+    QLabel* lblSampleTransportName = nullptr;
+
+    QGroupBox* frameSampleSpecifications = nullptr;
+    // Characteristic set-up flag
+    QCheckBox* chkChar = nullptr;
+
+    // Depth units
+    QGroupBox* frameDepthUnits = nullptr;
+    QLabel* lblDepthUnitsCaption = nullptr;
+    QCheckBox* chkFeet = nullptr;
+    QCheckBox* chkMeters = nullptr;
+    QLabel* lblDepthUnits = nullptr;
+
+    // Person
+    QGroupBox* framePerson = nullptr;
+    MSHFlexGrid* MSHFlexPerson = nullptr;
+    DataControl* AdodcPerson = nullptr;
+    QPushButton* cmdNameDelete = nullptr;
+    QLabel* lblSelectedName = nullptr;
+    QLabel* lblLastName = nullptr;
+    QLabel* lblFirstName = nullptr;
+
+    // Projects
+    QGroupBox* FrameProject = nullptr;
+    MSHFlexGrid* MSHFlexProjects = nullptr;
+    DataControl* AdodcProject = nullptr;
+    QPushButton* cmdProjectClear = nullptr;
+    QPushButton* cmdProjectTwoClear = nullptr;
+    QLabel* lblSelectedProject = nullptr;
+    QLabel* lblProjectName = nullptr;
+    QLabel* lblSelectedProjectTwo = nullptr;
+    QLabel* lblProjectNameTwo = nullptr;
+
+    void chkFeet_Click();
+    void chkMeters_Click();
+    void MSHFlexPerson_Click();
+    void cmdNameDelete_Click();
+    void MSHFlexProjects_Click();
+    void cmdProjectClear_Click();
+    void cmdProjectTwoClear_Click();
+    void MSHFlexSampleTransportation_Click();
+    void cmdSampleTransportClear_Click();
+    void cmdNext_Click();
+    void mnuExit_Click() override;
+
+    // The panels and lists as step 1's Continue prepares them (not a grab sample): projects,
+    // then persons. False when a lookup failed (reported on this form).
+    bool fillForFieldMeasurement();
+    // As step 2's Continue and Keep prepare them: projects, sample transport, persons.
+    bool fillForGrabSample();
+
+private:
+    void buildTransport();
+    void buildSpecifications();
+    void connectHandlers();
+
+    bool queryProjects();
+    bool querySampleTransport();
+    bool queryPersons();
+
+    // Next's two roads.
+    void showCharacteristicSource();
+    void reloadCharacteristicDetails(const QString& fileName);
+};

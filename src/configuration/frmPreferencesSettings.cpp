@@ -1,0 +1,483 @@
+#include "configuration/frmPreferencesSettings.h"
+
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "configuration/frmPreferencesSamples.h"
+#include "mainwindow/frmStart.h"
+#include "platform/boundgrid.h"
+#include "platform/controls.h"
+#include "platform/datacontrol.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
+#include "shared/lookupquery.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString organizationQuery = QStringLiteral(
+    "SELECT org_id, name FROM kvmorgan WHERE org_id <> 'ZZZZZZZZ' ORDER BY org_id");
+}  // namespace
+
+frmPreferencesSettings::frmPreferencesSettings(Forms& forms)
+    : Form(forms, {QStringLiteral("frmPreferencesSettings"), QStringLiteral("Configuration File Settings"), Form::Texture::A, false,
+                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+{
+    Frame1 = makePanel(this, QStringLiteral("Frame1"), QStringLiteral("Configuration File:"), true);
+    lblFileName = makeLabel(Frame1, QStringLiteral("lblFileName"));
+    (new QHBoxLayout(Frame1))->addWidget(lblFileName);
+    body()->addWidget(Frame1);
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    body()->addLayout(columns);
+
+    buildOrganization();
+    left->addWidget(frameView);
+    buildTrip();
+    left->addWidget(frameTrip);
+    buildTripOptions();
+    right->addWidget(frameTripOptions);
+    buildActivity();
+    right->addWidget(frameActivity);
+    buildStations();
+    right->addWidget(frameStations);
+    right->addStretch(1);
+
+    resize(980, 640);
+    connectHandlers();
+}
+
+void frmPreferencesSettings::buildOrganization()
+{
+    frameView = makePanel(this, QStringLiteral("frameView"), QStringLiteral("Select Organization"), true);
+    MSHFlexOrganization = new MSHFlexGrid(frameView, QStringLiteral("MSHFlexOrganization"));
+    AdodcOrganization = new DataControl(this, QStringLiteral("AdodcOrganization"));
+    MSHFlexOrganization->setDataSource(AdodcOrganization);
+    MSHFlexOrganization->setColumnLayout(storedColumnLayout(u"frmPreferencesSettings", u"MSHFlexOrganization", {1300, 3000}));
+    lblOrganizationCaption = makeLabel(frameView, QStringLiteral("lblOrganizationCaption"), QStringLiteral("Organization:"));
+    lblSelectedOrganization = makeLabel(frameView, QStringLiteral("lblSelectedOrganization"));
+    lblOrganizationName = makeLabel(frameView, QStringLiteral("lblOrganizationName"));
+
+    auto* layout = new QGridLayout(frameView);
+    layout->addWidget(MSHFlexOrganization, 0, 0, 1, 3);
+    layout->addWidget(lblOrganizationCaption, 1, 0);
+    layout->addWidget(lblSelectedOrganization, 1, 1);
+    layout->addWidget(lblOrganizationName, 1, 2);
+    layout->setColumnStretch(2, 1);
+}
+
+void frmPreferencesSettings::buildTripOptions()
+{
+    frameTripOptions = makePanel(this, QStringLiteral("frameTripOptions"), QStringLiteral("Trip Options"));
+    frameTripMessage = makePanel(frameTripOptions, QStringLiteral("frameTripMessage"), QString(), true);
+    lblTripMessage = makeLabel(frameTripMessage, QStringLiteral("lblTripMessage"),
+                               QStringLiteral("Be Sure To Set The Instructions In KOV To Create A Trip And Station Visits."));
+    lblTripMessage->setWordWrap(true);
+    (new QVBoxLayout(frameTripMessage))->addWidget(lblTripMessage);
+    optKOVTrip = makeOption(frameTripOptions, QStringLiteral("optKOVTrip"), QStringLiteral("Let KOV Create A Trip (Recommended)"));
+    optVantirTrip = makeOption(frameTripOptions, QStringLiteral("optVantirTrip"), QStringLiteral("Select Trip From Vantir"));
+    optKOVTrip->setChecked(true);
+
+    auto* layout = new QVBoxLayout(frameTripOptions);
+    layout->addWidget(frameTripMessage);
+    layout->addWidget(optKOVTrip);
+    layout->addWidget(optVantirTrip);
+}
+
+void frmPreferencesSettings::buildActivity()
+{
+    frameActivity = makePanel(this, QStringLiteral("frameActivity"), QStringLiteral("Activity Details"));
+
+    frameActivityType = makePanel(frameActivity, QStringLiteral("frameActivityType"), QStringLiteral("Activity Type"), true);
+    chkSample = makeCheckBox(frameActivityType, QStringLiteral("chkSample"), QStringLiteral("Grab Sample"));
+    chkField = makeCheckBox(frameActivityType, QStringLiteral("chkField"), QStringLiteral("Field Measurements and Observations"));
+    auto* typeLayout = new QVBoxLayout(frameActivityType);
+    typeLayout->addWidget(chkSample);
+    typeLayout->addWidget(chkField);
+
+    frameActivityCategory = makePanel(frameActivity, QStringLiteral("frameActivityCategory"), QStringLiteral("Activity Category"));
+    chkRoutine = makeCheckBox(frameActivityCategory, QStringLiteral("chkRoutine"), QStringLiteral("Routine Field Measurement"));
+    chkHabitat = makeCheckBox(frameActivityCategory, QStringLiteral("chkHabitat"), QStringLiteral("Routine Habitat Assessment"));
+    auto* categoryLayout = new QVBoxLayout(frameActivityCategory);
+    categoryLayout->addWidget(chkRoutine);
+    categoryLayout->addWidget(chkHabitat);
+
+    frameMedium = makePanel(frameActivity, QStringLiteral("frameMedium"), QStringLiteral("Medium"));
+    chkWater = makeCheckBox(frameMedium, QStringLiteral("chkWater"), QStringLiteral("Water"));
+    chkAir = makeCheckBox(frameMedium, QStringLiteral("chkAir"), QStringLiteral("Air"));
+    chkSediment = makeCheckBox(frameMedium, QStringLiteral("chkSediment"), QStringLiteral("Sediment"));
+    chkSoil = makeCheckBox(frameMedium, QStringLiteral("chkSoil"), QStringLiteral("Soil"));
+    chkBiological = makeCheckBox(frameMedium, QStringLiteral("chkBiological"), QStringLiteral("Biological"), false);
+    chkBiological->setEnabled(false);
+    auto* mediumLayout = new QVBoxLayout(frameMedium);
+    for (QCheckBox* box : {chkWater, chkAir, chkSediment, chkSoil, chkBiological})
+        mediumLayout->addWidget(box);
+
+    frameTimeZone = makePanel(frameActivity, QStringLiteral("frameTimeZone"), QStringLiteral("Activity Start Time Time Zone"));
+    lstTimeZone = new QListWidget(frameTimeZone);
+    lstTimeZone->setObjectName(QStringLiteral("lstTimeZone"));
+    lstTimeZone->setSelectionMode(QAbstractItemView::SingleSelection);
+    lblTimeZone = makeLabel(frameTimeZone, QStringLiteral("lblTimeZone"));
+    auto* zoneLayout = new QVBoxLayout(frameTimeZone);
+    zoneLayout->addWidget(lstTimeZone);
+    zoneLayout->addWidget(lblTimeZone);
+
+    cmdSave = makeButton(frameActivity, QStringLiteral("cmdSave"), QStringLiteral("Continue =>"), false);
+
+    auto* layout = new QGridLayout(frameActivity);
+    layout->addWidget(frameActivityType, 0, 0);
+    layout->addWidget(frameActivityCategory, 0, 1);
+    layout->addWidget(frameMedium, 1, 0);
+    layout->addWidget(frameTimeZone, 1, 1);
+    layout->addWidget(cmdSave, 2, 1, Qt::AlignRight);
+}
+
+void frmPreferencesSettings::buildTrip()
+{
+    frameTrip = makePanel(this, QStringLiteral("frameTrip"), QStringLiteral("Select Trip From Vantir"));
+    MSHFlexTrip = new MSHFlexGrid(frameTrip, QStringLiteral("MSHFlexTrip"));
+    AdodcTrips = new DataControl(this, QStringLiteral("AdodcTrips"));
+    MSHFlexTrip->setDataSource(AdodcTrips);
+    MSHFlexTrip->setColumnLayout(storedColumnLayout(u"frmPreferencesSettings", u"MSHFlexTrip", {1300, 3000, 1200}));
+    lblTripCaption = makeLabel(frameTrip, QStringLiteral("lblTripCaption"), QStringLiteral("Trip:"));
+    lblTrip = makeLabel(frameTrip, QStringLiteral("lblTrip"));
+    lblTripName = makeLabel(frameTrip, QStringLiteral("lblTripName"));
+    lblTripNumber = makeLabel(frameTrip, QStringLiteral("lblTripNumber"), QString(), false);
+
+    auto* layout = new QGridLayout(frameTrip);
+    layout->addWidget(MSHFlexTrip, 0, 0, 1, 4);
+    layout->addWidget(lblTripCaption, 1, 0);
+    layout->addWidget(lblTrip, 1, 1);
+    layout->addWidget(lblTripName, 1, 2);
+    layout->addWidget(lblTripNumber, 1, 3);
+}
+
+void frmPreferencesSettings::buildStations()
+{
+    frameStations = makePanel(this, QStringLiteral("frameStations"), QStringLiteral("View Stations Visited On Trip"));
+    MSHFlexStations = new MSHFlexGrid(frameStations, QStringLiteral("MSHFlexStations"));
+    AdodcStations = new DataControl(this, QStringLiteral("AdodcStations"));
+    MSHFlexStations->setDataSource(AdodcStations);
+    lstStations = new QListWidget(frameStations);
+    lstStations->setObjectName(QStringLiteral("lstStations"));
+    cmdPrint = makeButton(frameStations, QStringLiteral("cmdPrint"), QStringLiteral("Save List"));
+    cmdStationCheck = makeButton(frameStations, QStringLiteral("cmdStationCheck"), QStringLiteral("Close"));
+
+    auto* layout = new QGridLayout(frameStations);
+    layout->addWidget(MSHFlexStations, 0, 0, 1, 2);
+    layout->addWidget(lstStations, 1, 0, 1, 2);
+    layout->addWidget(cmdPrint, 2, 0);
+    layout->addWidget(cmdStationCheck, 2, 1);
+}
+
+void frmPreferencesSettings::connectHandlers()
+{
+    connect(MSHFlexOrganization, &MSHFlexGrid::Click, this, [this] { MSHFlexOrganization_Click(); });
+    connect(MSHFlexTrip, &MSHFlexGrid::Click, this, [this] { MSHFlexTrip_Click(); });
+    connect(lstTimeZone, &QListWidget::itemClicked, this, [this] { lstTimeZone_Click(); });
+    onClick(cmdSave, [this] { cmdSave_Click(); });
+    onClick(cmdStationCheck, [this] { cmdStationCheck_Click(); });
+    onClick(chkSample, [this] { chkSample_Click(); });
+    onClick(chkField, [this] { chkField_Click(); });
+    onClick(chkRoutine, [this] { chkRoutine_Click(); });
+    onClick(chkHabitat, [this] { chkHabitat_Click(); });
+    onClick(chkWater, [this] { chkWater_Click(); });
+    onClick(chkAir, [this] { chkAir_Click(); });
+    onClick(chkSediment, [this] { chkSediment_Click(); });
+    onClick(chkSoil, [this] { chkSoil_Click(); });
+    onClick(chkBiological, [this] { chkBiological_Click(); });
+}
+
+void frmPreferencesSettings::Form_Load()
+{
+    lstTimeZone->clear();
+    MSHFlexOrganization->setColWidth(0, 1300);
+    MSHFlexOrganization->setColWidth(1, 3000);
+    MSHFlexTrip->setColWidth(0, 1300);
+    MSHFlexTrip->setColWidth(1, 3000);
+    MSHFlexStations->setColWidth(0, 1800);
+    MSHFlexStations->setColWidth(1, 3800);
+
+    // The station list gets its connection but never a query.
+    const auto& start = forms.frmStart();
+    AdodcStations->setDataSource(forms.dataSource());
+    AdodcStations->setUserName(start.txtOracleID->text());
+    AdodcStations->setPassword(start.txtOraclePassWord->text());
+    RunLookupQuery(forms, *AdodcOrganization, organizationQuery);
+}
+
+// ---------------------------------------------------------------------------
+// Organization, trip and time zone
+
+void frmPreferencesSettings::MSHFlexOrganization_Click()
+{
+    if (!HasChosenRow(*MSHFlexOrganization))
+        return;  // the heading row names no organization
+    MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::WithFocus);
+    lblTrip->clear();
+    lblTripName->clear();
+    const QString id = trimBlanks(ChosenCell(*MSHFlexOrganization, 0));
+    lblSelectedOrganization->setText(id);
+    forms.frmPreferences().lblOrganization->setText(id);
+    lblOrganizationName->setText(trimBlanks(ChosenCell(*MSHFlexOrganization, 1)));
+    clearOrganizationDependents();
+    frameActivity->show();
+    frameTripOptions->show();
+}
+
+// Steps 2 and 3 hold values chosen for the organization; a new one voids them.
+void frmPreferencesSettings::clearOrganizationDependents()
+{
+    auto& samples = forms.frmPreferencesSamples();
+    samples.lblSampleCollectionProcedureID->clear();
+    samples.lblFieldGearID->clear();
+    samples.lblFieldGearIDSelected->clear();
+    samples.lblGearConfiguration->clear();
+    samples.txtGearDeploymentComments->clear();
+
+    auto& options = forms.frmPreferencesSampleOption();
+    for (QLabel* label : {options.lblProjectName, options.lblSelectedProject, options.lblSampleTransportID,
+                          options.lblSampleTransportName, options.lblSelectedName, options.lblLastName,
+                          options.lblFirstName, options.lblDepthUnits, options.lblSelectedProjectTwo,
+                          options.lblProjectNameTwo})
+        label->clear();
+    setValue(options.chkFeet, 0);
+    setValue(options.chkMeters, 0);
+    options.cmdNext->setEnabled(false);
+}
+
+void frmPreferencesSettings::MSHFlexTrip_Click()
+{
+    if (!HasChosenRow(*MSHFlexTrip))
+        return;
+    lblTrip->setText(trimBlanks(ChosenCell(*MSHFlexTrip, 0)));
+    lblTripName->setText(trimBlanks(ChosenCell(*MSHFlexTrip, 1)));
+    lblTripNumber->setText(trimBlanks(ChosenCell(*MSHFlexTrip, 2)));
+    frameActivity->show();
+    frameActivityType->show();
+}
+
+void frmPreferencesSettings::cmdStationCheck_Click()
+{
+    frameStations->hide();
+    frameActivityType->show();
+}
+
+void frmPreferencesSettings::lstTimeZone_Click()
+{
+    for (int i = 0; i < lstTimeZone->count(); ++i) {
+        const QListWidgetItem* entry = lstTimeZone->item(i);
+        if (entry->isSelected())
+            lblTimeZone->setText(trimBlanks(QStringView(entry->text()).left(3)));
+    }
+    cmdSave->setEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Continue and Exit
+
+void frmPreferencesSettings::handNameOn()
+{
+    auto& chooser = forms.frmPreferences();
+    auto& samples = forms.frmPreferencesSamples();
+    const bool isNew = chooser.lblSelectedFile->text().isEmpty();
+    const QString name = isNew ? chooser.txtFileName->text() : chooser.lblSelectedFile->text();
+    // An existing configuration opens step 2 on its stored values.
+    samples.frameSampleCollection->setVisible(isNew);
+    samples.cmdChange->setVisible(!isNew);
+    samples.cmdKeep->setVisible(!isNew);
+
+    samples.lblFileName->setText(name);
+    forms.frmPreferencesSampleOption().lblFileName->setText(name);
+    forms.frmCharacteristics().lblFile->setText(name);
+    forms.frmCharacteristicDetails().lblFileName->setText(name);
+}
+
+void frmPreferencesSettings::cmdSave_Click()
+{
+    clearNotice();
+    handNameOn();
+    setValue(forms.frmStart().chkPreferences, 1);
+
+    auto& options = forms.frmPreferencesSampleOption();
+    if (value(chkSample) == 1) {
+        options.frameSampleSpecifications->show();
+        options.frameSampleTransportID->show();
+        auto& samples = forms.frmPreferencesSamples();
+        if (!samples.loadProcedures()) {
+            showNotice(samples.noticeText());  // the failure shows where the user is
+            return;
+        }
+        hide();
+        samples.show();
+        return;
+    }
+    if (!options.fillForFieldMeasurement()) {
+        showNotice(options.noticeText());
+        return;
+    }
+    hide();
+    options.show();
+}
+
+QString frmPreferencesSettings::organizationParameter() const
+{
+    return trimBlanks(lblSelectedOrganization->text()).toUpper();
+}
+
+void frmPreferencesSettings::mnuExit_Click()
+{
+    hide();
+    auto& chooser = forms.frmPreferences();
+    chooser.show();
+    setValue(chooser.chkYes, 0);
+    chooser.cmdConfirm->setEnabled(false);
+    chooser.frameConfirm->hide();
+    chooser.frameConfirmDelete->hide();
+    chooser.frameFileExistsWarning->hide();
+    chooser.frameOptions->show();
+    chooser.optMarrowfenEdit->setEnabled(true);
+    chooser.optMarrowfenNew->setEnabled(true);
+    setChosen(chooser.optMarrowfenEdit, false);
+    setChosen(chooser.optMarrowfenNew, false);
+    chooser.optKov->setEnabled(false);
+    chooser.optUseConfig->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// Activity type, category and medium: exclusive groups whose handlers also run
+// when code changes a box, so unticking a rival runs the rival's handler first.
+
+void frmPreferencesSettings::untickWaterAirSediment()
+{
+    setValue(chkWater, 0);
+    setValue(chkAir, 0);
+    setValue(chkSediment, 0);
+}
+
+bool frmPreferencesSettings::anyMediumTicked() const
+{
+    return chkWater->isChecked() || chkAir->isChecked() || chkSediment->isChecked() || chkSoil->isChecked()
+           || chkBiological->isChecked();
+}
+
+void frmPreferencesSettings::chkSample_Click()
+{
+    auto& chooser = forms.frmPreferences();
+    if (value(chkSample) == 1) {
+        setValue(chkField, 0);
+        setValue(chkHabitat, 0);
+        setValue(chkRoutine, 0);
+        chooser.lblActivityType->setText(QStringLiteral("Sample"));
+        chooser.lblActivityCategory->setText(QStringLiteral("Routine Sample"));
+        untickWaterAirSediment();
+        frameActivityCategory->hide();
+        frameMedium->show();
+    } else if (value(chkField) == 0) {
+        chooser.lblActivityType->clear();
+        chooser.lblActivityCategory->clear();
+        frameActivityCategory->hide();
+        frameMedium->hide();
+        cmdSave->setEnabled(false);
+    }
+}
+
+void frmPreferencesSettings::chkField_Click()
+{
+    auto& chooser = forms.frmPreferences();
+    if (value(chkField) == 1) {
+        setValue(chkSample, 0);
+        chooser.lblActivityType->setText(QStringLiteral("Field Msr/Obs"));
+        chooser.lblActivityCategory->clear();
+        untickWaterAirSediment();
+        frameActivityCategory->show();
+        frameMedium->hide();
+    } else if (value(chkSample) == 0) {
+        chooser.lblActivityType->clear();
+        chooser.lblActivityCategory->clear();
+        frameActivityCategory->hide();
+        frameMedium->hide();
+    }
+}
+
+void frmPreferencesSettings::chkRoutine_Click()
+{
+    auto& chooser = forms.frmPreferences();
+    if (value(chkRoutine) == 1) {
+        setValue(chkHabitat, 0);
+        chooser.lblActivityCategory->setText(QStringLiteral("Routine Msr/Obs"));
+        frameMedium->show();
+    } else if (value(chkHabitat) == 0) {
+        chooser.lblActivityCategory->clear();
+        frameMedium->hide();
+    }
+}
+
+void frmPreferencesSettings::chkHabitat_Click()
+{
+    auto& chooser = forms.frmPreferences();
+    if (value(chkHabitat) == 1) {
+        setValue(chkRoutine, 0);
+        chooser.lblActivityCategory->setText(QStringLiteral("Routine Habitat Assessment"));
+        frameMedium->hide();
+        untickWaterAirSediment();
+        cmdSave->setEnabled(true);
+    } else if (value(chkRoutine) == 0) {
+        chooser.lblActivityCategory->clear();
+        frameMedium->hide();
+        cmdSave->setEnabled(false);
+    }
+}
+
+void frmPreferencesSettings::medium_Click(QCheckBox* box, const QString& medium,
+                                          std::initializer_list<QCheckBox*> rivals)
+{
+    auto& chooser = forms.frmPreferences();
+    if (value(box) == 1) {
+        for (QCheckBox* rival : rivals)
+            setValue(rival, 0);
+        chooser.lblMedium->setText(medium);
+        if (box == chkWater)
+            frameTimeZone->show();  // Continue waits for a time zone
+        else
+            cmdSave->setEnabled(true);
+    } else if (!anyMediumTicked()) {
+        chooser.lblMedium->clear();
+        cmdSave->setEnabled(false);
+        if (box == chkWater)
+            frameTimeZone->hide();
+    }
+}
+
+void frmPreferencesSettings::chkWater_Click()
+{
+    medium_Click(chkWater, QStringLiteral("Water"), {chkSediment, chkAir, chkBiological, chkSoil});
+}
+
+void frmPreferencesSettings::chkAir_Click()
+{
+    medium_Click(chkAir, QStringLiteral("Air"), {chkSediment, chkWater, chkBiological, chkSoil});
+}
+
+void frmPreferencesSettings::chkSediment_Click()
+{
+    medium_Click(chkSediment, QStringLiteral("Sediment"), {chkWater, chkAir, chkSoil, chkBiological});
+}
+
+void frmPreferencesSettings::chkSoil_Click()
+{
+    medium_Click(chkSoil, QStringLiteral("Soil"), {chkSediment, chkWater, chkBiological, chkAir});
+}
+
+void frmPreferencesSettings::chkBiological_Click()
+{
+    medium_Click(chkBiological, QStringLiteral("Biological"), {chkSediment, chkAir, chkWater, chkSoil});
+}

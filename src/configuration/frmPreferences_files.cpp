@@ -1,0 +1,202 @@
+// New, replaced and deleted Defaults files.
+
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "configuration/frmPreferencesSamples.h"
+#include "configuration/frmPreferencesSettings.h"
+#include "conversion/outputname.h"
+#include "mainwindow/frmStart.h"
+#include "platform/boundgrid.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
+#include "shared/logoncheck.h"
+#include "shared/timezones.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace {
+// The logon check again, with its read of every organization id.
+const QString organizationSelect = QStringLiteral("SELECT org_id FROM VANTIR1.KVMORGAN");
+
+// The Defaults file name a typed name gives, as the existence check compares it.
+QString comparableName(const QString& name) { return trimBlanks(name) + QStringLiteral(".txt"); }
+
+bool sameFileName(const QString& entry, const QString& wanted)
+{
+    return trimBlanks(entry).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+void frmPreferences::fillTimeZones()
+{
+    QListWidget* list = forms.frmPreferencesSettings().lstTimeZone;
+    list->clear();
+    list->addItems(timeZoneEntries());
+}
+
+bool frmPreferences::acceptTypedName()
+{
+    const QString problem = bareFileNameProblem(txtFileName->text());
+    if (!problem.isEmpty()) {
+        showNotice(QStringLiteral("The configuration was not created. %1").arg(problem));
+        return false;
+    }
+    // The name is trimmed once, so the file, its later rewriting and the labels all agree.
+    const QString trimmed = trimBlanks(txtFileName->text());
+    if (trimmed != txtFileName->text())
+        txtFileName->setText(trimmed);
+    return true;
+}
+
+QStringList frmPreferences::filesNamed(const QString& name) const
+{
+    const QString wanted = comparableName(name);
+    QStringList found;
+    const QDir folder(forms.host(preferencesFolder()));
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden))
+        if (sameFileName(entry, wanted))
+            found << entry;
+    return found;
+}
+
+bool frmPreferences::configurationExists(const QString& name) const
+{
+    const QString wanted = comparableName(name);
+    for (int i = 0; i < filePreferences->ListCount(); ++i)
+        if (sameFileName(filePreferences->List(i), wanted))
+            return true;
+    // A file written since the list was last refreshed must not be emptied without a question.
+    for (const QString& entry : filesNamed(name))
+        if (QFileInfo(preferencesPath(entry)).size() > 0)
+            return true;
+    return false;
+}
+
+bool frmPreferences::removeConfigurationFile(const QString& entry)
+{
+    QFile file(preferencesPath(entry));
+    if (!file.exists() || file.remove())
+        return true;
+    showNotice(QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
+    return false;
+}
+
+void frmPreferences::cmdNewFileSave_Click()
+{
+    clearNotice();
+    if (!acceptTypedName())
+        return;
+    const QString name = txtFileName->text();
+    const bool exists = configurationExists(name);
+    if (exists)
+        frameFileExistsWarning->show();
+    setValue(chkEdit, 0);
+    if (exists) {
+        fillTimeZones();
+        return;
+    }
+
+    QFile file(preferencesPath(name + QStringLiteral(".txt")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        showNotice(QStringLiteral("The configuration file \"%1.txt\" could not be created: %2")
+                       .arg(name, file.errorString()));
+        return;
+    }
+    file.close();
+
+    fillTimeZones();
+    auto& settings = forms.frmPreferencesSettings();
+    settings.frameActivity->hide();
+    settings.MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::Never);
+    for (QLabel* label : {settings.lblFileName, forms.frmPreferencesSamples().lblFileName,
+                          forms.frmPreferencesSampleOption().lblFileName, forms.frmCharSource().lblFile,
+                          forms.frmCharacteristics().lblFile, forms.frmCharacteristicDetails().lblFileName})
+        label->setText(name);
+    hide();
+    settings.show();
+}
+
+void frmPreferences::cmdReplaceNo_Click()
+{
+    frameFileExistsWarning->hide();
+    frameConfirm->hide();
+    cmdNewFileSave->setEnabled(false);
+    txtFileName->clear();
+    txtFileName->setFocus();
+}
+
+void frmPreferences::cmdReplaceYes_Click() { frameConfirm->show(); }
+
+void frmPreferences::cmdNo_Click() { frameConfirm->hide(); }
+
+void frmPreferences::cmdYes_Click()
+{
+    clearNotice();
+    if (!acceptTypedName())
+        return;
+    const QString name = txtFileName->text();
+    // The logon is proven before anything is deleted, so a failed check loses no file.
+    bool loggedOn = false;
+    {
+        BusyPointer busy;
+        auto& start = forms.frmStart();
+        loggedOn = logonCheckWithSelect(start.txtOracleID->text(), start.txtOraclePassWord->text(), organizationSelect);
+    }
+    if (!loggedOn) {
+        showNotice(QStringLiteral("The logon to Vantir could not be checked again, so \"%1.txt\" was not replaced. "
+                                  "Check the connection to the database and answer Yes again.")
+                       .arg(name));
+        return;
+    }
+    bool removed = true;
+    for (const QString& entry : filesNamed(name))
+        removed = removeConfigurationFile(entry) && removed;
+    filePreferences->Refresh();
+    if (!removed)
+        return;
+    auto& settings = forms.frmPreferencesSettings();
+    hide();
+    settings.show();
+    settings.lblFileName->setText(name);
+}
+
+void frmPreferences::cmdDelete_Click()
+{
+    frameConfirmDelete->show();
+    setValue(chkEdit, 0);
+}
+
+void frmPreferences::cmdFileDeleteNo_Click() { frameConfirmDelete->hide(); }
+
+QString frmPreferences::listedEntry(const QString& fileName) const
+{
+    QString caseVariant;
+    for (int i = 0; i < filePreferences->ListCount(); ++i) {
+        const QString entry = filePreferences->List(i);
+        if (entry == fileName)
+            return entry;
+        if (caseVariant.isEmpty() && entry.compare(fileName, Qt::CaseInsensitive) == 0)
+            caseVariant = entry;
+    }
+    return caseVariant;
+}
+
+void frmPreferences::cmdFileDeleteYes_Click()
+{
+    clearNotice();
+    const QString entry = listedEntry(lblSelectedFile->text());
+    if (!entry.isEmpty() && !removeConfigurationFile(entry))
+        return;
+    filePreferences->Refresh();
+    frameConfirmDelete->hide();
+    frameView->hide();
+    lblSelectedFile->clear();
+}

@@ -1,0 +1,141 @@
+// The chooser's view of a picked configuration and its attaching to a conversion.
+
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/defaultsview.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesCharacteristics.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "configuration/frmPreferencesSamples.h"
+#include "configuration/frmPreferencesSettings.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "shared/forms.h"
+
+DefaultsTargets frmPreferences::defaultsTargets(bool withConversionMedium)
+{
+    QList<QLabel*> medium{lblMedium};
+    if (withConversionMedium)
+        medium << forms.frmImportFileDisplay().lblMedium;
+    return {
+        {&DefaultsValues::organization, {lblOrganization}},
+        {&DefaultsValues::organizationName, {lblOrganizationName}},
+        {&DefaultsValues::trip, {lblTrip}},
+        {&DefaultsValues::activityType, {lblActivityType}},
+        {&DefaultsValues::activityCategory, {lblActivityCategory}},
+        {&DefaultsValues::medium, medium},
+        {&DefaultsValues::sampleCollectionId, {lblSampleCollectionID}},
+        {&DefaultsValues::sampleTransport, {lblSampleTransport}},
+        {&DefaultsValues::fieldGearId, {lblFieldGearID}},
+        {&DefaultsValues::gearType, {lblGearType}},
+        {&DefaultsValues::gearConfiguration, {lblGearConfiguration}},
+        {&DefaultsValues::person, {lblPerson}},
+        {&DefaultsValues::projectId, {lblProjectID}},
+        {&DefaultsValues::projectName, {lblProjectName}},
+        {&DefaultsValues::depthUnit, {lblDepthUnits}},
+        {&DefaultsValues::timeZone, {lblTimeZone}},
+        {&DefaultsValues::habitatDefinition, {forms.frmPreferencesCharacteristics().lblChar}},
+    };
+}
+
+std::optional<DefaultsValues> frmPreferences::readDefaultsInto(const DefaultsTargets& targets)
+{
+    QString error;
+    const std::optional<DefaultsValues> values = readDefaultsFile(preferencesPath(lblSelectedFile->text()), &error);
+    if (!values) {
+        showNotice(QStringLiteral("The configuration file \"%1\" could not be read: %2")
+                       .arg(lblSelectedFile->text(), error));
+        return std::nullopt;
+    }
+    writeDefaultsTargets(*values, targets);
+    lblChar->setText(forms.frmPreferencesCharacteristics().lblChar->text());
+    return values;
+}
+
+void frmPreferences::writeConfigurationName(const QString& name)
+{
+    for (QLabel* label : {lblSelectedFile, lblViewFileName, forms.frmPreferencesSettings().lblFileName,
+                          forms.frmPreferencesSamples().lblFileName, forms.frmPreferencesSampleOption().lblFileName,
+                          forms.frmImportFileDisplay().lblConfiguration, forms.frmCharacteristics().lblFile,
+                          forms.frmCharacteristicDetails().lblFileName})
+        label->setText(name);
+}
+
+void frmPreferences::filePreferences_Click()
+{
+    clearNotice();
+    MSFlexGrid& details = *forms.frmCharacteristicDetails().MSFlexDetails;
+    {
+        BusyPointer busy;
+        frameNoChar->hide();
+        setValue(chkYes, 0);
+        cmdConfirm->setEnabled(false);
+
+        const DefaultsTargets targets = defaultsTargets(true);
+        lblViewFileName->clear();
+        emptyDefaultsTargets(targets);
+        lblChar->clear();
+        forms.frmPreferencesSettings().lblOrganizationName->clear();
+        frameFileExistsWarning->hide();
+        frameConfirm->hide();
+
+        if (optMarrowfenEdit->isChecked()) {
+            frameFileOptions->show();
+            frameUseFile->hide();
+        } else if (optUseConfig->isChecked()) {
+            frameFileOptions->hide();
+            frameUseFile->show();
+            chkYes->setEnabled(true);
+        }
+
+        const QList<QListWidgetItem*> picked = filePreferences->selectedItems();
+        if (!picked.isEmpty()) {
+            writeConfigurationName(picked.first()->text());
+            cmdOpen->setEnabled(true);
+            cmdDelete->setEnabled(true);
+            frameView->show();
+        }
+        if (!lblSelectedFile->text().isEmpty() && !readDefaultsInto(targets))
+            return;
+        alignCharacteristicColumns(*MSFlexCharacteristics);
+        alignCharacteristicColumns(details);
+    }
+
+    MSFlexCharacteristics->setRows(1);
+    details.setRows(1);
+    if (lblSelectedFile->text().isEmpty())
+        return;
+    // A configuration without a characteristic details file shows the headings row alone.
+    const auto rows = readCharacteristicDetailsFile(characteristicsPath(lblSelectedFile->text()));
+    if (!rows)
+        return;
+    for (const CharacteristicDetails& row : *rows) {
+        appendCharacteristicRow(details, row);
+        appendCharacteristicRow(*MSFlexCharacteristics, row);
+    }
+    writeCharacteristicHeadings(*MSFlexCharacteristics);
+}
+
+void frmPreferences::cmdConfirm_Click()
+{
+    auto& conversion = forms.frmImportFileDisplay();
+    {
+        lblWait->show();
+        BusyPointer busy;
+        conversion.frameConfiguration->show();
+        conversion.lblConfiguration->setText(lblViewFileName->text());
+        conversion.frameKOV->hide();
+        frameDescription->show();
+        setWindowTitle(QStringLiteral("Create or View Configuration Files"));
+        conversion.frameFileBeingConverted->show();
+        conversion.frameOutputFile->hide();
+        conversion.frameImportedFile->hide();
+        conversion.MSFlexVantirIN->show();
+    }
+    hide();
+    conversion.show();
+    conversion.cmdSave->setEnabled(true);
+    conversion.cmdSave->setFocus();
+}

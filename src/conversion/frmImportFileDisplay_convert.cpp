@@ -1,0 +1,116 @@
+// The conversion screen's "Convert", its closing panel and the resets it leads to.
+#include "conversion/frmImportFileDisplay.h"
+
+#include "configuration/frmPreferences.h"
+#include "conversion/frmConfigurationDisplay.h"
+#include "conversion/kovrecord.h"
+#include "conversion/resets.h"
+#include "platform/controls.h"
+#include "platform/drivepaths.h"
+#include "platform/filelists.h"
+#include "shared/forms.h"
+
+namespace {
+
+const QString kCharacteristicsFolder = QStringLiteral("c:\\marrowfen\\characteristics");
+const QString kConverted = QStringLiteral(
+    "Has been created and is ready to be loaded in Vantir through KOV. ** Note that this is a tilde ~ delimited file. **");
+
+// A mapping label's column or row; an empty caption counts as 0.
+int numberOf(const QLabel* label)
+{
+    return label->text().toInt();
+}
+
+// An optional category's column; an empty caption means not assigned.
+std::optional<int> assigned(const QLabel* label)
+{
+    if (label->text().isEmpty())
+        return std::nullopt;
+    return label->text().toInt();
+}
+
+KovColumnMapping columnMapping(const frmImportFileDisplay& f)
+{
+    KovColumnMapping mapping;
+    mapping.station = numberOf(f.lblStation);
+    mapping.date = numberOf(f.lblDate);
+    mapping.time = assigned(f.lblTime);
+    mapping.sample = assigned(f.lblSample);
+    mapping.depth = assigned(f.lblDepth);
+    mapping.comments = assigned(f.lblComments);
+    mapping.person = assigned(f.lblPerson);
+    mapping.firstResultsColumn = numberOf(f.lblColumn);
+    mapping.firstDataRow = numberOf(f.lblRow);
+    return mapping;
+}
+
+KovConfiguration configuration(const frmImportFileDisplay& f, const frmPreferences& chooser)
+{
+    KovConfiguration c;
+    c.forKovConfiguration = chooser.optKov->isChecked();
+    c.trip = chooser.lblTrip->text();
+    c.timeZone = chooser.lblTimeZone->text();
+    c.activityCategory = chooser.lblActivityCategory->text();
+    c.activityType = chooser.lblActivityType->text();
+    c.medium = f.lblMedium->text();
+    c.sampleCollectionProcedure = chooser.lblSampleCollectionID->text();
+    c.fieldGear = chooser.lblFieldGearID->text();
+    c.gearConfiguration = chooser.lblGearConfiguration->text();
+    c.sampleTransport = chooser.lblSampleTransport->text();
+    c.projectId = chooser.lblProjectID->text();
+    c.depthUnits = chooser.lblDepthUnits->text();
+    return c;
+}
+
+}  // namespace
+
+void frmImportFileDisplay::cmdFormatConfirm_Click()
+{
+    frameCategoryResults->hide();
+    frameRowSelection->hide();
+    frameSameSelections->hide();
+    const frmPreferences& chooser = forms.frmPreferences();
+
+    KovConversionInput input;
+    input.grid = &MSFlexVantirIN->table();
+    input.columnCount = MSFlexVantirIN->Cols();
+    input.mapping = columnMapping(*this);
+    input.activityIdFiller = txtActivityID->text();
+    input.configuration = configuration(*this, chooser);
+    input.detailsFilePath = forms.host(joinDrivePath(kCharacteristicsFolder, chooser.lblSelectedFile->text()));
+    input.outputPath = forms.host(txtSave->text());
+
+    KovConversionResult result;
+    {
+        const BusyPointer busy;
+        result = convertToKov(input, [this](int row, int col, const QString& text) {
+            MSFlexVantirIN->setTextMatrix(row, col, text);
+        });
+    }
+
+    lblConvertedFile->setText(txtSave->text());
+    fileConvertedFiles->Refresh();
+    frameConverted->show();
+    lblConverted->setText(result.ok ? kConverted : QStringLiteral("Was NOT converted. ") + result.error);
+    frameOutputFile->hide();
+}
+
+void frmImportFileDisplay::optAnotherFile_Click() { cmdConfirm->setEnabled(true); }
+
+void frmImportFileDisplay::optQuit_Click() { cmdConfirm->setEnabled(true); }
+
+void frmImportFileDisplay::cmdConfirm_Click()
+{
+    cmdConfirm->setEnabled(false);
+    if (optAnotherFile->isChecked())
+        ResetForAnotherFile();
+    else if (optQuit->isChecked())
+        ResetToStart(*this);
+}
+
+void frmImportFileDisplay::cmdDetails_Click() { forms.frmConfigurationDisplay().showConfiguration(); }
+
+void frmImportFileDisplay::ResetToStart(Form& callingScreen) { ::ResetToStart(forms, callingScreen); }
+
+void frmImportFileDisplay::ResetForAnotherFile() { ::ResetForAnotherFile(forms); }

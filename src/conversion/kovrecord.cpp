@@ -1,0 +1,515 @@
+#include "conversion/kovrecord.h"
+
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr QChar kSeparator = u'~';
+constexpr std::string_view kNonDetect = "*Non-detect";
+constexpr std::string_view kPresent = "*Present >QL";
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin] == u' ')
+        ++begin;
+    return text.mid(begin);
+}
+
+bool isPlainAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 && c != '~' && c != '\r' && c != '\n';
+    });
+}
+
+// Why a value cannot stand in one field of a KOV record, or an empty text when it can.
+QString fieldProblem(QStringView value)
+{
+    if (value.contains(kSeparator))
+        return QStringLiteral("The value holds \"~\", which separates the fields of a KOV import record.");
+    return lineValueProblem(value);
+}
+
+QString fieldProblem(std::string_view utf8)
+{
+    return isPlainAscii(utf8) ? QString() : fieldProblem(fromUtf8(utf8));
+}
+
+QString cellName(int row, int col)
+{
+    return QStringLiteral("Row %1, column %2").arg(row + 1).arg(col + 1);
+}
+
+QString refusal(const QString& where, const QString& problem)
+{
+    return QStringLiteral("%1: %2 No record was written.").arg(where, problem);
+}
+
+// One grid row as the conversion sees it: a copy that takes the row pass's rewrites.
+class RowCells {
+public:
+    RowCells() { row_.setRowCount(1); }
+
+    void load(const FlexTable& grid, int row)
+    {
+        row_.rawRow(0) = grid.rawRow(row);
+        split();
+    }
+    std::string_view cell(int col) const
+    {
+        return col >= 0 && col < int(cells_.size()) ? cells_[std::size_t(col)] : std::string_view();
+    }
+    QString text(int col) const { return fromUtf8(cell(col)); }
+    void setText(int col, const QString& text)
+    {
+        row_.setText(0, col, text);
+        split();
+    }
+
+private:
+    void split()
+    {
+        cells_.clear();
+        const std::string_view line = row_.rawRow(0);
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find(FlexTable::separator, start);
+            cells_.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+            if (tab == std::string_view::npos)
+                return;
+            start = tab + 1;
+        }
+    }
+
+    FlexTable row_;
+    std::vector<std::string_view> cells_;
+};
+
+struct CellText {
+    int col;
+    QString text;
+};
+
+// The row pass for one row: its values, and the cells it rewrites (applied to cells as it goes).
+struct RowPass {
+    KovRowValues values;
+    bool activityIdFromFiller = false;
+    std::vector<CellText> rewrites;
+
+    void run(RowCells& cells, const KovColumnMapping& mapping, QStringView filler, int counter)
+    {
+        rewrites.clear();
+        values.station = cells.text(mapping.station);
+        values.date = cells.text(mapping.date);
+        values.time.clear();
+        if (mapping.time) {
+            const QString cell = cells.text(*mapping.time);
+            values.time = kovTime(cell);
+            if (values.time.size() != cell.size())
+                rewrite(cells, *mapping.time, values.time);
+        }
+        std::optional<QString> sampleCell;
+        if (mapping.sample)
+            sampleCell = cells.text(*mapping.sample);
+        values.activityId = kovActivityId(sampleCell, filler, counter);
+        activityIdFromFiller = !sampleCell || sampleCell->isEmpty();
+        if (sampleCell && sampleCell->isEmpty())
+            rewrite(cells, *mapping.sample, values.activityId);
+        values.depthAssigned = mapping.depth.has_value();
+        values.depth = mapping.depth ? withoutLeadingBlanks(cells.text(*mapping.depth)) : QString();
+        values.comments = mapping.comments ? trimBlanks(cells.text(*mapping.comments)) : QString();
+        values.person = mapping.person ? trimBlanks(cells.text(*mapping.person)) : QString();
+    }
+
+private:
+    void rewrite(RowCells& cells, int col, const QString& text)
+    {
+        cells.setText(col, text);
+        rewrites.push_back({col, text});
+    }
+};
+
+// A result column and the characteristic it pairs with.
+struct ResultColumn {
+    int col;
+    CharacteristicDetails characteristic;
+    QString head;  // fields 20 to 29
+    QString tail;  // fields 31 to 33
+    QString source;  // where its values come from, for a refusal
+};
+
+QString activityLabelProblem(const KovActivityValues& activity, bool depthAssigned)
+{
+    const std::pair<const char*, const QString*> labels[] = {
+        {"trip", &activity.trip},
+        {"time zone", &activity.timeZone},
+        {"activity category", &activity.activityCategory},
+        {"activity type", &activity.activityType},
+        {"medium", &activity.medium},
+        {"sample collection procedure", &activity.sampleCollectionProcedure},
+        {"gear", &activity.fieldGear},
+        {"gear configuration", &activity.gearConfiguration},
+        {"sample transport", &activity.sampleTransport},
+        {"project", &activity.projectId},
+        {"depth unit", depthAssigned ? &activity.depthUnits : nullptr},
+    };
+    for (const auto& [name, value] : labels) {
+        const QString problem = value ? fieldProblem(*value) : QString();
+        if (!problem.isEmpty())
+            return refusal(QStringLiteral("The configuration's %1").arg(QLatin1StringView(name)), problem);
+    }
+    return {};
+}
+
+class Conversion {
+public:
+    explicit Conversion(const KovConversionInput& input)
+        : in_(input), map_(input.mapping), filler_(trimBlanks(input.activityIdFiller)),
+          activity_(kovActivityValues(input.configuration))
+    {
+    }
+
+    QString prepare();
+    QString check();
+    KovConversionResult write(const KovCellRewrite& rewriteCell);
+
+private:
+    // Runs the row pass and, for every non-empty result, onResult(row, column index,
+    // normalised cell, trimmed value); onRow(row) after each row pass. A false return stops.
+    template <typename OnRow, typename OnResult>
+    bool walk(OnRow&& onRow, OnResult&& onResult);
+
+    QString rowProblem(int row) const;
+    void addColumn(int col, CharacteristicDetails characteristic, const QString& source);
+
+    const KovConversionInput& in_;
+    const KovColumnMapping& map_;
+    const QString filler_;
+    const KovActivityValues activity_;
+    std::vector<ResultColumn> columns_;
+    RowCells cells_;
+    RowPass pass_;
+};
+
+void Conversion::addColumn(int col, CharacteristicDetails characteristic, const QString& source)
+{
+    QString head = kovCharacteristicHead(characteristic);
+    QString tail = kovCharacteristicTail(characteristic);
+    columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tail), source});
+}
+
+QString Conversion::prepare()
+{
+    const FlexTable& grid = *in_.grid;
+    if (grid.rowCount() > kMaxKovGridRows)
+        return QStringLiteral("The data file has %1 lines; at most %2 can be converted. No record was written.")
+            .arg(grid.rowCount())
+            .arg(kMaxKovGridRows);
+
+    const int first = map_.firstResultsColumn;
+    if (in_.configuration.forKovConfiguration) {
+        // The headings as they stand after the row pass, which may rewrite row 0.
+        RowCells headings;
+        if (grid.rowCount() > 0) {
+            headings.load(grid, 0);
+            if (map_.firstDataRow == 0)
+                RowPass().run(headings, map_, filler_, 1);
+        }
+        for (int col = first; col < in_.columnCount; ++col) {
+            CharacteristicDetails characteristic;
+            characteristic.name = trimBlanks(headings.text(col));
+            addColumn(col, std::move(characteristic), cellName(0, col));
+        }
+        return {};
+    }
+
+    QString error;
+    const auto lines = readCharacteristicDetailsFile(in_.detailsFilePath, &error);
+    if (!lines)
+        return QStringLiteral("The configuration's characteristic details file could not be read. %1 "
+                              "No record was written.")
+            .arg(error);
+    for (qsizetype k = 0; k < lines->size() && first + k < in_.columnCount; ++k)
+        addColumn(int(first + k), (*lines)[k],
+                  QStringLiteral("Line %1 of the characteristic details file").arg(k + 1));
+    return {};
+}
+
+template <typename OnRow, typename OnResult>
+bool Conversion::walk(OnRow&& onRow, OnResult&& onResult)
+{
+    const FlexTable& grid = *in_.grid;
+    int counter = 1;
+    for (int row = std::max(map_.firstDataRow, 0); row < grid.rowCount(); ++row, ++counter) {
+        cells_.load(grid, row);
+        pass_.run(cells_, map_, filler_, counter);
+        if (!onRow(row))
+            return false;
+        for (std::size_t k = 0; k < columns_.size(); ++k) {
+            const std::string_view normalized = normalizeKovResult(cells_.cell(columns_[k].col));
+            const std::string_view value = trimmedBlanks(normalized);
+            if (!value.empty() && !onResult(row, k, normalized, value))
+                return false;
+        }
+    }
+    return true;
+}
+
+QString Conversion::rowProblem(int row) const
+{
+    const KovRowValues& v = pass_.values;
+    const std::pair<std::optional<int>, const QString*> cells[] = {
+        {map_.station, &v.station},   {map_.date, &v.date},         {map_.time, &v.time},
+        {map_.depth, &v.depth},       {map_.comments, &v.comments}, {map_.person, &v.person},
+    };
+    for (const auto& [col, value] : cells) {
+        const QString problem = fieldProblem(*value);
+        if (!problem.isEmpty())
+            return refusal(cellName(row, *col), problem);
+    }
+    const QString problem = fieldProblem(v.activityId);
+    if (problem.isEmpty())
+        return {};
+    return refusal(pass_.activityIdFromFiller ? QStringLiteral("The activity id filler")
+                                              : cellName(row, *map_.sample),
+                   problem);
+}
+
+QString Conversion::check()
+{
+    QString problem;
+    bool anyRecord = false;
+    bool rowChecked = false;
+    std::vector<bool> columnChecked(columns_.size(), false);
+    walk(
+        [&](int) {
+            rowChecked = false;
+            return true;
+        },
+         [&](int row, std::size_t k, std::string_view, std::string_view value) {
+             if (!anyRecord) {
+                 anyRecord = true;
+                 problem = activityLabelProblem(activity_, map_.depth.has_value());
+             }
+             if (problem.isEmpty() && !rowChecked) {
+                 rowChecked = true;
+                 problem = rowProblem(row);
+             }
+             const ResultColumn& column = columns_[k];
+             if (problem.isEmpty() && !columnChecked[k]) {
+                 columnChecked[k] = true;
+                 for (int field = 0; field < CharacteristicDetails::fieldCount && problem.isEmpty(); ++field) {
+                     const QString why = fieldProblem(column.characteristic.field(field));
+                     if (!why.isEmpty())
+                         problem = refusal(column.source, why);
+                 }
+             }
+             if (problem.isEmpty()) {
+                 const QString why = fieldProblem(value);
+                 if (!why.isEmpty())
+                     problem = refusal(cellName(row, column.col), why);
+             }
+             return problem.isEmpty();
+         });
+    return problem;
+}
+
+KovConversionResult Conversion::write(const KovCellRewrite& rewriteCell)
+{
+    KovConversionResult result;
+    const qint64 sizeBefore = QFileInfo(in_.outputPath).size();
+    TextLineAppender out(in_.outputPath);
+    if (!out.open(&result.error)) {
+        result.ok = false;
+        result.error += QStringLiteral(" No record was written.");
+        return result;
+    }
+
+    QString prefix;
+    QString line;
+    line.reserve(1024);
+    const auto rewrite = [&](int row, int col, const QString& text) {
+        if (rewriteCell)
+            rewriteCell(row, col, text);
+    };
+    const bool completed = walk(
+        [&](int row) {
+            for (const CellText& cell : pass_.rewrites)
+                rewrite(row, cell.col, cell.text);
+            prefix = kovRowPrefix(pass_.values, activity_);
+            return true;
+        },
+        [&](int row, std::size_t k, std::string_view normalized, std::string_view value) {
+            const ResultColumn& column = columns_[k];
+            if (normalized != cells_.cell(column.col))
+                rewrite(row, column.col, fromUtf8(normalized));
+            line.resize(0);
+            line += prefix;
+            line += column.head;
+            if (isPlainAscii(value))
+                line += QLatin1StringView(value.data(), qsizetype(value.size()));
+            else
+                line += fromUtf8(value);
+            line += column.tail;
+            if (!out.appendLine(line, &result.error))
+                return false;
+            ++result.records;
+            return true;
+        });
+
+    QString finishError;
+    const bool finished = out.finish(&finishError);
+    if (completed && finished)
+        return result;
+    if (result.error.isEmpty())
+        result.error = finishError;
+    result.ok = false;
+    result.records = 0;
+    // A half-written KOV import file would load half a file into Vantir.
+    if (QFile::resize(in_.outputPath, sizeBefore))
+        result.error += QStringLiteral(" The KOV import file was returned to what it held before the conversion.");
+    else
+        result.error += QStringLiteral(" The KOV import file may hold only part of the records.");
+    return result;
+}
+
+}  // namespace
+
+KovActivityValues kovActivityValues(const KovConfiguration& c)
+{
+    KovActivityValues v;
+    v.trip = c.trip;
+    if (c.forKovConfiguration)
+        return v;
+    v.timeZone = trimBlanks(c.timeZone);
+    v.activityCategory = trimBlanks(c.activityCategory);
+    v.activityType = trimBlanks(c.activityType);
+    v.medium = trimBlanks(c.medium);
+    v.sampleCollectionProcedure = trimBlanks(c.sampleCollectionProcedure);
+    v.fieldGear = trimBlanks(c.fieldGear);
+    v.gearConfiguration = trimBlanks(c.gearConfiguration);
+    v.sampleTransport = trimBlanks(c.sampleTransport);
+    v.projectId = trimBlanks(c.projectId);
+    v.depthUnits = trimBlanks(c.depthUnits);
+    return v;
+}
+
+QString kovTime(const QString& cell)
+{
+    return cell.size() == 3 ? QLatin1Char('0') + cell : cell;
+}
+
+QString kovActivityId(const std::optional<QString>& sampleCell, QStringView filler, int counter)
+{
+    if (sampleCell && !sampleCell->isEmpty())
+        return trimBlanks(*sampleCell);
+    return trimBlanks(filler) + QLatin1Char('-') + QString::number(counter);
+}
+
+std::string_view trimmedBlanks(std::string_view text)
+{
+    const std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string_view::npos)
+        return text.substr(0, 0);
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+std::string_view normalizeKovResult(std::string_view cell)
+{
+    std::string_view t = cell;
+    const std::string_view trimmed = trimmedBlanks(t);
+    if (trimmed == kNonDetect)
+        t = kNonDetect;
+    else if (trimmed == kPresent)
+        t = kPresent;
+    if (trimmedBlanks(t) == "ND" || trimmedBlanks(t) == "nd")
+        t = kNonDetect;
+    if (!t.empty() && (t.front() == '<' || t.back() == '<'))
+        t = kNonDetect;
+    if (!t.empty() && (t.front() == '>' || t.back() == '>'))
+        t = kPresent;
+    return t;
+}
+
+QString kovRowPrefix(const KovRowValues& row, const KovActivityValues& activity)
+{
+    const QString* fields[] = {
+        &activity.trip,
+        &row.station,
+        nullptr,  // station visit number
+        &row.date,
+        &row.time,
+        &activity.timeZone,
+        &row.activityId,
+        &row.comments,
+        &activity.activityCategory,
+        &row.depth,
+        row.depthAssigned ? &activity.depthUnits : nullptr,
+        &activity.activityType,
+        &activity.medium,
+        &activity.sampleCollectionProcedure,
+        &activity.fieldGear,
+        &activity.gearConfiguration,
+        &activity.sampleTransport,
+        &row.person,
+        &activity.projectId,
+    };
+    QString prefix;
+    prefix.reserve(256);
+    for (const QString* field : fields) {
+        if (field)
+            prefix += *field;
+        prefix += kSeparator;
+    }
+    return prefix;
+}
+
+QString kovCharacteristicHead(const CharacteristicDetails& c)
+{
+    // Fields 20 to 29: the name and the details up to the duration, grid columns 0 to 9.
+    QString head;
+    for (int column = 0; column <= 9; ++column)
+        head += c.field(column) + kSeparator;
+    return head;
+}
+
+QString kovCharacteristicTail(const CharacteristicDetails& c)
+{
+    // Fields 31 to 33: lab, detection limit and its unit, grid columns 10 to 12.
+    QString tail;
+    for (int column = 10; column < CharacteristicDetails::fieldCount; ++column)
+        tail += kSeparator + c.field(column);
+    return tail;
+}
+
+QString kovRecordLine(const KovRowValues& row, const KovActivityValues& activity,
+                      const CharacteristicDetails& characteristic, QStringView result)
+{
+    QString line = kovRowPrefix(row, activity) + kovCharacteristicHead(characteristic);
+    line += result;
+    return line + kovCharacteristicTail(characteristic);
+}
+
+KovConversionResult convertToKov(const KovConversionInput& input, const KovCellRewrite& rewriteCell)
+{
+    Conversion conversion(input);
+    QString problem = conversion.prepare();
+    if (problem.isEmpty())
+        problem = conversion.check();
+    if (!problem.isEmpty())
+        return {false, problem, 0};
+    return conversion.write(rewriteCell);
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// The KOV import record (33 fields separated by "~", one line per result) and the
+// conversion that writes one record for every non-empty result cell of a data grid.
+
+#include "characteristics/detailsfile.h"
+#include "platform/flextable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+// The conversion keeps at most this many grid rows, the heading row included.
+inline constexpr int kMaxKovGridRows = 650001;
+
+// Where the categories stand in the data grid, counted from 0; nullopt = not assigned.
+struct KovColumnMapping {
+    int station = 0;
+    int date = 0;
+    std::optional<int> time;
+    std::optional<int> sample;
+    std::optional<int> depth;
+    std::optional<int> comments;
+    std::optional<int> person;
+    int firstResultsColumn = 0;
+    int firstDataRow = 0;
+};
+
+// The current configuration's value labels, as they stand.
+struct KovConfiguration {
+    bool forKovConfiguration = false;  // activity fields left to KOV, headings as characteristic names
+    QString trip;
+    QString timeZone;
+    QString activityCategory;
+    QString activityType;
+    QString medium;
+    QString sampleCollectionProcedure;
+    QString fieldGear;
+    QString gearConfiguration;
+    QString sampleTransport;
+    QString projectId;
+    QString depthUnits;
+};
+
+// The configuration's fields as every record of one conversion writes them:
+// trimmed, all but the (untrimmed) trip empty for a KOV configuration.
+struct KovActivityValues {
+    QString trip;
+    QString timeZone;
+    QString activityCategory;
+    QString activityType;
+    QString medium;
+    QString sampleCollectionProcedure;
+    QString fieldGear;
+    QString gearConfiguration;
+    QString sampleTransport;
+    QString projectId;
+    QString depthUnits;
+};
+
+KovActivityValues kovActivityValues(const KovConfiguration& configuration);
+
+// What one data row gives every record of that row.
+struct KovRowValues {
+    QString station;     // untrimmed
+    QString date;        // untrimmed
+    QString time;        // untrimmed, a 3-character time with "0" put in front
+    QString activityId;
+    QString depth;       // leading blanks removed
+    bool depthAssigned = false;  // the depth unit is written only with a depth column
+    QString comments;    // trimmed
+    QString person;      // trimmed
+};
+
+// A time cell as written: a text of exactly 3 characters gets "0" in front (930 -> 0930).
+QString kovTime(const QString& cell);
+
+// The activity id of a row: the sample cell trimmed, or, when there is no sample column or
+// its cell is empty, the filler trimmed, "-" and the row counter. A cell of blanks gives "".
+QString kovActivityId(const std::optional<QString>& sampleCell, QStringView filler, int counter);
+
+// A result cell after the normalisation's tests, before the final trim: "ND"/"nd" and a
+// leading or trailing "<" give "*Non-detect", a leading or trailing ">" "*Present >QL".
+// Returns either cell itself or one of those two texts.
+std::string_view normalizeKovResult(std::string_view cell);
+
+// Text without leading and trailing blanks.
+std::string_view trimmedBlanks(std::string_view text);
+
+// Fields 1 to 19, each followed by "~".
+QString kovRowPrefix(const KovRowValues& row, const KovActivityValues& activity);
+// Fields 20 (the name) to 29, each followed by "~".
+QString kovCharacteristicHead(const CharacteristicDetails& characteristic);
+// "~" and fields 31 to 33.
+QString kovCharacteristicTail(const CharacteristicDetails& characteristic);
+
+// One whole record, without its line end.
+QString kovRecordLine(const KovRowValues& row, const KovActivityValues& activity,
+                      const CharacteristicDetails& characteristic, QStringView result);
+
+// Everything one conversion reads. Paths are host paths.
+struct KovConversionInput {
+    const FlexTable* grid = nullptr;
+    int columnCount = 0;  // the grid's columns; result columns beyond them pair with nothing
+    KovColumnMapping mapping;
+    QString activityIdFiller;
+    KovConfiguration configuration;
+    QString detailsFilePath;  // the characteristic details file; read only with a configuration
+    QString outputPath;       // the KOV import file, appended to
+};
+
+struct KovConversionResult {
+    bool ok = true;
+    QString error;  // for the user; empty when ok
+    qint64 records = 0;
+};
+
+// A grid cell that the conversion rewrites (padded time, filled activity id, normalised result).
+using KovCellRewrite = std::function<void(int row, int col, const QString& text)>;
+
+// Appends one record per non-empty result cell, row by row and left to right, streaming
+// the output. Everything that can be checked is checked before the first record: the grid's
+// size, the characteristic details file, every value that would be written (no "~", line
+// break or character Windows-1252 cannot hold; a cell is named by row and column from 1) and
+// the output file's opening. A write that fails returns the file to what it held before.
+KovConversionResult convertToKov(const KovConversionInput& input, const KovCellRewrite& rewriteCell);

@@ -1,0 +1,12 @@
+#pragma once
+
+class Form;
+class Forms;
+
+// Returns every screen's per-run state to its start, the whole column mapping and both
+// project slots included; hides callingScreen and shows the main window as after the logon.
+void ResetToStart(Forms& forms, Form& callingScreen);
+
+// Clears what belonged to the file just converted, keeping the column mapping, the mode flag
+// and the configuration's values; shows the main window with its file chooser still open.
+void ResetForAnotherFile(Forms& forms);

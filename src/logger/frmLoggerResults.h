@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/form.h"
+
+class DataControl;
+class MSFlexGrid;
+class MSHFlexGrid;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The group conversion screen of the second data logger road: the
+// organization's logger characteristic groups and the File Converted panel.
+class frmLoggerResults : public Form {
+    Q_OBJECT
+public:
+    explicit frmLoggerResults(Forms& forms);
+    // Sets the column widths of the characteristics grid.
+    void Form_Load() override;
+
+    QGroupBox* frameCharacteristicGroup = nullptr;
+    DataControl* AdodcCharGroup = nullptr;
+    MSHFlexGrid* MSHFlexCharGroup = nullptr;
+    QLabel* lblCharGroup = nullptr;
+    DataControl* AdodcCharacteristics = nullptr;
+    MSHFlexGrid* MSHFlexChars = nullptr;
+    QPushButton* cmdConvert = nullptr;
+
+    QGroupBox* frameConverted = nullptr;
+    QLabel* lblConvertedFile = nullptr;
+    QCheckBox* chkYes = nullptr;
+    QCheckBox* chkNo = nullptr;
+    QPushButton* cmdContinue = nullptr;
+
+    // The logger file's lines, loaded by the installation screen; never shown.
+    MSFlexGrid* MSFlexLog = nullptr;
+
+    void chkYes_Click();
+    void chkNo_Click();
+
+private:
+    void buildGroups();
+    void buildConverted();
+};

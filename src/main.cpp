@@ -1,0 +1,16 @@
+#include "mainwindow/frmStart.h"
+#include "shared/forms.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("marrowfen"));
+    Forms forms;
+    frmStart& start = forms.frmStart();
+    if (!start.startedInWorkingFolder())
+        return 1;
+    start.show();
+    return app.exec();
+}

@@ -1,0 +1,460 @@
+#include "mainwindow/frmStart.h"
+
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "logger/frmDataLogger.h"
+#include "platform/controls.h"
+#include "platform/datacontrol.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "shared/configurationeditorreset.h"
+#include "shared/datafile.h"
+#include "shared/forms.h"
+#include "shared/logoncheck.h"
+#include "shared/lookupquery.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+
+namespace {
+const char* const workingFolder = "c:\\marrowfen";
+const char* const subFolders[] = {"organization", "gear",       "kovoutfiles", "batchoutfiles",
+                                  "logoutfiles",  "preferences", "person",      "kovconfiguration"};
+constexpr int dataGridColumns = 50;
+const char* const warningStyle = "QLabel { color: #8b0000; background: #ffffe0; padding: 3px; }";
+
+QPixmap drawLogo()
+{
+    QPixmap logo(96, 96);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x0d, 0x5c, 0x73));
+    painter.setPen(QPen(QColor(0x08, 0x3a, 0x49), 3));
+    painter.drawEllipse(QRectF(2, 2, 92, 92));
+    QPainterPath drop;
+    drop.moveTo(48, 14);
+    drop.cubicTo(38, 32, 30, 42, 30, 52);
+    drop.arcTo(QRectF(30, 34, 36, 36), 180, 180);
+    drop.cubicTo(66, 42, 58, 32, 48, 14);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xe8, 0xf6, 0xfa));
+    painter.drawPath(drop);
+    painter.setPen(QColor(0xe8, 0xf6, 0xfa));
+    QFont font(QStringLiteral("serif"), 9, QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(QRectF(0, 72, 96, 16), Qt::AlignCenter, QStringLiteral("VANTIR"));
+    return logo;
+}
+}  // namespace
+
+frmStart::frmStart(Forms& forms)
+    : Form(forms, {QStringLiteral("frmStart"), QStringLiteral("Start"), Texture::A, false,
+                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+{
+    buildMenu();
+    buildTitle();
+    buildLogon();
+    buildFileChooser();
+    buildAboutAndExit();
+    chkPreferences = makeCheckBox(this, QStringLiteral("chkPreferences"), QStringLiteral("preferences"), false);
+    body()->addWidget(chkPreferences);
+    connectHandlers();
+}
+
+void frmStart::buildMenu()
+{
+    mnuFiles = new QMenu(QStringLiteral("Files"), this);
+    mnuFiles->setObjectName(QStringLiteral("mnuFiles"));
+    mnuImport = mnuFiles->addAction(QStringLiteral("Import and Convert Data Files"));
+    mnuImport->setObjectName(QStringLiteral("mnuImport"));
+    mnuLogger = mnuFiles->addAction(QStringLiteral("Convert Automatic Data Logger Files"));
+    mnuLogger->setObjectName(QStringLiteral("mnuLogger"));
+    // Switched off for the whole run: the data logger screens are not offered.
+    mnuLogger->setEnabled(false);
+    mnuLogger->setVisible(false);
+    mnuPreferences = mnuFiles->addAction(QStringLiteral("Create/View/Delete Configuration Files"));
+    mnuPreferences->setObjectName(QStringLiteral("mnuPreferences"));
+    menuBar()->insertMenu(mnuExit, mnuFiles);
+    mnuFiles->menuAction()->setEnabled(false);
+    mnuAbout = menuBar()->addAction(QStringLiteral("About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void frmStart::buildTitle()
+{
+    auto* title = new QHBoxLayout;
+    auto* words = new QVBoxLayout;
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MARROWFEN version 1.2"));
+    Label1->setFont(QFont(QStringLiteral("serif"), 26, QFont::Bold));
+    Label17 = makeLabel(this, QStringLiteral("Label17"), QStringLiteral("Spreadsheet Data Conversion for KOV"));
+    Label17->setFont(QFont(QStringLiteral("serif"), 14));
+    words->addWidget(Label1);
+    words->addWidget(Label17);
+    Picture1 = makeLabel(this, QStringLiteral("Picture1"));
+    Picture1->setPixmap(drawLogo());
+    title->addWidget(Picture1);
+    title->addLayout(words, 1);
+    body()->addLayout(title);
+}
+
+void frmStart::buildLogon()
+{
+    frameOracleLogon = makePanel(this, QStringLiteral("frameOracleLogon"), QStringLiteral("Logon "), true);
+    auto* grid = new QGridLayout(frameOracleLogon);
+    lblUID = makeLabel(frameOracleLogon, QStringLiteral("lblUID"), QStringLiteral("Vantir User ID:"));
+    txtOracleID = makeTextBox(frameOracleLogon, QStringLiteral("txtOracleID"));
+    Label5 = makeLabel(frameOracleLogon, QStringLiteral("Label5"), QStringLiteral("Vantir Password:"));
+    txtOraclePassWord = makeTextBox(frameOracleLogon, QStringLiteral("txtOraclePassWord"));
+    txtOraclePassWord->setEchoMode(QLineEdit::Password);
+    cmdUIDok = makeButton(frameOracleLogon, QStringLiteral("cmdUIDok"), QStringLiteral("OK"), true, false);
+    grid->addWidget(lblUID, 0, 0);
+    grid->addWidget(txtOracleID, 0, 1);
+    grid->addWidget(Label5, 1, 0);
+    grid->addWidget(txtOraclePassWord, 1, 1);
+    grid->addWidget(cmdUIDok, 2, 1, Qt::AlignRight);
+    setTabOrder(txtOracleID, txtOraclePassWord);
+    setTabOrder(txtOraclePassWord, cmdUIDok);
+    frameOracleLogon->setMaximumWidth(460);
+    body()->addWidget(frameOracleLogon, 0, Qt::AlignHCenter);
+
+    frameOracleError = makePanel(this, QStringLiteral("frameOracleError"), QString());
+    auto* error = new QVBoxLayout(frameOracleError);
+    Label4 = makeLabel(frameOracleError, QStringLiteral("Label4"),
+                       QStringLiteral("Either your user id or password was entered incorrectly or Oracle is not "
+                                      "available."));
+    Label4->setStyleSheet(QString::fromLatin1(warningStyle));
+    Label4->setWordWrap(true);
+    cmdOracleErrorOk = makeButton(frameOracleError, QStringLiteral("cmdOracleErrorOk"), QStringLiteral("OK"));
+    error->addWidget(Label4);
+    error->addWidget(cmdOracleErrorOk, 0, Qt::AlignRight);
+    frameOracleError->setMaximumWidth(460);
+    body()->addWidget(frameOracleError, 0, Qt::AlignHCenter);
+}
+
+void frmStart::buildFileChooser()
+{
+    frameFiles = makePanel(this, QStringLiteral("frameFiles"), QStringLiteral("Select File To Import And Convert"));
+    auto* grid = new QGridLayout(frameFiles);
+    Label6 = makeLabel(frameFiles, QStringLiteral("Label6"), QStringLiteral("Drive:"));
+    Drive1 = new DriveListBox(frameFiles, QStringLiteral("Drive1"), forms.paths());
+    Label21 = makeLabel(frameFiles, QStringLiteral("Label21"), QStringLiteral("Directory:"));
+    Dir1 = new DirListBox(frameFiles, QStringLiteral("Dir1"), forms.paths());
+    lblAvailableFiles = makeLabel(frameFiles, QStringLiteral("lblAvailableFiles"),
+                                  QStringLiteral("Files In Selected Directory:"), false);
+    lstImportFileBox = new FileListBox(frameFiles, QStringLiteral("lstImportFileBox"), forms.paths());
+    lstImportFileBox->setPattern(QStringLiteral("*.txt*"));
+    lstImportFileBox->setVisible(false);
+    Label9 = makeLabel(frameFiles, QStringLiteral("Label9"), QStringLiteral("Only Tab Delimited Text Files Can Be Imported."));
+    Label9->setStyleSheet(QString::fromLatin1(warningStyle));
+    Label2 = makeLabel(frameFiles, QStringLiteral("Label2"), QStringLiteral("Selected File:"));
+    lblSelectedFile = makeLabel(frameFiles, QStringLiteral("lblSelectedFile"));
+    cmdView = makeButton(frameFiles, QStringLiteral("cmdView"), QStringLiteral("View File =>"), false);
+
+    frameLog = makePanel(frameFiles, QStringLiteral("frameLog"), QString());
+    auto* log = new QHBoxLayout(frameLog);
+    optLogYes = makeOption(frameLog, QStringLiteral("optLogYes"), QStringLiteral("Yes"));
+    optLogNo = makeOption(frameLog, QStringLiteral("optLogNo"), QStringLiteral("No"));
+    log->addWidget(optLogYes);
+    log->addWidget(optLogNo);
+
+    grid->addWidget(Label6, 0, 0);
+    grid->addWidget(Drive1, 1, 0);
+    grid->addWidget(Label21, 2, 0);
+    grid->addWidget(Dir1, 3, 0);
+    grid->addWidget(lblAvailableFiles, 0, 1);
+    grid->addWidget(lstImportFileBox, 1, 1, 3, 1);
+    grid->addWidget(Label9, 4, 0, 1, 2);
+    auto* chosen = new QHBoxLayout;
+    chosen->addWidget(Label2);
+    chosen->addWidget(lblSelectedFile, 1);
+    chosen->addWidget(cmdView);
+    grid->addLayout(chosen, 5, 0, 1, 2);
+    grid->addWidget(frameLog, 6, 0, 1, 2);
+    body()->addWidget(frameFiles, 1);
+}
+
+void frmStart::buildAboutAndExit()
+{
+    frameAbout = makePanel(this, QStringLiteral("frameAbout"), QStringLiteral("About Data Import"));
+    auto* about = new QVBoxLayout(frameAbout);
+    lblAbout = makeLabel(frameAbout, QStringLiteral("lblAbout"),
+                         QStringLiteral("This is version 1.1 of Marrowfen, and contains all updates and fixes "
+                                        "through January 21, 2005. Later versions are announced on the Vantir "
+                                        "support pages together with their release notes; your Vantir data "
+                                        "system administrator can obtain them for your organization."));
+    lblAbout->setWordWrap(true);
+    mnuAboutClose = makeButton(frameAbout, QStringLiteral("mnuAboutClose"), QStringLiteral("Close"));
+    about->addWidget(lblAbout);
+    about->addWidget(mnuAboutClose, 0, Qt::AlignRight);
+    body()->addWidget(frameAbout);
+
+    frameExit = makePanel(this, QStringLiteral("frameExit"), QString());
+    auto* exit = new QHBoxLayout(frameExit);
+    Label10 = makeLabel(frameExit, QStringLiteral("Label10"), QStringLiteral("Are You Sure You Want To Exit Marrowfen ?"));
+    Label10->setStyleSheet(QString::fromLatin1(warningStyle));
+    cmdYes = makeButton(frameExit, QStringLiteral("cmdYes"), QStringLiteral("Yes"));
+    cmdNo = makeButton(frameExit, QStringLiteral("cmdNo"), QStringLiteral("No"));
+    exit->addWidget(Label10, 1);
+    exit->addWidget(cmdYes);
+    exit->addWidget(cmdNo);
+    body()->addWidget(frameExit);
+}
+
+void frmStart::connectHandlers()
+{
+    connect(mnuImport, &QAction::triggered, this, [this] { mnuImport_Click(); });
+    connect(mnuLogger, &QAction::triggered, this, [this] { mnuLogger_Click(); });
+    connect(mnuPreferences, &QAction::triggered, this, [this] { mnuPreferences_Click(); });
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    onClick(mnuAboutClose, [this] { mnuAboutClose_Click(); });
+    onClick(cmdYes, [this] { cmdYes_Click(); });
+    onClick(cmdNo, [this] { cmdNo_Click(); });
+
+    onChange(txtOracleID, [this] { txtOracleID_Change(); });
+    onChange(txtOraclePassWord, [this] { txtOraclePassWord_Change(); });
+    onMouseClick(txtOracleID, [this] { txtOracleID_Click(); });
+    onMouseClick(txtOraclePassWord, [this] { txtOraclePassWord_Click(); });
+    onClick(cmdUIDok, [this] { cmdUIDok_Click(); });
+    onClick(cmdOracleErrorOk, [this] { cmdOracleErrorOk_Click(); });
+
+    connect(Drive1, &DriveListBox::Change, this, [this] { Drive1_Change(); });
+    connect(Dir1, &DirListBox::Change, this, [this] { Dir1_Change(); });
+    connect(Dir1, &DirListBox::Click, this, [this] { Dir1_Click(); });
+    connect(lstImportFileBox, &FileListBox::Click, this, [this] { lstImportFileBox_Click(); });
+    onClick(optLogNo, [this] { optLogNo_Click(); });
+    onClick(optLogYes, [this] { optLogYes_Click(); });
+    onClick(cmdView, [this] { cmdView_Click(); });
+}
+
+void frmStart::Form_Load()
+{
+    const QString working = forms.host(QString::fromLatin1(workingFolder));
+    if (!QDir(working).exists() || !QDir::setCurrent(working)) {
+        std::fprintf(stderr, "Marrowfen cannot start: the working folder %s is missing.\n",
+                     qPrintable(QString::fromLatin1(workingFolder)));
+        showNotice(QStringLiteral("The working folder c:\\marrowfen is missing."));
+        return;
+    }
+    startedInWorkingFolder_ = true;
+    // An existing folder, or one that cannot be made, is passed over.
+    for (const char* sub : subFolders)
+        QDir(working).mkdir(QString::fromLatin1(sub));
+    txtOracleID->setFocus();
+}
+
+// --- Menu, about and exit ---------------------------------------------------
+
+void frmStart::mnuImport_Click()
+{
+    frameFiles->setVisible(true);
+    frameAbout->setVisible(false);
+    frameLog->setVisible(false);
+    setValue(chkPreferences, 0);
+
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.frameSameSelections->setVisible(false);
+    conversion.frameKOV->setVisible(false);
+    for (QPushButton* button :
+         {conversion.cmdStation, conversion.cmdDate, conversion.cmdTime, conversion.cmdSample, conversion.cmdDepth,
+          conversion.cmdComments, conversion.cmdPerson, conversion.cmdResults, conversion.cmdStationClear,
+          conversion.cmdDateClear, conversion.cmdTimeClear, conversion.cmdSampleIdClear, conversion.cmdDepthClear,
+          conversion.cmdCommentsClear, conversion.cmdPersonClear, conversion.cmdResultsClear})
+        button->setEnabled(true);
+
+    frmPreferences& chooser = forms.frmPreferences();
+    chooser.optMarrowfenEdit->setEnabled(false);
+    chooser.optMarrowfenNew->setEnabled(false);
+    chooser.optKov->setEnabled(true);
+    chooser.optUseConfig->setEnabled(true);
+    setChosen(chooser.optKov, false);
+    setChosen(chooser.optUseConfig, false);
+
+    Dir1->setPath(QStringLiteral("c:\\"));
+}
+
+void frmStart::mnuLogger_Click()
+{
+    hide();
+    frmDataLogger& logger = forms.frmDataLogger();
+    logger.show();
+    RunLookupQuery(forms, *logger.AdodcOrganization,
+                   QStringLiteral("Select org_id, name From kvmorgan Where org_id <> 'ZZZZZZZZ'"), {});
+    logger.MSHFlexOrganization->Refresh();
+}
+
+void frmStart::mnuPreferences_Click() { ResetConfigurationEditor(forms); }
+
+void frmStart::mnuAbout_Click() { frameAbout->setVisible(true); }
+void frmStart::mnuAboutClose_Click() { frameAbout->setVisible(false); }
+void frmStart::mnuExit_Click() { frameExit->setVisible(true); }
+void frmStart::cmdNo_Click() { frameExit->setVisible(false); }
+
+void frmStart::cmdYes_Click()
+{
+    frameAbout->setVisible(false);
+    frameExit->setVisible(false);
+    // Every file is written and closed within the step that opens it.
+    forms.quit();
+}
+
+// --- Logon ------------------------------------------------------------------
+
+void frmStart::okRule()
+{
+    cmdUIDok->setVisible(!txtOracleID->text().isEmpty() && !txtOraclePassWord->text().isEmpty());
+}
+
+void frmStart::txtOracleID_Change() { okRule(); }
+void frmStart::txtOraclePassWord_Change() { okRule(); }
+
+void frmStart::txtOracleID_Click()
+{
+    txtOracleID->clear();
+    cmdUIDok->setVisible(false);
+}
+
+void frmStart::txtOraclePassWord_Click()
+{
+    txtOraclePassWord->clear();
+    cmdUIDok->setVisible(false);
+}
+
+void frmStart::cmdUIDok_Click()
+{
+    bool loggedOn = false;
+    {
+        const BusyPointer busy;
+        frameOracleLogon->setVisible(false);
+        loggedOn = logonCheck(txtOracleID->text(), txtOraclePassWord->text());
+    }
+    if (loggedOn) {
+        mnuFiles->menuAction()->setEnabled(true);
+        return;
+    }
+    frameOracleError->setVisible(true);
+    frameOracleLogon->setVisible(false);
+    frameFiles->setVisible(false);
+}
+
+void frmStart::cmdOracleErrorOk_Click()
+{
+    frameOracleError->setVisible(false);
+    txtOracleID->clear();
+    txtOraclePassWord->clear();
+    frameOracleLogon->setVisible(true);
+    cmdUIDok->setVisible(false);
+    txtOracleID->setFocus();
+}
+
+// --- File chooser -----------------------------------------------------------
+
+void frmStart::Drive1_Change()
+{
+    const QString drive = Drive1->Drive();
+    const QString folder = Dir1->Path().startsWith(drive, Qt::CaseInsensitive) ? Dir1->Path() : drive + QStringLiteral("\\");
+    if (!QDir(forms.host(folder)).exists()) {
+        showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
+        return;
+    }
+    clearNotice();
+    Dir1->setPath(folder);
+    Dir1_Change();
+}
+
+void frmStart::Dir1_Change()
+{
+    lstImportFileBox->setPath(Dir1->Path());
+    setChosen(optLogYes, false);
+    setChosen(optLogNo, false);
+    frameLog->setVisible(false);
+    lblSelectedFile->clear();
+    cmdView->setEnabled(false);
+}
+
+void frmStart::Dir1_Click()
+{
+    lblAvailableFiles->setVisible(true);
+    lstImportFileBox->setVisible(true);
+    const QString clicked = Dir1->List(Dir1->ListIndex());
+    if (!clicked.isEmpty() && clicked.compare(Dir1->Path(), Qt::CaseInsensitive) != 0)
+        Dir1->setPath(clicked);
+}
+
+void frmStart::lstImportFileBox_Click()
+{
+    const QString name = lstImportFileBox->FileName();
+    if (name.isEmpty())
+        return;
+    lblSelectedFile->setText(name);
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.MSFlexVantirIN->Clear();
+    conversion.lblSelectedFile->setText(name);
+    forms.frmPreferences().lblFileConverted->setText(name);
+
+    frameLog->setVisible(false);
+    setChosen(optLogYes, false);
+    setChosen(optLogNo, true);
+    cmdView->setEnabled(true);
+}
+
+void frmStart::optLogNo_Click() { cmdView->setEnabled(true); }
+void frmStart::optLogYes_Click() { cmdView->setEnabled(true); }
+
+void frmStart::cmdView_Click()
+{
+    if (lblSelectedFile->text().isEmpty())
+        return;
+    const QString path = joinDrivePath(lstImportFileBox->Path(), lblSelectedFile->text());
+    cmdView->setEnabled(false);
+
+    // The file is read before the screen changes, so a file that is gone or
+    // locked is reported here and the user stays on the chooser.
+    FlexTable table;
+    QString error;
+    bool loaded = false;
+    {
+        const BusyPointer busy;
+        loaded = loadDataFile(forms.host(path), table, &error);
+    }
+    if (!loaded) {
+        showNotice(QStringLiteral("The file %1 could not be read: %2").arg(path, error));
+        return;
+    }
+    clearNotice();
+
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.frameCharColumn->setVisible(false);
+    conversion.cmdCharContinue->setEnabled(false);
+    conversion.MSFlexVantirIN->Clear();
+    conversion.MSFlexVantirIN->setColAlignment(1, Qt::AlignLeft | Qt::AlignTop);
+
+    hide();
+    conversion.show();
+    conversion.mnuExit->setEnabled(false);
+    conversion.cmdSave->setEnabled(false);
+    conversion.frameImportedFile->setVisible(true);
+    showFirstQuestion();
+    conversion.lblSelectedFile->setText(path);
+
+    MSFlexGrid& grid = *conversion.MSFlexVantirIN;
+    grid.setTable(std::move(table), dataGridColumns);
+    grid.setColWidth(0, 1800);
+    grid.setColWidth(2, 1400);
+    grid.setHighLight(MSFlexGrid::HighLight::Never);
+}
+
+void frmStart::showFirstQuestion()
+{
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    const bool characteristicSetUp = value(forms.frmPreferencesSampleOption().chkChar) == 1;
+    conversion.frameChar->setVisible(characteristicSetUp);
+    conversion.frameImportConfirm->setVisible(!characteristicSetUp);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/form.h"
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+// The main window: start-up in the working folder, logon, the Files menu,
+// the file chooser of a plain conversion, the about panel and the exit question.
+class frmStart : public Form {
+    Q_OBJECT
+public:
+    explicit frmStart(Forms& forms);
+    void Form_Load() override;
+
+    // False when the working folder c:\marrowfen is missing; the program then ends.
+    bool startedInWorkingFolder() const { return startedInWorkingFolder_; }
+
+    // Title
+    QLabel* Label1 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Picture1 = nullptr;
+
+    // Logon
+    QGroupBox* frameOracleLogon = nullptr;
+    QLabel* lblUID = nullptr;
+    QLineEdit* txtOracleID = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtOraclePassWord = nullptr;
+    QPushButton* cmdUIDok = nullptr;
+    QGroupBox* frameOracleError = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdOracleErrorOk = nullptr;
+
+    // File chooser
+    QGroupBox* frameFiles = nullptr;
+    QLabel* Label6 = nullptr;
+    DriveListBox* Drive1 = nullptr;
+    QLabel* Label21 = nullptr;
+    DirListBox* Dir1 = nullptr;
+    QLabel* lblAvailableFiles = nullptr;
+    FileListBox* lstImportFileBox = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblSelectedFile = nullptr;
+    QPushButton* cmdView = nullptr;
+    QGroupBox* frameLog = nullptr;
+    QRadioButton* optLogYes = nullptr;
+    QRadioButton* optLogNo = nullptr;
+
+    // About and exit
+    QGroupBox* frameAbout = nullptr;
+    QLabel* lblAbout = nullptr;
+    QPushButton* mnuAboutClose = nullptr;
+    QGroupBox* frameExit = nullptr;
+    QLabel* Label10 = nullptr;
+    QPushButton* cmdYes = nullptr;
+    QPushButton* cmdNo = nullptr;
+
+    // Mode flag: 1 while the run works with a configuration.
+    QCheckBox* chkPreferences = nullptr;
+
+    // Menu
+    QMenu* mnuFiles = nullptr;
+    QAction* mnuImport = nullptr;
+    QAction* mnuLogger = nullptr;
+    QAction* mnuPreferences = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    void mnuImport_Click();
+    void mnuLogger_Click();
+    void mnuPreferences_Click();
+    void mnuAbout_Click();
+    void mnuAboutClose_Click();
+    void mnuExit_Click() override;
+    void cmdYes_Click();
+    void cmdNo_Click();
+
+    void txtOracleID_Change();
+    void txtOraclePassWord_Change();
+    void txtOracleID_Click();
+    void txtOraclePassWord_Click();
+    void cmdUIDok_Click();
+    void cmdOracleErrorOk_Click();
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void Dir1_Click();
+    void lstImportFileBox_Click();
+    void optLogNo_Click();
+    void optLogYes_Click();
+    void cmdView_Click();
+
+private:
+    void buildTitle();
+    void buildLogon();
+    void buildFileChooser();
+    void buildAboutAndExit();
+    void buildMenu();
+    void connectHandlers();
+    void okRule();
+    void showFirstQuestion();
+
+    bool startedInWorkingFolder_ = false;
+};

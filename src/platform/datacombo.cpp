@@ -1,0 +1,64 @@
+#include "platform/datacombo.h"
+
+#include "platform/datacontrol.h"
+
+namespace {
+int columnIndex(const QStringList& columns, const QString& name)
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+}  // namespace
+
+DataCombo::DataCombo(QWidget* parent, const QString& name) : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+}
+
+void DataCombo::setDataSource(DataControl* control)
+{
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = control;
+    if (source_)
+        connect(source_, &DataControl::refreshed, this, &DataCombo::Refresh);
+}
+
+void DataCombo::Refresh()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    boundValues_.clear();
+    if (!source_)
+        return;
+    const odbc::ResultSet& result = source_->result();
+    const int shown = columnIndex(result.columns, listField_);
+    const int bound = columnIndex(result.columns, boundColumn_);
+    for (const QStringList& row : result.rows) {
+        addItem(shown >= 0 && shown < row.size() ? row.at(shown) : QString());
+        boundValues_.append(bound >= 0 && bound < row.size() ? row.at(bound) : QString());
+    }
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
+void DataCombo::setText(const QString& text)
+{
+    const QSignalBlocker quiet(this);
+    const int at = findText(text);
+    setCurrentIndex(at);
+    setEditText(text);
+}
+
+QString DataCombo::BoundText() const
+{
+    const int at = currentIndex();
+    if (at < 0 || at >= boundValues_.size() || itemText(at) != currentText())
+        return {};
+    return boundValues_.at(at);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QComboBox>
+
+class DataControl;
+
+// A drop-down list bound to a data control: it lists the ListField column of
+// the control's last result and knows the BoundColumn value of the chosen row. It follows its
+// data control: each successful refresh of the control lists the new rows.
+class DataCombo : public QComboBox {
+    Q_OBJECT
+public:
+    DataCombo(QWidget* parent, const QString& name);
+
+    void setDataSource(DataControl* control);
+    DataControl* dataSource() const { return source_; }
+    void setListField(const QString& column) { listField_ = column; }
+    void setBoundColumn(const QString& column) { boundColumn_ = column; }
+
+    // Re-reads the data control's last result.
+    void Refresh();
+
+    // The text shown; setting it runs no handler.
+    QString Text() const { return currentText(); }
+    void setText(const QString& text);
+    // The bound column's value of the chosen row (empty when none).
+    QString BoundText() const;
+
+signals:
+    // The user's pick in the list.
+    void Click();
+
+private:
+    DataControl* source_ = nullptr;
+    QString listField_;
+    QString boundColumn_;
+    QStringList boundValues_;
+};

@@ -1,0 +1,131 @@
+#include "platform/filelists.h"
+
+#include "platform/drivepaths.h"
+
+#include <QDir>
+
+namespace {
+constexpr int pathRole = Qt::UserRole;
+
+QString driveOf(const QString& drivePath) { return drivePath.left(2).toLower(); }
+
+// c:\a\b -> {c:\, c:\a, c:\a\b}
+QStringList ancestry(const QString& drivePath)
+{
+    QStringList chain;
+    const QString drive = driveOf(drivePath);
+    chain.append(drive + QLatin1Char('\\'));
+    QString current = drive;
+    const QStringList parts = drivePath.mid(2).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        current += QLatin1Char('\\') + part;
+        chain.append(current);
+    }
+    return chain;
+}
+}  // namespace
+
+DriveListBox::DriveListBox(QWidget* parent, const QString& name, const DrivePaths&) : QComboBox(parent)
+{
+    setObjectName(name);
+    addItems(DrivePaths::drives());
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit Change(); });
+}
+
+void DriveListBox::setDrive(const QString& drive)
+{
+    const int at = findText(driveOf(drive));
+    if (at >= 0)
+        setCurrentIndex(at);
+}
+
+DirListBox::DirListBox(QWidget* parent, const QString& name, const DrivePaths& paths)
+    : QListWidget(parent), paths_(paths)
+{
+    setObjectName(name);
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void DirListBox::setPath(const QString& drivePath)
+{
+    QString path = drivePath;
+    if (path.size() > 3 && path.endsWith(QLatin1Char('\\')))
+        path.chop(1);
+    if (path.size() == 2)
+        path += QLatin1Char('\\');
+    const bool changed = path.compare(path_, Qt::CaseInsensitive) != 0;
+    path_ = path;
+    Refresh();
+    if (changed)
+        emit Change();
+}
+
+void DirListBox::Refresh()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    if (path_.isEmpty())
+        return;
+    const QStringList chain = ancestry(path_);
+    for (int i = 0; i < chain.size(); ++i) {
+        const QString shown = i == 0 ? chain.at(i) : driveFileName(chain.at(i));
+        auto* item = new QListWidgetItem(QString(i, QLatin1Char(' ')) + shown, this);
+        item->setData(pathRole, chain.at(i));
+    }
+    setCurrentRow(static_cast<int>(chain.size()) - 1);
+    const QDir folder(paths_.toHost(path_));
+    const QStringList subfolders =
+        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : subfolders) {
+        auto* item = new QListWidgetItem(QString(chain.size(), QLatin1Char(' ')) + sub, this);
+        item->setData(pathRole, joinDrivePath(path_, sub));
+    }
+}
+
+QString DirListBox::List(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(pathRole).toString() : QString();
+}
+
+FileListBox::FileListBox(QWidget* parent, const QString& name, const DrivePaths& paths)
+    : QListWidget(parent), paths_(paths)
+{
+    setObjectName(name);
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void FileListBox::setPath(const QString& drivePath)
+{
+    path_ = drivePath;
+    Refresh();
+}
+
+void FileListBox::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    Refresh();
+}
+
+QString FileListBox::FileName() const
+{
+    const QListWidgetItem* chosen = currentItem();
+    return chosen && chosen->isSelected() ? chosen->text() : QString();
+}
+
+QString FileListBox::List(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+void FileListBox::Refresh()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    if (path_.isEmpty())
+        return;
+    QDir folder(paths_.toHost(path_));
+    const QStringList filters = pattern_.isEmpty() ? QStringList() : QStringList{pattern_};
+    addItems(folder.entryList(filters, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+}

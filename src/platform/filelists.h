@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+
+class DrivePaths;
+
+// Drive, folder and file lists in the manner of the forms toolkit. They speak
+// drive-letter paths (c:\marrowfen) and read the host through DrivePaths.
+
+class DriveListBox : public QComboBox {
+    Q_OBJECT
+public:
+    DriveListBox(QWidget* parent, const QString& name, const DrivePaths& paths);
+    QString Drive() const { return currentText(); }
+    // Runs Change when the drive changes.
+    void setDrive(const QString& drive);
+signals:
+    void Change();
+};
+
+class DirListBox : public QListWidget {
+    Q_OBJECT
+public:
+    DirListBox(QWidget* parent, const QString& name, const DrivePaths& paths);
+
+    QString Path() const { return path_; }
+    // Lists the folder; runs Change when the path differs from the current one.
+    void setPath(const QString& drivePath);
+    // The folder path of entry i (ancestors first, then sub-folders).
+    QString List(int index) const;
+    int ListIndex() const { return currentRow(); }
+    int ListCount() const { return count(); }
+    void Refresh();
+
+signals:
+    void Change();
+    // A user's single click on an entry.
+    void Click();
+
+private:
+    const DrivePaths& paths_;
+    QString path_;
+};
+
+class FileListBox : public QListWidget {
+    Q_OBJECT
+public:
+    FileListBox(QWidget* parent, const QString& name, const DrivePaths& paths);
+
+    QString Path() const { return path_; }
+    void setPath(const QString& drivePath);
+    // Wildcard pattern such as "*.txt*"; empty lists every file.
+    void setPattern(const QString& pattern);
+    QString Pattern() const { return pattern_; }
+    // The chosen file's name (empty when none).
+    QString FileName() const;
+    QString List(int index) const;
+    int ListCount() const { return count(); }
+    void Refresh();
+
+signals:
+    // A user's click on a file.
+    void Click();
+
+private:
+    const DrivePaths& paths_;
+    QString path_;
+    QString pattern_;
+};

@@ -1,0 +1,268 @@
+#include "platform/flexgrid.h"
+
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPalette>
+
+class FlexGridModel : public QAbstractTableModel {
+public:
+    explicit FlexGridModel(MSFlexGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : grid_.table_.rowCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : grid_.cols_;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int row = index.row();
+        const int col = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return grid_.table_.text(row, col);
+        case Qt::BackgroundRole: {
+            const auto it = grid_.cellColors_.constFind(key(row, col));
+            if (it != grid_.cellColors_.constEnd())
+                return *it;
+            if (row < grid_.fixedRows_ || col < grid_.fixedCols_)
+                return grid_.palette().color(QPalette::Button);
+            return {};
+        }
+        case Qt::TextAlignmentRole: {
+            const auto it = grid_.alignments_.constFind(col);
+            if (it != grid_.alignments_.constEnd())
+                return QVariant::fromValue(*it);
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        default:
+            return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (index.row() < grid_.fixedRows_ || index.column() < grid_.fixedCols_)
+            return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    static quint64 key(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+
+    void reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+    void appendRow(const std::function<void()>& change)
+    {
+        const int row = rowCount();
+        beginInsertRows({}, row, row);
+        change();
+        endInsertRows();
+    }
+    void cellChanged(int row, int col)
+    {
+        const QModelIndex at = index(row, col);
+        emit dataChanged(at, at);
+    }
+
+private:
+    MSFlexGrid& grid_;
+};
+
+MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
+    : QTableView(parent), model_(new FlexGridModel(*this))
+{
+    setObjectName(name);
+    table_.setRowCount(rows);
+    cols_ = cols;
+    setModel(model_);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // Uniform row heights keep a grid of many rows fast to scroll.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setDefaultSectionSize(twips::toPixels(960));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    connect(this, &QTableView::clicked, this, &MSFlexGrid::onViewClicked);
+}
+
+int MSFlexGrid::Rows() const { return table_.rowCount(); }
+
+void MSFlexGrid::setRows(int rows)
+{
+    model_->reset([&] { table_.setRowCount(rows); });
+    if (row_ >= rows)
+        row_ = std::max(0, std::min(fixedRows_, rows - 1));
+}
+
+int MSFlexGrid::Cols() const { return cols_; }
+
+void MSFlexGrid::setCols(int cols)
+{
+    model_->reset([&] { cols_ = std::max(cols, 0); });
+}
+
+void MSFlexGrid::setFixedRows(int rows)
+{
+    fixedRows_ = rows;
+    viewport()->update();
+}
+
+void MSFlexGrid::setFixedCols(int cols)
+{
+    fixedCols_ = cols;
+    viewport()->update();
+}
+
+QString MSFlexGrid::TextMatrix(int row, int col) const { return table_.text(row, col); }
+
+void MSFlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    table_.setText(row, col, text);
+    model_->cellChanged(row, col);
+}
+
+void MSFlexGrid::AddItem(const QString& tabSeparated)
+{
+    model_->appendRow([&] { table_.appendRow(tabSeparated.toStdString(), std::max(cols_, 1)); });
+}
+
+void MSFlexGrid::Clear()
+{
+    model_->reset([&] { table_.clearCells(); });
+    cellColors_.clear();
+}
+
+void MSFlexGrid::setTable(FlexTable&& table, int cols)
+{
+    model_->reset([&] {
+        table_ = std::move(table);
+        cols_ = cols;
+    });
+    cellColors_.clear();
+}
+
+void MSFlexGrid::setRow(int row) { moveCurrent(row, col_); }
+void MSFlexGrid::setCol(int col) { moveCurrent(row_, col); }
+
+void MSFlexGrid::moveCurrent(int row, int col)
+{
+    if (row == row_ && col == col_)
+        return;
+    emit LeaveCell();
+    row_ = row;
+    col_ = col;
+    setCurrentIndex(model_->index(row, col));
+    emit EnterCell();
+}
+
+int MSFlexGrid::TopRow() const
+{
+    const int top = rowAt(0);
+    return top < 0 ? 0 : top;
+}
+
+void MSFlexGrid::setTopRow(int row)
+{
+    scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int MSFlexGrid::visibleRowCount() const
+{
+    const int height = verticalHeader()->defaultSectionSize();
+    return height > 0 ? viewport()->height() / height : 0;
+}
+
+int MSFlexGrid::ColWidth(int col) const { return twips::fromPixels(columnWidth(col)); }
+
+void MSFlexGrid::setColWidth(int col, int widthTwips) { setColumnWidth(col, twips::toPixels(widthTwips)); }
+
+void MSFlexGrid::setColAlignment(int col, Qt::Alignment alignment)
+{
+    alignments_.insert(col, alignment);
+    viewport()->update();
+}
+
+void MSFlexGrid::setSelectionMode(SelectionMode mode)
+{
+    selectionMode_ = mode;
+    switch (mode) {
+    case SelectionMode::Free:
+        setSelectionBehavior(QAbstractItemView::SelectItems);
+        break;
+    case SelectionMode::ByRow:
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        break;
+    case SelectionMode::ByColumn:
+        setSelectionBehavior(QAbstractItemView::SelectColumns);
+        break;
+    }
+}
+
+void MSFlexGrid::setHighLight(HighLight mode)
+{
+    highLight_ = mode;
+    QAbstractItemView::setSelectionMode(mode == HighLight::Never ? QAbstractItemView::NoSelection
+                                                                  : QAbstractItemView::SingleSelection);
+    if (mode == HighLight::Never)
+        clearSelection();
+}
+
+void MSFlexGrid::selectBlock(int row1, int col1, int row2, int col2)
+{
+    // A whole row or column is one selection range, never one item per cell,
+    // so selecting a column of a 650,001-row grid stays instant.
+    QItemSelection selection;
+    const int lastRow = Rows() - 1;
+    const int lastCol = Cols() - 1;
+    if (selectionMode_ == SelectionMode::ByColumn) {
+        row1 = 0;
+        row2 = lastRow;
+    } else if (selectionMode_ == SelectionMode::ByRow) {
+        col1 = 0;
+        col2 = lastCol;
+    }
+    if (lastRow < 0 || lastCol < 0)
+        return;
+    selection.select(model_->index(std::min(row1, row2), std::min(col1, col2)),
+                     model_->index(std::max(row1, row2), std::max(col1, col2)));
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void MSFlexGrid::setCellBackColor(int row, int col, const QColor& color)
+{
+    cellColors_.insert(FlexGridModel::key(row, col), color);
+    model_->cellChanged(row, col);
+}
+
+QColor MSFlexGrid::cellBackColor(int row, int col) const
+{
+    return cellColors_.value(FlexGridModel::key(row, col));
+}
+
+void MSFlexGrid::onViewClicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    moveCurrent(index.row(), index.column());
+    if (highLight_ != HighLight::Never)
+        selectBlock(index.row(), index.column(), index.row(), index.column());
+    emit Click();
+}
+
+void MSFlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    // A handler that uses the key accepts it; others go to the view.
+    event->ignore();
+    emit KeyPress(event);
+    if (!event->isAccepted())
+        QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/flextable.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHash>
+#include <QTableView>
+
+class FlexGridModel;
+
+// A text grid in the manner of the forms toolkit's flex grid: rows and
+// columns of text cells, fixed heading rows and columns, a current cell, rows
+// added from tab-separated lines, column widths in twips. The first FixedRows
+// rows and FixedCols columns are drawn as headings and do not take the current cell.
+class MSFlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    enum class SelectionMode { Free, ByRow, ByColumn };
+    enum class HighLight { Never, Always, WithFocus };
+
+    explicit MSFlexGrid(QWidget* parent, const QString& name, int rows = 2, int cols = 2);
+
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // Appends a row from tab-separated cells.
+    void AddItem(const QString& tabSeparated);
+    // Empties every cell, keeping the rows.
+    void Clear();
+
+    // Replaces every row at once (the data file loader hands over its table).
+    void setTable(FlexTable&& table, int cols);
+    const FlexTable& table() const { return table_; }
+
+    // Current cell.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void setRow(int row);
+    void setCol(int col);
+    int TopRow() const;
+    void setTopRow(int row);
+    // Rows that fit in the view at its current height.
+    int visibleRowCount() const;
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int widthTwips);
+    void setColAlignment(int col, Qt::Alignment alignment);
+
+    SelectionMode selectionMode() const { return selectionMode_; }
+    void setSelectionMode(SelectionMode mode);
+    HighLight highLight() const { return highLight_; }
+    void setHighLight(HighLight mode);
+    // The selected block, by whole rows or columns as the selection mode says.
+    void selectBlock(int row1, int col1, int row2, int col2);
+
+    void setCellBackColor(int row, int col, const QColor& color);
+    QColor cellBackColor(int row, int col) const;
+
+signals:
+    // A user's click on a cell; Row() and Col() already name it.
+    void Click();
+    // The current cell moved (by code or user).
+    void EnterCell();
+    void LeaveCell();
+    // A typed character or key in the grid (in-cell editing).
+    void KeyPress(QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void moveCurrent(int row, int col);
+    void onViewClicked(const QModelIndex& index);
+
+    friend class FlexGridModel;
+    FlexTable table_;
+    FlexGridModel* model_ = nullptr;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 0;
+    int col_ = 0;
+    SelectionMode selectionMode_ = SelectionMode::Free;
+    HighLight highLight_ = HighLight::Always;
+    QHash<quint64, QColor> cellColors_;
+    QHash<int, Qt::Alignment> alignments_;
+};

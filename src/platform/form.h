@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPoint>
+#include <QVector>
+
+class Forms;
+class QAction;
+class QLabel;
+class QVBoxLayout;
+
+// Every screen of the program is a Form: a window with a menu bar (Exit, Help
+// and what the screen adds), a tiled texture background, a notice line for
+// failures that have no panel of their own, and a body where panels stack.
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Texture { None, A, B };
+
+    struct Style {
+        QString name;         // object name, e.g. "frmStart"
+        QString caption;      // window title
+        Texture texture = Texture::A;
+        bool imageVisible = false;  // the texture holder Image1 shown in the first tile's place
+        QString helpFile;     // drive path opened by Help; empty = Help does nothing
+        bool hasHelpEntry = true;
+    };
+
+    Form(Forms& forms, const Style& style);
+
+    // Runs once, after construction, at the form's first touch.
+    virtual void Form_Load() {}
+
+    // The tiles a form of this outer size in twips is painted with, column by
+    // column from the left, each column from the top.
+    static QVector<QPoint> tilePositions(int outerWidthTwips, int outerHeightTwips);
+
+    // Shows a failure to the user; empty hides the line.
+    void showNotice(const QString& text);
+    void clearNotice() { showNotice(QString()); }
+    QString noticeText() const;
+
+    const QString& helpFile() const { return style_.helpFile; }
+    Texture texture() const { return style_.texture; }
+
+    QAction* mnuExit = nullptr;
+    QAction* mnuHelp = nullptr;
+    QLabel* Image1 = nullptr;   // texture holder (96 x 96)
+    QLabel* lblNotice = nullptr;
+
+protected:
+    Forms& forms;
+
+    // Where subclasses add their panels, top to bottom.
+    QVBoxLayout* body() const { return body_; }
+
+    // Exit of the menu bar; each screen goes back one step in its own way.
+    virtual void mnuExit_Click() {}
+    void mnuHelp_Click();
+
+    // Exit and the window's close box do the same.
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Style style_;
+    QPixmap tile_;
+    QVBoxLayout* body_ = nullptr;
+};
+
+// Shows the busy pointer for as long as it lives, whatever way the scope ends.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};

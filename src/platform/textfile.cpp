@@ -1,0 +1,316 @@
+#include "platform/textfile.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Bytes 0x80-0x9F of Windows-1252. The five bytes Windows leaves unassigned map to the
+// C1 controls of the same value, as Windows itself does, so that no byte is ever lost.
+constexpr std::array<char16_t, 32> kBytes80To9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr std::array<char16_t, 256> makeDecodeTable()
+{
+    std::array<char16_t, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[byte] = (byte >= 0x80 && byte < 0xA0) ? kBytes80To9F[byte - 0x80] : char16_t(byte);
+    return table;
+}
+
+constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
+
+// Reverse table in 256-entry pages, one per high byte of a UTF-16 unit that 1252 can hold.
+struct EncodeTable {
+    std::array<std::int8_t, 256> pageOfHighByte{};
+    std::array<std::array<std::int16_t, 256>, 5> pages{};
+};
+
+constexpr EncodeTable makeEncodeTable()
+{
+    EncodeTable table{};
+    for (auto& page : table.pageOfHighByte)
+        page = -1;
+    for (auto& page : table.pages)
+        for (auto& byte : page)
+            byte = -1;
+    int pagesUsed = 0;
+    for (int byte = 0; byte < 256; ++byte) {
+        const char16_t unit = kDecode[byte];
+        const int high = unit >> 8;
+        if (table.pageOfHighByte[high] < 0)
+            table.pageOfHighByte[high] = std::int8_t(pagesUsed++);
+        table.pages[table.pageOfHighByte[high]][unit & 0xFF] = std::int16_t(byte);
+    }
+    return table;
+}
+
+constexpr EncodeTable kEncode = makeEncodeTable();
+
+inline int encodeUnit(char16_t unit)
+{
+    const int page = kEncode.pageOfHighByte[unit >> 8];
+    return page < 0 ? -1 : kEncode.pages[page][unit & 0xFF];
+}
+
+// Writes one byte per character into out; returns the index of the first character
+// that 1252 cannot hold (or, with refuseLineBreaks, the first CR or LF), else -1.
+qsizetype encodeInto(QStringView text, char* out, bool refuseLineBreaks)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i];
+        if (unit < 0x80) {
+            if (refuseLineBreaks && (unit == u'\r' || unit == u'\n'))
+                return i;
+            out[i] = char(unit);
+            continue;
+        }
+        const int byte = encodeUnit(unit);
+        if (byte < 0)
+            return i;
+        out[i] = char(byte);
+    }
+    return -1;
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+QString lineBreakProblem()
+{
+    return QStringLiteral("The value holds a line break.");
+}
+
+QString unencodableProblem(QStringView text, qsizetype index)
+{
+    char32_t codePoint = text[index].unicode();
+    qsizetype length = 1;
+    if (text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
+        codePoint = QChar::surrogateToUcs4(text[index], text[index + 1]);
+        length = 2;
+    }
+    return QStringLiteral("The character \"%1\" (U+%2) cannot be written in the Windows-1252 code page.")
+        .arg(text.mid(index, length).toString(),
+             QString::number(codePoint, 16).toUpper().rightJustified(4, u'0'));
+}
+
+QString problemAt(QStringView text, qsizetype index)
+{
+    return isLineBreak(text[index]) ? lineBreakProblem() : unencodableProblem(text, index);
+}
+
+QString fileError(const QString& verb, const QString& hostPath, const QString& reason)
+{
+    return QStringLiteral("Could not %1 the file \"%2\": %3").arg(verb, hostPath, reason);
+}
+
+// A short write (such as a full disk) shows its reason only on the next attempt, so keep trying.
+bool writeAll(QFileDevice& file, const char* data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 written = file.write(data + done, size - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+constexpr std::size_t kAppendBufferSize = std::size_t(1) << 20;
+
+}  // namespace
+
+std::optional<QByteArray> encodeWindows1252(QStringView text, QString* error)
+{
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const qsizetype bad = encodeInto(text, bytes.data(), false);
+    if (bad < 0)
+        return bytes;
+    if (error)
+        *error = unencodableProblem(text, bad);
+    return std::nullopt;
+}
+
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = kDecode[static_cast<unsigned char>(bytes[i])];
+    return text;
+}
+
+QString decodeDataText(QByteArrayView bytes)
+{
+    // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(bytes);
+}
+
+QStringList splitTextLines(QStringView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!isLineBreak(text[i]))
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (text[i] == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start).toString());
+    return lines;
+}
+
+QString trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin).toString();
+}
+
+QString lineValueProblem(QStringView value)
+{
+    QByteArray scratch(value.size(), Qt::Uninitialized);
+    const qsizetype bad = encodeInto(value, scratch.data(), true);
+    return bad < 0 ? QString() : problemAt(value, bad);
+}
+
+std::optional<QStringList> readTextLines(const QString& hostPath, QString* error, TextEncoding encoding)
+{
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = fileError(QStringLiteral("read"), hostPath, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = fileError(QStringLiteral("read"), hostPath, file.errorString());
+        return std::nullopt;
+    }
+    const QString text = encoding == TextEncoding::Windows1252 ? decodeWindows1252(bytes) : decodeDataText(bytes);
+    return splitTextLines(text);
+}
+
+WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines)
+{
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    QByteArray bytes(total, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QString& line = lines[row];
+        const qsizetype bad = encodeInto(line, out, true);
+        if (bad >= 0)
+            return {false, QStringLiteral("Line %1: %2 Nothing was written.").arg(QString::number(row + 1), problemAt(line, bad))};
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+
+    QSaveFile file(hostPath);
+    // Unbuffered, so a failing write reports its own reason rather than a later flush's.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, fileError(QStringLiteral("write"), hostPath, file.errorString())};
+    if (!writeAll(file, bytes.constData(), bytes.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, fileError(QStringLiteral("write"), hostPath, reason)};
+    }
+    if (!file.commit())
+        return {false, fileError(QStringLiteral("write"), hostPath, file.errorString())};
+    return {};
+}
+
+TextLineAppender::TextLineAppender(const QString& hostPath)
+    : file_(hostPath), buffer_(kAppendBufferSize)
+{
+}
+
+TextLineAppender::~TextLineAppender()
+{
+    finish();
+}
+
+bool TextLineAppender::open(QString* error)
+{
+    if (file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return true;
+    failure_ = fileError(QStringLiteral("open"), file_.fileName(), file_.errorString());
+    return fail(error);
+}
+
+bool TextLineAppender::appendLine(QStringView line, QString* error)
+{
+    if (!failure_.isEmpty())
+        return fail(error);
+    const std::size_t needed = std::size_t(line.size()) + 2;
+    if (buffer_.size() - used_ < needed) {
+        if (!flush())
+            return fail(error);
+        if (buffer_.size() < needed)
+            buffer_.resize(needed);
+    }
+    char* out = buffer_.data() + used_;
+    const qsizetype bad = encodeInto(line, out, true);
+    if (bad >= 0) {
+        if (error)
+            *error = problemAt(line, bad);
+        return false;
+    }
+    out[line.size()] = '\r';
+    out[line.size() + 1] = '\n';
+    used_ += needed;
+    return true;
+}
+
+bool TextLineAppender::finish(QString* error)
+{
+    flush();
+    file_.close();
+    return failure_.isEmpty() || fail(error);
+}
+
+bool TextLineAppender::flush()
+{
+    const qint64 pending = qint64(used_);
+    used_ = 0;
+    if (pending == 0)
+        return true;
+    if (!file_.isOpen() || !writeAll(file_, buffer_.data(), pending)) {
+        if (failure_.isEmpty())
+            failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool TextLineAppender::fail(QString* error) const
+{
+    if (error)
+        *error = failure_;
+    return false;
+}

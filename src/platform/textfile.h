@@ -1,0 +1,71 @@
+#pragma once
+
+// Text files as the program's users and KOV expect them: Windows-1252, CR LF.
+// Every path here is a host path (drive letters are mapped before these calls).
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+// Windows-1252 bytes of text; nullopt when a character cannot be held (error names it).
+std::optional<QByteArray> encodeWindows1252(QStringView text, QString* error = nullptr);
+
+// Text of Windows-1252 bytes; every byte decodes, so decoding then encoding gives the bytes back.
+QString decodeWindows1252(QByteArrayView bytes);
+
+// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark dropped), else Windows-1252.
+QString decodeDataText(QByteArrayView bytes);
+
+// Lines of a text: CR LF, CR and LF each end a line; a final line end adds no empty line.
+QStringList splitTextLines(QStringView text);
+
+// Text without leading and trailing blanks (tabs and other white space are kept).
+QString trimBlanks(QStringView text);
+
+// Why a value cannot stand on one line of a Windows-1252 file, or an empty text when it can.
+QString lineValueProblem(QStringView value);
+
+enum class TextEncoding { Windows1252, DataText };
+
+// Lines of a whole file; nullopt with an error text when it cannot be read.
+std::optional<QStringList> readTextLines(const QString& hostPath, QString* error = nullptr,
+                                         TextEncoding encoding = TextEncoding::Windows1252);
+
+struct WriteResult {
+    bool ok = true;
+    QString error;  // what went wrong, for the user; empty when ok
+};
+
+// Replaces the file whole with the lines (CR LF, Windows-1252); on any failure the old file stays.
+WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines);
+
+// Appends lines (CR LF, Windows-1252) to a file through a large buffer; for output of millions of lines.
+class TextLineAppender {
+public:
+    explicit TextLineAppender(const QString& hostPath);
+    ~TextLineAppender();  // flushes what is still buffered; call finish() to learn of a failure
+    TextLineAppender(const TextLineAppender&) = delete;
+    TextLineAppender& operator=(const TextLineAppender&) = delete;
+
+    // Opens the file for appending, creating it when missing.
+    bool open(QString* error = nullptr);
+    // Buffers one line; a line holding CR, LF or a character 1252 cannot hold is refused and nothing of it is kept.
+    bool appendLine(QStringView line, QString* error = nullptr);
+    // Writes what is buffered and closes the file; false when any write (or the open) failed.
+    bool finish(QString* error = nullptr);
+
+private:
+    bool flush();
+    bool fail(QString* error) const;
+
+    QFile file_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    QString failure_;  // the first open or write failure; every later call reports it
+};

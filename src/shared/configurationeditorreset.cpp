@@ -1,0 +1,98 @@
+#include "shared/configurationeditorreset.h"
+
+#include "characteristics/frmCharacteristicDetails.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "configuration/frmPreferencesSamples.h"
+#include "configuration/frmPreferencesSettings.h"
+#include "mainwindow/frmStart.h"
+#include "platform/controls.h"
+#include "shared/forms.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+void untickActivityBoxes(frmPreferencesSettings& settings)
+{
+    for (QCheckBox* box : {settings.chkAir, settings.chkBiological, settings.chkField, settings.chkHabitat,
+                           settings.chkRoutine, settings.chkSample, settings.chkSediment, settings.chkSoil,
+                           settings.chkWater})
+        setValue(box, 0);
+}
+
+namespace {
+void resetStepOne(frmPreferencesSettings& settings)
+{
+    for (QLabel* label : {settings.lblFileName, settings.lblSelectedOrganization, settings.lblOrganizationName,
+                          settings.lblTimeZone})
+        label->clear();
+    untickActivityBoxes(settings);
+}
+
+void resetStepTwo(frmPreferencesSamples& samples)
+{
+    for (QLabel* label : {samples.lblFieldGearID, samples.lblFieldGearIDSelected, samples.lblSampleCollectionProcedureID,
+                          samples.lblGearConfiguration})
+        label->clear();
+    samples.txtGearDeploymentComments->clear();
+}
+
+void resetStepThree(frmPreferencesSampleOption& option)
+{
+    for (QLabel* label : {option.lblSelectedProject, option.lblProjectName, option.lblSelectedProjectTwo,
+                          option.lblProjectNameTwo, option.lblSampleTransportID, option.lblSampleTransportName,
+                          option.lblSelectedName, option.lblFirstName, option.lblLastName, option.lblDepthUnits})
+        label->clear();
+    setValue(option.chkChar, 0);
+    setValue(option.chkFeet, 0);
+    setValue(option.chkMeters, 0);
+    option.cmdNext->setEnabled(false);
+}
+
+void resetChooser(frmPreferences& chooser)
+{
+    for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optUseConfig, chooser.optKov})
+        setChosen(option, false);
+    chooser.optKov->setEnabled(false);
+    chooser.optUseConfig->setEnabled(false);
+    chooser.frameFileConverted->hide();
+    chooser.frameDescription->hide();
+    chooser.lblDefaults->hide();
+    chooser.lblDescription->show();
+    chooser.lblSelectedFile->clear();
+    chooser.frameFiles->hide();
+    chooser.frameNewFile->hide();
+    chooser.frameView->hide();
+    chooser.setWindowTitle(QStringLiteral("Create Or View Marrowfen Configuration Files"));
+    chooser.frameUseFile->hide();
+    chooser.frameOptions->show();
+    chooser.frameFileOptions->hide();
+}
+}  // namespace
+
+void ResetConfigurationEditor(Forms& forms)
+{
+    auto& start = forms.frmStart();
+    start.frameFiles->hide();
+
+    auto& details = forms.frmCharacteristicDetails();
+    details.frameProc->hide();
+    details.frameProcedure->hide();
+    details.frameUOM->hide();
+
+    auto& settings = forms.frmPreferencesSettings();
+    resetStepOne(settings);
+    resetStepTwo(forms.frmPreferencesSamples());
+    resetStepThree(forms.frmPreferencesSampleOption());
+    settings.frameActivity->hide();
+
+    auto& chooser = forms.frmPreferences();
+    resetChooser(chooser);
+    setValue(start.chkPreferences, 1);
+    chooser.optMarrowfenEdit->setEnabled(true);
+    chooser.optMarrowfenNew->setEnabled(true);
+
+    start.hide();
+    chooser.show();
+    chooser.unsetCursor();
+}

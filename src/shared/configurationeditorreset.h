@@ -1,0 +1,13 @@
+#pragma once
+
+class Forms;
+class frmPreferencesSettings;
+
+// Opening the configuration menu: empties the settings steps (all but step 1's
+// trip labels and time zone list), clears the characteristic set-up flag and
+// the chooser's options, sets the mode flag and shows the chooser.
+void ResetConfigurationEditor(Forms& forms);
+
+// Unticks step 1's nine activity and medium boxes in their fixed order; each
+// ticked one runs its handler, which empties the value it had set.
+void untickActivityBoxes(frmPreferencesSettings& settings);

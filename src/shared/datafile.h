@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/flextable.h"
+
+#include <QString>
+
+// Cells per row of the data grid; fields beyond these are dropped.
+constexpr int dataFileColumns = 50;
+
+// Reads a tab-delimited data file whole into table, replacing what it held: one row per line,
+// empty lines included, in file order (row 0 is the heading line), at most dataFileColumns
+// cells per row. CR LF, CR and LF each end a line; a final line end adds no row. A file of
+// valid UTF-8 (byte-order mark optional, dropped) is read as UTF-8, any other as Windows-1252.
+// When the file cannot be read, table is left empty, error gets the reason and false is returned.
+bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error = nullptr);

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/drivepaths.h"
+
+#include <QString>
+
+#include <memory>
+
+class frmStart;
+class frmImportFileDisplay;
+class frmConfigurationDisplay;
+class frmImport;
+class frmImportContinue;
+class frmPreferences;
+class frmPreferencesSettings;
+class frmPreferencesSamples;
+class frmPreferencesSampleOption;
+class frmPreferencesCharacteristics;
+class frmCharSource;
+class frmCharacteristics;
+class frmCharacteristicDetails;
+class frmSubjectTaxon;
+class frmLogger;
+class frmLoggerResults;
+class frmDataLogger;
+class frmDataLoggerResults;
+class frmPortableDataLogger;
+class frmHelp;
+
+// Owns the program's twenty forms. Each is created at its first touch through
+// the accessor named as the form, runs its load step then, and lives as long
+// as the registry. Tests make a registry of their own with a drive root of
+// their own, so nothing here is global.
+class Forms {
+public:
+    explicit Forms(const QString& driveCRoot = DrivePaths::defaultDriveCRoot(),
+                   const QString& dataSource = QStringLiteral("vantir"));
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    ::frmStart& frmStart();
+    ::frmImportFileDisplay& frmImportFileDisplay();
+    ::frmConfigurationDisplay& frmConfigurationDisplay();
+    ::frmImport& frmImport();
+    ::frmImportContinue& frmImportContinue();
+    ::frmPreferences& frmPreferences();
+    ::frmPreferencesSettings& frmPreferencesSettings();
+    ::frmPreferencesSamples& frmPreferencesSamples();
+    ::frmPreferencesSampleOption& frmPreferencesSampleOption();
+    ::frmPreferencesCharacteristics& frmPreferencesCharacteristics();
+    ::frmCharSource& frmCharSource();
+    ::frmCharacteristics& frmCharacteristics();
+    ::frmCharacteristicDetails& frmCharacteristicDetails();
+    ::frmSubjectTaxon& frmSubjectTaxon();
+    ::frmLogger& frmLogger();
+    ::frmLoggerResults& frmLoggerResults();
+    ::frmDataLogger& frmDataLogger();
+    ::frmDataLoggerResults& frmDataLoggerResults();
+    ::frmPortableDataLogger& frmPortableDataLogger();
+    ::frmHelp& frmHelp();
+
+    // Whether a form has been touched yet (tests and resets ask).
+    bool isLoaded(const QString& formName) const;
+
+    const DrivePaths& paths() const { return paths_; }
+    // A drive-letter path on the host.
+    QString host(const QString& drivePath) const { return paths_.toHost(drivePath); }
+    const QString& dataSource() const { return dataSource_; }
+
+    // Opens a help file in the help viewer (force file: a file already shown stays as it is).
+    void showHelp(const QString& helpFile);
+
+    // Ends the program (the main window's "Yes" of the exit question).
+    void quit();
+
+private:
+    template <typename F>
+    F& touch(std::unique_ptr<F>& slot);
+
+    DrivePaths paths_;
+    QString dataSource_;
+    struct Slots;
+    std::unique_ptr<Slots> slots_;
+};

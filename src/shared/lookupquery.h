@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/boundgrid.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <initializer_list>
+
+class DataControl;
+class Forms;
+
+// How the logon credentials go to a lookup: as typed, or with the blanks at both ends removed
+// (the characteristic searches).
+enum class LogonBlanks { AsTyped, Trimmed };
+
+// Runs one lookup query on control: the program's data source, the logon credentials of the main
+// window read now, a 15 s connect and a 30 s statement time-out, and selectText with one ?
+// placeholder per value, each value bound whole as text. On success the control holds the new
+// rows and its bound grid or drop-down list shows them. On failure the reason (never the
+// password) goes to the notice line of the form that holds the control and false is returned:
+// the caller abandons its operation (a BusyPointer guard in the caller restores the pointer).
+bool RunLookupQuery(Forms& forms, DataControl& control, const QString& selectText,
+                    const QStringList& values = {}, LogonBlanks blanks = LogonBlanks::AsTyped);
+
+// Whether a result row of the grid is chosen; after a run, or with no result rows, none is.
+bool HasChosenRow(const MSHFlexGrid& grid);
+
+// The text of shown column col in the grid's chosen row; empty when no result row is chosen.
+QString ChosenCell(const MSHFlexGrid& grid, int col);
+
+// The stored column layout of a list grid that lookups fill, by form and grid name
+// ("frmLogger", "MSHFlexADL"), with the given widths in twips for the first columns. Empty for
+// a grid that shows its query's columns in SELECT order, and for a grid not in the table.
+QList<BoundColumn> storedColumnLayout(QStringView formName, QStringView gridName,
+                                      std::initializer_list<int> widthsTwips = {});

@@ -1,0 +1,345 @@
+// The configuration editor walked end to end: the chooser's Save or Edit, settings steps 1 to 3,
+// and step 3's Next with the two files it writes and the screen it leads to.
+
+#include "characteristics/detailsfile.h"
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/settingssteps.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+
+namespace {
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(MARROWFEN_FIXTURES "/configuration/settings/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing fixture>");
+}
+
+CharacteristicDetails details(QStringList fields)
+{
+    CharacteristicDetails row;
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        row.field(column) = fields.value(column);
+    return row;
+}
+
+const QList<CharacteristicDetails> lakeCharacteristics = {
+    details({"pH", "", "", "None", "", "Actual", "", "None", "", "", "", "", ""}),
+    details({"Temp", "USGS", "Thermistor", "deg C", "Total", "Actual", "Mean", "None", "", "", "LAB1", "0.1", "deg C"}),
+    details({}),
+};
+}  // namespace
+
+class ConfigurationEditor : public SettingsSteps {
+protected:
+    void SetUp() override
+    {
+        SettingsSteps::SetUp();
+        for (const char* list : {"samplefraction.txt", "statistictype.txt", "duration.txt", "temperature.txt"})
+            writeFile(QStringLiteral("c:\\marrowfen\\") + QLatin1String(list),
+                      fileBytes(QStringLiteral(MARROWFEN_RESOURCES "/") + QLatin1String(list)));
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void openChooser()
+    {
+        logOn();
+        forms().frmStart().mnuPreferences_Click();
+        ASSERT_FALSE(chooser().isHidden());
+    }
+
+    // The chooser's "Create New" and "Save" of a typed name.
+    void createNew(const QString& name)
+    {
+        openChooser();
+        chooser().optMarrowfenNew->setChecked(true);
+        chooser().txtFileName->setText(name);
+        chooser().cmdNewFileSave->click();
+        ASSERT_FALSE(step1().isHidden()) << chooser().noticeText().toStdString();
+    }
+
+    // The chooser's "View or Edit", a pick in its list and "Edit".
+    void editExisting(const QString& fileName)
+    {
+        openChooser();
+        chooser().optMarrowfenEdit->setChecked(true);
+        FileListBox* list = chooser().filePreferences;
+        list->Refresh();
+        const auto found = list->findItems(fileName, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        list->setCurrentItem(found.first());
+        emit list->Click();
+        chooser().cmdOpen->click();
+        ASSERT_FALSE(step1().isHidden()) << chooser().noticeText().toStdString();
+    }
+
+    void writeLake()
+    {
+        writeFile("c:\\marrowfen\\preferences\\Lake.txt", fixture("lake_grab_defaults.txt"));
+        ASSERT_TRUE(writeCharacteristicDetailsFile(host("c:\\marrowfen\\characteristics\\Lake.txt"), lakeCharacteristics).ok);
+    }
+
+    void next()
+    {
+        ASSERT_TRUE(step3().cmdNext->isEnabled());
+        step3().cmdNext->click();
+    }
+
+    // Every cell of the details grid below its heading row, one tab-joined row each.
+    QStringList detailsRows()
+    {
+        const MSFlexGrid& grid = *forms().frmCharacteristicDetails().MSFlexDetails;
+        QStringList rows;
+        for (int row = 1; row < grid.Rows(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+                cells << grid.TextMatrix(row, column);
+            rows << cells.join(u'\t');
+        }
+        return rows;
+    }
+};
+
+TEST_F(ConfigurationEditor, NewGrabSampleConfigurationFromSaveToTheCharacteristicSource)
+{
+    REQUIRE_TEST_DATABASE();
+    createNew("Lake");
+    frmPreferencesSettings& one = step1();
+    clickRow(*one.MSHFlexOrganization, 0, "LAKEWTCH");
+    setValue(one.chkSample, 1);
+    setValue(one.chkWater, 1);
+    EXPECT_FALSE(one.cmdSave->isEnabled());
+    pickTimeZone("EST Eastern Standard Time");
+    one.cmdSave->click();
+
+    frmPreferencesSamples& two = step2();
+    ASSERT_FALSE(two.isHidden());
+    clickRow(*two.MSHFlexSampleCollection, 0, "GRAB-SURFACE");
+    clickRow(*two.MSHFlexGear, 0, "BOTTLE-1L-HDPE");
+    clickRow(*two.MSHFlexGearConfiguration, 0, "HDPE-ICE");
+    two.cmdContinue->click();
+
+    frmPreferencesSampleOption& three = step3();
+    ASSERT_FALSE(three.isHidden());
+    setValue(three.chkMeters, 1);
+    clickRow(*three.MSHFlexProjects, 0, "LAKES04");
+    clickRow(*three.MSHFlexProjects, 0, "SECCHI");
+    clickRow(*three.MSHFlexPerson, 0, "O'Brien");
+    clickRow(*three.MSHFlexSampleTransportation, 0, "ICE-4C");
+    next();
+
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_new_suggestion.txt"));
+    EXPECT_TRUE(three.isHidden());
+    EXPECT_TRUE(three.chkChar->isChecked());
+    EXPECT_EQ(three.noticeText(), "");
+    EXPECT_FALSE(chooser().filePreferences->findItems("Lake.txt", Qt::MatchExactly).isEmpty());
+
+    frmCharSource& source = forms().frmCharSource();
+    EXPECT_FALSE(source.isHidden());
+    EXPECT_FALSE(source.frameFiles->isHidden());
+    EXPECT_EQ(source.frameFiles->title(), "Select File");
+    EXPECT_FALSE(source.framChar->isHidden());
+    EXPECT_FALSE(source.frameFile->isHidden());
+    EXPECT_FALSE(source.cmdView->isEnabled());
+    EXPECT_EQ(source.lblSelectedFile->text(), "");
+    EXPECT_TRUE(forms().frmImportFileDisplay().frameFileBeingConverted->isHidden());
+    EXPECT_TRUE(forms().frmCharacteristicDetails().isHidden());
+}
+
+TEST_F(ConfigurationEditor, NewFieldConfigurationLeavesOutTheSampleValuesPickedOnTheWay)
+{
+    REQUIRE_TEST_DATABASE();
+    createNew("Megantic");
+    frmPreferencesSettings& one = step1();
+    clickRow(*one.MSHFlexOrganization, 0, "SOCEAUQC");
+    setValue(one.chkSample, 1);
+    setValue(one.chkAir, 1);
+    one.cmdSave->click();
+    // A grab sample is begun, then given up for field measurements.
+    frmPreferencesSamples& two = step2();
+    clickRow(*two.MSHFlexSampleCollection, 0, "PRÉLÈVEMENT-SURF");
+    clickRow(*two.MSHFlexGear, 0, "BOTTLE-1L-HDPE");
+    clickRow(*two.MSHFlexGearConfiguration, 0, "BOUT-GLACE");
+    two.mnuExit->trigger();
+    setValue(one.chkField, 1);
+    setValue(one.chkRoutine, 1);
+    setValue(one.chkWater, 1);
+    pickTimeZone("AK  Alaska Standard Time");
+    one.cmdSave->click();
+
+    frmPreferencesSampleOption& three = step3();
+    ASSERT_FALSE(three.isHidden());
+    EXPECT_TRUE(three.frameSampleTransportID->isHidden());
+    setValue(three.chkFeet, 1);
+    clickRow(*three.MSHFlexProjects, 0, "MEGANTIC");
+    clickRow(*three.MSHFlexPerson, 0, "Côté");
+    next();
+
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Megantic.txt"), fixture("megantic_field_defaults.txt"));
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Megantic.txt"), fixture("megantic_new_suggestion.txt"));
+    EXPECT_FALSE(forms().frmCharSource().isHidden());
+}
+
+TEST_F(ConfigurationEditor, EditedConfigurationSurvivesEditContinueKeepNextUnchanged)
+{
+    REQUIRE_TEST_DATABASE();
+    writeLake();
+    editExisting("Lake.txt");
+    step1().cmdSave->click();
+    ASSERT_FALSE(step2().isHidden());
+    step2().cmdKeep->click();
+    ASSERT_FALSE(step3().isHidden());
+    next();
+
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
+
+    // The edit road: the details screen with the stored characteristics, split into fields.
+    frmCharacteristicDetails& detailsScreen = forms().frmCharacteristicDetails();
+    EXPECT_FALSE(detailsScreen.isHidden());
+    EXPECT_TRUE(forms().frmCharSource().isHidden());
+    EXPECT_TRUE(forms().frmCharSource().frameFile->isHidden());
+    EXPECT_TRUE(step3().chkChar->isChecked());
+    EXPECT_EQ(detailsRows(),
+              QStringList({"pH\t\t\tNone\t\tActual\t\tNone\t\t\t\t\t",
+                           "Temp\tUSGS\tThermistor\tdeg C\tTotal\tActual\tMean\tNone\t\t\tLAB1\t0.1\tdeg C",
+                           "\t\t\t\t\t\t\t\t\t\t\t\t"}));
+    const MSFlexGrid& grid = *detailsScreen.MSFlexDetails;
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Name");
+    EXPECT_EQ(grid.TextMatrix(0, 12), "Detection Limit UOM");
+    const MSFlexGrid& names = *forms().frmCharacteristics().MSFlexChar;
+    ASSERT_EQ(names.Rows(), 3);
+    EXPECT_EQ(names.TextMatrix(0, 0), "pH");
+    EXPECT_EQ(names.TextMatrix(1, 0), "Temp");
+    EXPECT_EQ(names.TextMatrix(2, 0), "");
+    EXPECT_EQ(names.TextMatrix(1, 1), "");
+    EXPECT_TRUE(forms().frmCharacteristics().isHidden());
+}
+
+TEST_F(ConfigurationEditor, EditedFieldConfigurationGoesFromStepOneToStepThreeAndBackUnchanged)
+{
+    REQUIRE_TEST_DATABASE();
+    writeFile("c:\\marrowfen\\preferences\\Megantic.txt", fixture("megantic_field_defaults.txt"));
+    ASSERT_TRUE(writeCharacteristicDetailsFile(host("c:\\marrowfen\\characteristics\\Megantic.txt"), lakeCharacteristics).ok);
+    editExisting("Megantic.txt");
+    step1().cmdSave->click();
+    ASSERT_FALSE(step3().isHidden());
+    next();
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Megantic.txt"), fixture("megantic_field_defaults.txt"));
+
+    // Back from the details screen and Next again: the same files, the grid rebuilt.
+    forms().frmCharacteristicDetails().MSFlexDetails->setTextMatrix(1, 3, "changed");
+    forms().frmCharacteristicDetails().hide();
+    step3().show();
+    next();
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Megantic.txt"), fixture("megantic_field_defaults.txt"));
+    EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->TextMatrix(1, 3), "None");
+}
+
+class ConfigurationEditorNext : public ConfigurationEditor {
+protected:
+    // Step 3 of an edited Lake.txt as the editor leaves it, without the database.
+    void prepareEdited()
+    {
+        logOn();  // the main window makes the working folders
+        chooser().txtFileName->setText("");
+        chooser().lblSelectedFile->setText("Lake.txt");
+        chooser().lblOrganization->setText("LAKEWTCH");
+        setValue(chooser().chkEdit, 1);
+        step3().lblSelectedProject->setText("LAKES04");
+        step3().cmdNext->setEnabled(true);
+        step3().show();
+    }
+
+    void fillDetailsGrid(const QStringList& names)
+    {
+        MSFlexGrid& grid = *forms().frmCharacteristicDetails().MSFlexDetails;
+        grid.setRows(1);
+        for (const QString& name : names)
+            grid.AddItem(name);
+    }
+};
+
+TEST_F(ConfigurationEditorNext, EmptyCharacteristicDetailsFileLeavesTheHeadingRowAlone)
+{
+    prepareEdited();
+    writeFile("c:\\marrowfen\\characteristics\\Lake.txt", "");
+    fillDetailsGrid({"old one", "old two"});
+    next();
+    EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->Rows(), 1);
+    EXPECT_EQ(forms().frmCharacteristics().MSFlexChar->Rows(), 0);
+    EXPECT_EQ(forms().frmCharacteristicDetails().noticeText(), "");
+}
+
+TEST_F(ConfigurationEditorNext, MissingCharacteristicDetailsFileIsReportedAndTheGridsStayAsTheyWere)
+{
+    prepareEdited();
+    fillDetailsGrid({"kept"});
+    next();
+    frmCharacteristicDetails& detailsScreen = forms().frmCharacteristicDetails();
+    EXPECT_FALSE(detailsScreen.isHidden());
+    EXPECT_FALSE(detailsScreen.noticeText().isEmpty());
+    EXPECT_EQ(detailsScreen.MSFlexDetails->Rows(), 2);
+    EXPECT_EQ(detailsScreen.MSFlexDetails->TextMatrix(1, 0), "kept");
+    // Both files were written before the reload.
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
+    EXPECT_FALSE(readFile("c:\\marrowfen\\preferences\\Lake.txt").isEmpty());
+}
+
+TEST_F(ConfigurationEditorNext, SuggestionFileThatCannotBeWrittenLeavesBothFilesAndStepThree)
+{
+    logOn();
+    QDir(host("c:\\marrowfen\\kovconfiguration")).removeRecursively();
+    writeFile("c:\\marrowfen\\kovconfiguration", "a file where the folder should be");
+    writeFile("c:\\marrowfen\\preferences\\Lake.txt", fixture("lake_grab_defaults.txt"));
+    prepareEdited();
+    step3().lblSelectedProject->setText("OTHER");
+    next();
+
+    EXPECT_FALSE(step3().isHidden());
+    EXPECT_FALSE(step3().noticeText().isEmpty());
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
+    EXPECT_FALSE(step3().chkChar->isChecked());
+    EXPECT_TRUE(forms().frmCharacteristicDetails().isHidden());
+}
+
+TEST_F(ConfigurationEditorNext, NewConfigurationWhoseSuggestionFailsKeepsItsEmptyDefaultsFile)
+{
+    logOn();
+    QDir(host("c:\\marrowfen\\kovconfiguration")).removeRecursively();
+    writeFile("c:\\marrowfen\\kovconfiguration", "");
+    writeFile("c:\\marrowfen\\preferences\\Pond.txt", "");
+    chooser().txtFileName->setText("Pond");
+    setValue(chooser().chkEdit, 0);
+    step3().lblSelectedProject->setText("LAKES04");
+    step3().cmdNext->setEnabled(true);
+    step3().show();
+    next();
+
+    EXPECT_FALSE(step3().isHidden());
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Pond.txt"), "");
+    EXPECT_TRUE(QFile::exists(host("c:\\marrowfen\\preferences\\Pond.txt")));
+    EXPECT_TRUE(forms().frmCharSource().isHidden());
+}
+
+TEST_F(ConfigurationEditorNext, ValueThatWouldBreakALineIsRefusedAndNothingIsWritten)
+{
+    logOn();
+    writeFile("c:\\marrowfen\\preferences\\Lake.txt", fixture("lake_grab_defaults.txt"));
+    prepareEdited();
+    step3().lblSelectedName->setText("O'Brien\nMaureen");
+    next();
+    EXPECT_FALSE(step3().isHidden());
+    EXPECT_FALSE(step3().noticeText().isEmpty());
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
+    EXPECT_FALSE(QFile::exists(host("c:\\marrowfen\\kovconfiguration\\Lake.txt")));
+}

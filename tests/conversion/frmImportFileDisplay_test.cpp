@@ -1,0 +1,684 @@
+#include "conversion/frmImportFileDisplay.h"
+
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/outputname.h"
+#include "mainwindow/frmStart.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "support/drive.h"
+
+#include <QAction>
+#include <QTest>
+
+// Readable failures.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
+
+namespace {
+const QString kovOut = QStringLiteral("c:\\marrowfen\\kovoutfiles\\");
+const QString surveyFixture = QStringLiteral(MARROWFEN_FIXTURES "/conversion/survey1.txt");
+
+void clickCell(MSFlexGrid* grid, int row, int col)
+{
+    grid->setRow(row);
+    grid->setCol(col);
+    emit grid->Click();
+}
+
+QStringList entriesOf(const QListWidget* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->item(i)->text();
+    return entries;
+}
+}  // namespace
+
+// Walks the conversion screen as a user does, from the main window's "View File =>" on.
+class ConversionScreen : public DriveTest {
+protected:
+    frmStart& start() { return forms().frmStart(); }
+    frmImportFileDisplay& screen() { return forms().frmImportFileDisplay(); }
+    frmPreferences& chooser() { return forms().frmPreferences(); }
+    MSFlexGrid* grid() { return screen().MSFlexVantirIN; }
+
+    // Picks c:\data\<name> (a copy of the survey fixture) in the file chooser and views it.
+    void viewFile(const QString& name = QStringLiteral("survey1.txt"))
+    {
+        QFile fixture(surveyFixture);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        writeFile("c:\\data\\" + name, fixture.readAll());
+        start().show();
+        start().mnuImport_Click();
+        start().Dir1->setPath(QStringLiteral("c:\\data"));
+        const auto found = start().lstImportFileBox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        start().lstImportFileBox->setCurrentItem(found.first());
+        start().lstImportFileBox_Click();
+        QTest::mouseClick(start().cmdView, Qt::LeftButton);
+    }
+
+    // "Import This File?" Yes, then the chooser's KOV option.
+    void answerYesAndChooseKov()
+    {
+        QTest::mouseClick(screen().cmdYes, Qt::LeftButton);
+        setChosen(chooser().optKov, true);
+    }
+
+    // "Import This File?" Yes, then the screen as attaching a configuration leaves it.
+    void answerYesAndAttach()
+    {
+        QTest::mouseClick(screen().cmdYes, Qt::LeftButton);
+        setValue(start().chkPreferences, 1);
+        chooser().hide();
+        screen().show();
+        screen().frameConfiguration->show();
+        screen().frameImportedFile->hide();
+    }
+
+    // From the output file step to the column mapping, skipping the filler.
+    void reachColumnMapping()
+    {
+        QTest::mouseClick(screen().cmdSave, Qt::LeftButton);
+        QTest::mouseClick(screen().cmdActivitySkip, Qt::LeftButton);
+    }
+
+    void assign(QPushButton* category, int col)
+    {
+        QTest::mouseClick(category, Qt::LeftButton);
+        clickCell(grid(), 1, col);
+    }
+
+    bool existsInKovOut(const QString& name) { return QFile::exists(host(kovOut + name)); }
+};
+
+TEST_F(ConversionScreen, ViewFileOpensOnImportThisFileWithTheStoredPages)
+{
+    viewFile();
+    frmImportFileDisplay& s = screen();
+    EXPECT_EQ(s.windowTitle(), "File Contents And Converting Imported File");
+    EXPECT_FALSE(s.isHidden());
+    EXPECT_FALSE(s.frameImportConfirm->isHidden());
+    EXPECT_EQ(s.lblImportConfirm->text(), "Import This File?");
+    EXPECT_TRUE(s.frameChar->isHidden());
+    EXPECT_FALSE(s.frameImportedFile->isHidden());
+    EXPECT_FALSE(s.frameFileBeingConverted->isHidden());
+    for (QWidget* panel : {s.frameCharColumn, s.frameConfiguration, s.frameKOV, s.frameOutputFile, s.frameActivity,
+                           s.frameSameSelections, s.frameCategoryResults, s.frameRowSelection, s.frameConverted,
+                           s.frameExistingFile, s.frameKillFileConfirm})
+        EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+    EXPECT_FALSE(s.cmdSave->isEnabled());
+    EXPECT_FALSE(s.mnuExit->isEnabled());
+    EXPECT_EQ(s.cmdSave->toolTip(), "Save Name of New Converted File");
+    EXPECT_EQ(s.MSFlexVantirIN->Cols(), 50);
+    EXPECT_EQ(s.MSFlexVantirIN->Rows(), 3);
+    EXPECT_EQ(s.fileConvertedFiles->Path(), "c:\\marrowfen\\kovoutfiles");
+    EXPECT_EQ(s.fileConvertedFiles->Pattern(), "*.txt*");
+    EXPECT_EQ(s.txtActivityID->maxLength(), 6);
+}
+
+TEST_F(ConversionScreen, YesOpensTheChooserAndSetsTheDefaultOutputName)
+{
+    viewFile();
+    chooser().frameFiles->show();
+    chooser().frameView->show();
+    QTest::mouseClick(screen().cmdYes, Qt::LeftButton);
+
+    EXPECT_TRUE(screen().isHidden());
+    EXPECT_TRUE(screen().frameImportConfirm->isHidden());
+    EXPECT_FALSE(chooser().isHidden());
+    EXPECT_EQ(chooser().windowTitle(), "Select Configuration File");
+    EXPECT_FALSE(chooser().frameOptions->isHidden());
+    EXPECT_TRUE(chooser().frameFiles->isHidden());
+    EXPECT_TRUE(chooser().frameView->isHidden());
+    EXPECT_TRUE(chooser().optKov->isEnabled());
+    EXPECT_TRUE(chooser().optUseConfig->isEnabled());
+    EXPECT_EQ(screen().lblSelectedFile->text(), "c:\\marrowfen\\kovoutfiles\\survey1.txt");
+    EXPECT_EQ(screen().txtSave->text(), "c:\\marrowfen\\kovoutfiles\\survey1.txt");
+    EXPECT_TRUE(screen().cmdSave->isEnabled());
+}
+
+TEST_F(ConversionScreen, ViewingTheSameFileAgainStillOffersContinue)
+{
+    viewFile();
+    QTest::mouseClick(screen().cmdYes, Qt::LeftButton);
+    chooser().mnuExit->trigger();
+    viewFile();
+    EXPECT_FALSE(screen().cmdSave->isEnabled());
+    QTest::mouseClick(screen().cmdYes, Qt::LeftButton);
+    EXPECT_TRUE(screen().cmdSave->isEnabled());
+}
+
+TEST_F(ConversionScreen, NoReturnsToTheMainWindowAsAPlainConversion)
+{
+    viewFile();
+    setValue(start().chkPreferences, 1);
+    QTest::mouseClick(screen().cmdNo, Qt::LeftButton);
+    EXPECT_TRUE(screen().isHidden());
+    EXPECT_FALSE(start().isHidden());
+    EXPECT_EQ(value(start().chkPreferences), 0);
+    EXPECT_FALSE(start().optLogNo->isChecked());
+    EXPECT_FALSE(start().optLogYes->isChecked());
+    EXPECT_FALSE(screen().frameImportConfirm->isHidden());
+    EXPECT_EQ(screen().MSFlexVantirIN->TextMatrix(1, 0), "ST-01");
+}
+
+TEST_F(ConversionScreen, ExitIsOfferedByTheKovOptionAndReturnsToTheChooserWithNoOptionChosen)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    frmImportFileDisplay& s = screen();
+    EXPECT_FALSE(s.isHidden());
+    EXPECT_TRUE(s.mnuExit->isEnabled());
+    EXPECT_FALSE(s.frameKOV->isHidden());
+    chooser().frameNewFile->show();
+
+    s.mnuExit->trigger();
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(chooser().isHidden());
+    for (QRadioButton* option : {chooser().optMarrowfenEdit, chooser().optMarrowfenNew, chooser().optKov, chooser().optUseConfig})
+        EXPECT_FALSE(option->isChecked());
+    EXPECT_TRUE(chooser().frameNewFile->isHidden());
+    EXPECT_TRUE(chooser().lblWait->isHidden());
+}
+
+TEST_F(ConversionScreen, ExitAndTheCloseBoxDoNothingOnceTheFillerIsAnswered)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    EXPECT_FALSE(screen().mnuExit->isEnabled());
+    screen().close();
+    EXPECT_FALSE(screen().isHidden());
+    EXPECT_TRUE(chooser().isHidden());
+}
+
+TEST_F(ConversionScreen, KovRoadWalksEveryPageToTheFirstDataRow)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    frmImportFileDisplay& s = screen();
+
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(existsInKovOut("survey1.txt"));
+    EXPECT_EQ(readFile(kovOut + "survey1.txt"), "");
+    EXPECT_TRUE(entriesOf(s.fileConvertedFiles).contains("survey1.txt"));
+    EXPECT_FALSE(s.cmdSave->isEnabled());
+    EXPECT_FALSE(s.frameActivity->isHidden());
+    EXPECT_FALSE(s.cmdActivityContinue->isEnabled());
+    EXPECT_TRUE(s.frameCategoryResults->isHidden());
+    EXPECT_FALSE(s.frameImportedFile->isHidden());
+    EXPECT_EQ(s.MSFlexVantirIN->selectionMode(), MSFlexGrid::SelectionMode::ByColumn);
+
+    QTest::keyClicks(s.txtActivityID, "WQ12345");
+    EXPECT_EQ(s.txtActivityID->text(), "WQ1234");
+    EXPECT_TRUE(s.cmdActivityContinue->isEnabled());
+    QTest::mouseClick(s.cmdActivityContinue, Qt::LeftButton);
+    EXPECT_TRUE(s.frameActivity->isHidden());
+    EXPECT_FALSE(s.mnuExit->isEnabled());
+    EXPECT_TRUE(s.frameSameSelections->isHidden());
+    EXPECT_FALSE(s.frameCategoryResults->isHidden());
+    EXPECT_FALSE(s.cmdContinue->isEnabled());
+    EXPECT_TRUE(s.cmdTimeClear->isEnabled());
+    EXPECT_EQ(s.txtActivityID->text(), "WQ1234");
+
+    QTest::mouseClick(s.cmdStation, Qt::LeftButton);
+    EXPECT_EQ(s.lblSelectedCategory->text(), "Station ID");
+    EXPECT_FALSE(s.lblStationSelected->isHidden());
+    EXPECT_EQ(s.MSFlexVantirIN->highLight(), MSFlexGrid::HighLight::WithFocus);
+    clickCell(grid(), 1, 2);
+    EXPECT_EQ(s.lblStation->text(), "2");
+    EXPECT_EQ(s.lblStationVis->text(), "3");
+    clickCell(grid(), 2, 0);
+    EXPECT_EQ(s.lblStation->text(), "0");
+    EXPECT_EQ(s.lblStationVis->text(), "1");
+
+    assign(s.cmdDate, 1);
+    EXPECT_TRUE(s.lblStationSelected->isHidden());
+    EXPECT_FALSE(s.lblDateSelected->isHidden());
+    EXPECT_FALSE(s.cmdContinue->isEnabled());
+
+    QTest::mouseClick(s.cmdResults, Qt::LeftButton);
+    EXPECT_EQ(s.lblSelectedCategory->text(), "Field and Sample Results");
+    EXPECT_TRUE(s.lblResultsSelected->isHidden());
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    clickCell(grid(), 0, 3);
+    EXPECT_EQ(s.lblColumn->text(), "3");
+    EXPECT_EQ(s.lblColumnVis->text(), "4");
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+
+    QTest::mouseClick(s.cmdStationClear, Qt::LeftButton);
+    EXPECT_EQ(s.lblStation->text(), "");
+    EXPECT_EQ(s.lblStationVis->text(), "");
+    EXPECT_FALSE(s.cmdContinue->isEnabled());
+    assign(s.cmdStation, 0);
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+
+    QTest::mouseClick(s.cmdContinue, Qt::LeftButton);
+    EXPECT_FALSE(s.isHidden());
+    EXPECT_TRUE(s.frameCategoryResults->isHidden());
+    EXPECT_FALSE(s.frameRowSelection->isHidden());
+    EXPECT_EQ(s.lblSelectedCategory->text(), "First Row Of Data Results");
+    EXPECT_EQ(s.MSFlexVantirIN->selectionMode(), MSFlexGrid::SelectionMode::ByRow);
+    EXPECT_TRUE(s.lblStationSelected->isHidden());
+    EXPECT_FALSE(s.cmdRowContinue->isEnabled());
+    EXPECT_FALSE(s.cmdFormatConfirm->isEnabled());
+    EXPECT_TRUE(forms().frmCharacteristics().isHidden());
+
+    clickCell(grid(), 2, 5);
+    EXPECT_EQ(s.lblRow->text(), "2");
+    EXPECT_EQ(s.lblRowVis->text(), "3");
+    EXPECT_EQ(s.lblColumn->text(), "3");  // a row click assigns no column
+    EXPECT_TRUE(s.cmdRowContinue->isEnabled());
+
+    QTest::mouseClick(s.cmdRowContinue, Qt::LeftButton);
+    EXPECT_EQ(s.lblSelectedCategory->text(), "");
+    EXPECT_EQ(s.MSFlexVantirIN->highLight(), MSFlexGrid::HighLight::Never);
+    EXPECT_TRUE(s.cmdFormatConfirm->isEnabled());
+    EXPECT_FALSE(s.frameRowSelection->isHidden());
+
+    QTest::mouseClick(s.cmdRowIdBack, Qt::LeftButton);
+    EXPECT_FALSE(s.frameCategoryResults->isHidden());
+    EXPECT_TRUE(s.frameRowSelection->isHidden());
+    EXPECT_EQ(s.MSFlexVantirIN->selectionMode(), MSFlexGrid::SelectionMode::ByColumn);
+    QTest::mouseClick(s.cmdContinue, Qt::LeftButton);
+    EXPECT_EQ(s.lblRow->text(), "");
+    EXPECT_EQ(s.lblRowVis->text(), "");
+    EXPECT_TRUE(s.cmdFormatConfirm->isEnabled());
+    clickCell(grid(), 0, 0);  // the heading line can be chosen too
+    EXPECT_EQ(s.lblRow->text(), "0");
+    EXPECT_EQ(s.lblRowVis->text(), "1");
+}
+
+TEST_F(ConversionScreen, ColumnsCanBeSharedAndOptionalClearsLeaveContinueAsItWas)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    frmImportFileDisplay& s = screen();
+    assign(s.cmdStation, 0);
+    assign(s.cmdDate, 0);
+    assign(s.cmdResults, 5);
+    EXPECT_EQ(s.lblDate->text(), "0");
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    assign(s.cmdTime, 2);
+    EXPECT_EQ(s.lblTimeVis->text(), "3");
+    QTest::mouseClick(s.cmdTimeClear, Qt::LeftButton);
+    EXPECT_EQ(s.lblTime->text(), "");
+    EXPECT_EQ(s.lblTimeVis->text(), "");
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    EXPECT_EQ(s.lblSelectedCategory->text(), "Time");
+}
+
+TEST_F(ConversionScreen, EachCategoryButtonFillsItsOwnPair)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    frmImportFileDisplay& s = screen();
+    int col = 10;
+    for (const frmImportFileDisplay::Category& category : s.categories()) {
+        assign(category.button, col);
+        EXPECT_EQ(s.lblSelectedCategory->text(), category.text);
+        EXPECT_EQ(category.column->text(), QString::number(col)) << category.text.toStdString();
+        EXPECT_EQ(category.columnVis->text(), QString::number(col + 1)) << category.text.toStdString();
+        EXPECT_TRUE(category.column->isHidden());
+        EXPECT_FALSE(category.columnVis->isHidden());
+        ++col;
+    }
+    EXPECT_EQ(s.lblPerson->text(), "16");
+    EXPECT_EQ(s.lblSample->text(), "13");
+    assign(s.cmdResults, 49);
+    EXPECT_EQ(s.lblColumnVis->text(), "50");
+}
+
+TEST_F(ConversionScreen, AttachedConfigurationEnablesContinueOnceTheResultsColumnIsClicked)
+{
+    viewFile();
+    answerYesAndAttach();
+    reachColumnMapping();
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdResults, Qt::LeftButton);
+    EXPECT_FALSE(s.lblResultsSelected->isHidden());
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    clickCell(grid(), 1, 3);
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    QTest::mouseClick(s.cmdContinue, Qt::LeftButton);
+    clickCell(grid(), 1, 0);
+    EXPECT_TRUE(s.cmdRowContinue->isEnabled());
+    QTest::mouseClick(s.cmdRowContinue, Qt::LeftButton);
+    EXPECT_TRUE(s.frameConfiguration->isHidden());
+}
+
+TEST_F(ConversionScreen, AKeptMappingAsksUseExistingColumnSelections)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    frmImportFileDisplay& s = screen();
+    assign(s.cmdStation, 0);
+    assign(s.cmdDate, 1);
+    assign(s.cmdResults, 3);
+
+    // The next file of the same layout, with the mapping still set.
+    viewFile(QStringLiteral("survey2.txt"));
+    for (QPushButton* button : {s.cmdStation, s.cmdDate, s.cmdResults})
+        button->setEnabled(false);  // as "Convert Another File" leaves them
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    EXPECT_EQ(s.Label6->text(), "Use Existing Column Selections ?");
+    EXPECT_FALSE(s.frameSameSelections->isHidden());
+    EXPECT_FALSE(s.frameCategoryResults->isHidden());
+    EXPECT_FALSE(s.cmdContinue->isEnabled());
+    for (const frmImportFileDisplay::Category& category : s.categories())
+        EXPECT_FALSE(category.clear->isEnabled()) << category.text.toStdString();
+
+    QTest::mouseClick(s.cmdColumnYes, Qt::LeftButton);
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    EXPECT_FALSE(s.frameSameSelections->isHidden());
+    EXPECT_FALSE(s.cmdStation->isEnabled());
+
+    QTest::mouseClick(s.cmdColumnNo, Qt::LeftButton);
+    EXPECT_TRUE(s.frameSameSelections->isHidden());
+    EXPECT_TRUE(s.cmdContinue->isEnabled());
+    for (const frmImportFileDisplay::Category& category : s.categories()) {
+        EXPECT_TRUE(category.button->isEnabled()) << category.text.toStdString();
+        EXPECT_TRUE(category.clear->isEnabled()) << category.text.toStdString();
+    }
+    EXPECT_EQ(s.lblStationVis->text(), "1");
+    EXPECT_EQ(s.lblColumnVis->text(), "4");
+}
+
+// ---- the output file in c:\marrowfen\kovoutfiles ----
+
+TEST_F(ConversionScreen, AnExistingNameDifferingInCaseIsReplacedOnlyAfterTwoYes)
+{
+    viewFile(QStringLiteral("data.txt"));
+    writeFile(kovOut + "DATA.TXT", "old records\r\n");
+    answerYesAndChooseKov();
+    frmImportFileDisplay& s = screen();
+
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_FALSE(s.frameOutputFile->isHidden());
+    EXPECT_FALSE(s.frameExistingFile->isHidden());
+    EXPECT_EQ(s.lblAlreadyExists->text(), "A file with this name already exists, do you want to overwrite it?");
+    EXPECT_TRUE(s.frameActivity->isHidden());
+    EXPECT_EQ(readFile(kovOut + "DATA.TXT"), "old records\r\n");
+    EXPECT_FALSE(existsInKovOut("data.txt"));
+
+    QTest::mouseClick(s.cmdOverwriteYes, Qt::LeftButton);
+    EXPECT_EQ(s.lblDeletedFile->text(), kovOut + "DATA.TXT");
+    EXPECT_FALSE(s.frameKillFileConfirm->isHidden());
+    QTest::mouseClick(s.cmdKillNo, Qt::LeftButton);
+    EXPECT_TRUE(s.frameKillFileConfirm->isHidden());
+    EXPECT_FALSE(s.frameExistingFile->isHidden());
+    EXPECT_EQ(readFile(kovOut + "DATA.TXT"), "old records\r\n");
+
+    QTest::mouseClick(s.cmdOverwriteYes, Qt::LeftButton);
+    QTest::mouseClick(s.cmdKillYes, Qt::LeftButton);
+    EXPECT_FALSE(existsInKovOut("DATA.TXT"));
+    EXPECT_FALSE(entriesOf(s.fileConvertedFiles).contains("DATA.TXT"));
+    EXPECT_TRUE(s.frameKillFileConfirm->isHidden());
+    EXPECT_TRUE(s.frameExistingFile->isHidden());
+    EXPECT_EQ(s.lblDeletedFile->text(), kovOut + "DATA.TXT");
+    EXPECT_TRUE(s.cmdSave->isEnabled());
+
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(existsInKovOut("data.txt"));
+    EXPECT_EQ(readFile(kovOut + "data.txt"), "");
+    EXPECT_FALSE(s.frameActivity->isHidden());
+    EXPECT_TRUE(s.frameOutputFile->isHidden());
+}
+
+TEST_F(ConversionScreen, AConvertedFilePickedInTheListIsDeletedAfterAreYouSure)
+{
+    writeFile(kovOut + "old.txt", "x");
+    viewFile(QStringLiteral("data.txt"));
+    writeFile(kovOut + "data.txt", "y");
+    answerYesAndChooseKov();
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(s.frameOutputFile->isHidden());
+
+    const auto found = s.fileConvertedFiles->findItems("old.txt", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    s.fileConvertedFiles->setCurrentItem(found.first());
+    s.fileConvertedFiles_Click();
+    EXPECT_EQ(s.lblDeletedFile->text(), "c:\\Marrowfen\\kovoutfiles\\old.txt");
+    EXPECT_TRUE(s.cmdExistingFileDelete->isEnabled());
+    EXPECT_FALSE(s.cmdSave->isEnabled());
+
+    QTest::mouseClick(s.cmdExistingFileDelete, Qt::LeftButton);
+    EXPECT_FALSE(s.frameKillFileConfirm->isHidden());
+    EXPECT_FALSE(s.cmdExistingFileDelete->isEnabled());
+    EXPECT_TRUE(existsInKovOut("old.txt"));
+    QTest::mouseClick(s.cmdKillYes, Qt::LeftButton);
+    EXPECT_FALSE(existsInKovOut("old.txt"));
+    EXPECT_TRUE(existsInKovOut("data.txt"));
+    EXPECT_EQ(entriesOf(s.fileConvertedFiles), QStringList{"data.txt"});
+}
+
+TEST_F(ConversionScreen, OverwriteNoEmptiesTheNameUntilAnotherIsTyped)
+{
+    viewFile();
+    writeFile(kovOut + "survey1.txt", "kept");
+    answerYesAndAttach();  // with a configuration the typed name counts
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    QTest::mouseClick(s.cmdOverwriteNo, Qt::LeftButton);
+    EXPECT_TRUE(s.frameExistingFile->isHidden());
+    EXPECT_EQ(s.txtSave->text(), "");
+    EXPECT_FALSE(s.cmdSave->isEnabled());
+    EXPECT_FALSE(s.txtSave->isHidden());
+
+    QTest::mouseClick(s.txtSave, Qt::LeftButton);
+    QTest::keyClicks(s.txtSave, "survey1 copy.txt");
+    EXPECT_TRUE(s.cmdSave->isEnabled());
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(s.txtSave->text(), kovOut + "survey1 copy.txt");
+    EXPECT_EQ(readFile(kovOut + "survey1 copy.txt"), "");
+    EXPECT_EQ(readFile(kovOut + "survey1.txt"), "kept");
+    EXPECT_FALSE(s.frameActivity->isHidden());
+    EXPECT_EQ(s.noticeText(), "");
+}
+
+TEST_F(ConversionScreen, ATypedNameThatIsNoBareFileNameIsRefusedOnTheForm)
+{
+    viewFile();
+    answerYesAndAttach();
+    frmImportFileDisplay& s = screen();
+    const QStringList before = QDir(host("c:\\marrowfen")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& typed : {QStringLiteral("..\\escape.txt"), QStringLiteral("sub/escape.txt"),
+                                 QStringLiteral("c:\\marrowfen\\escape.txt"), QStringLiteral(".."),
+                                 QStringLiteral("   "), QStringLiteral("bad\x01name.txt"),
+                                 QStringLiteral("c:\\marrowfen\\kovoutfiles\\sub\\x.txt")}) {
+        s.txtSave->setText(typed);
+        ASSERT_TRUE(s.cmdSave->isEnabled());
+        QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+        EXPECT_FALSE(s.noticeText().isEmpty()) << typed.toStdString();
+        EXPECT_TRUE(s.frameActivity->isHidden()) << typed.toStdString();
+        EXPECT_EQ(s.txtSave->text(), typed);
+    }
+    EXPECT_EQ(QDir(host("c:\\marrowfen")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_TRUE(QDir(host("c:\\marrowfen\\kovoutfiles")).isEmpty());
+    EXPECT_TRUE(QDir(host("c:\\")).entryList({"escape.txt"}).isEmpty());
+}
+
+TEST_F(ConversionScreen, AFailedCreationIsReportedAndTheStepDoesNotAdvance)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    QDir(host("c:\\marrowfen\\kovoutfiles")).removeRecursively();
+    QTest::mouseClick(screen().cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(screen().noticeText().contains("could not be created"));
+    EXPECT_TRUE(screen().frameActivity->isHidden());
+    EXPECT_TRUE(screen().cmdSave->isEnabled());
+}
+
+TEST(OutputName, BareFileNames)
+{
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"survey1.txt", true}, Case{"a b.txt.bak", true}, Case{"x", true},
+                          Case{"", false}, Case{"  ", false}, Case{"a\\b", false}, Case{"a/b", false},
+                          Case{"..", false}, Case{"a..b", false}, Case{"tab\there", false}, Case{"cr\rlf", false}}) {
+        EXPECT_EQ(bareFileNameProblem(QString::fromLatin1(c.name)).isEmpty(), c.accepted) << c.name;
+    }
+    EXPECT_EQ(nameInFolder("C:\\Marrowfen\\KOVOUTFILES\\x.txt", "c:\\marrowfen\\kovoutfiles"), "x.txt");
+    EXPECT_EQ(nameInFolder("x.txt", "c:\\marrowfen\\kovoutfiles"), "x.txt");
+    EXPECT_EQ(nameInFolder("c:\\other\\x.txt", "c:\\marrowfen\\kovoutfiles"), "c:\\other\\x.txt");
+}
+
+// ---- the characteristic set-up road ----
+
+class CharacteristicSetUp : public ConversionScreen {
+protected:
+    void SetUp() override
+    {
+        ConversionScreen::SetUp();
+        setValue(forms().frmPreferencesSampleOption().chkChar, 1);
+    }
+
+    // Views the file with the mode flag the configuration editor leaves (1).
+    void viewSourceFile()
+    {
+        viewFile();
+        setValue(start().chkPreferences, 1);
+    }
+};
+
+TEST_F(CharacteristicSetUp, ViewFileAsksTheCharacteristicQuestion)
+{
+    viewSourceFile();
+    frmImportFileDisplay& s = screen();
+    EXPECT_FALSE(s.frameChar->isHidden());
+    EXPECT_TRUE(s.frameImportConfirm->isHidden());
+    EXPECT_EQ(s.lblCharQuestion->text(), "Set Up Characteristic Defaults For This File?  They Can Be Used For Similar Files");
+}
+
+TEST_F(CharacteristicSetUp, YesAsksForTheFirstCharacteristicColumnAndHandsTheHeadingsOver)
+{
+    viewSourceFile();
+    frmImportFileDisplay& s = screen();
+    start().frameFiles->show();
+    QTest::mouseClick(s.cmdCharYes, Qt::LeftButton);
+    EXPECT_TRUE(s.frameChar->isHidden());
+    EXPECT_FALSE(s.frameCharColumn->isHidden());
+    EXPECT_EQ(s.frameCharColumn->title(), "Select Characteristics");
+    EXPECT_TRUE(s.frameCategoryResults->isHidden());
+    EXPECT_TRUE(start().frameFiles->isHidden());
+    EXPECT_FALSE(start().cmdView->isEnabled());
+    EXPECT_EQ(s.lblSelectedCategory->text(), "Field and Sample Results");
+    EXPECT_TRUE(s.lblResultsSelected->isHidden());
+    EXPECT_TRUE(s.cmdResultsClear->isEnabled());
+    EXPECT_FALSE(s.cmdContinue->isEnabled());  // the mode flag 1 takes it back
+    EXPECT_FALSE(s.cmdCharContinue->isEnabled());
+
+    clickCell(grid(), 0, 3);
+    EXPECT_EQ(s.lblColumn->text(), "3");
+    EXPECT_EQ(s.lblColumnVis->text(), "4");
+    EXPECT_TRUE(s.cmdCharContinue->isEnabled());
+
+    forms().frmCharacteristicDetails().MSFlexDetails->setRows(4);
+    QTest::mouseClick(s.cmdCharContinue, Qt::LeftButton);
+    frmCharacteristics& translation = forms().frmCharacteristics();
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(translation.isHidden());
+    EXPECT_FALSE(s.frameCharColumn->isHidden());  // the screen keeps its panels
+    EXPECT_TRUE(s.frameRowSelection->isHidden());
+    EXPECT_EQ(entriesOf(translation.lstCharacteristics), (QStringList{" pH ", "Lead", "Zinc", "Ph"}));
+    ASSERT_EQ(translation.MSFlexChar->Rows(), 4);
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(0, 0), " pH ");
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(0, 1), "pH");
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(1, 0), "Lead");
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(1, 1), "");
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(3, 0), "Ph");
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(3, 1), "");
+    EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->Rows(), 0);
+}
+
+TEST_F(CharacteristicSetUp, ASecondHandOverReplacesTheNamesAndTheLastColumnGivesAtMostOne)
+{
+    viewSourceFile();
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdCharYes, Qt::LeftButton);
+    clickCell(grid(), 0, 3);
+    QTest::mouseClick(s.cmdCharContinue, Qt::LeftButton);
+    frmCharacteristics& translation = forms().frmCharacteristics();
+    translation.MSFlexChar->setTextMatrix(1, 1, "Lead (total)");
+
+    s.show();
+    clickCell(grid(), 0, 49);
+    QTest::mouseClick(s.cmdCharContinue, Qt::LeftButton);
+    EXPECT_EQ(translation.lstCharacteristics->count(), 0);
+    EXPECT_EQ(translation.MSFlexChar->Rows(), 0);
+
+    s.show();
+    clickCell(grid(), 0, 6);
+    QTest::mouseClick(s.cmdCharContinue, Qt::LeftButton);
+    EXPECT_EQ(entriesOf(translation.lstCharacteristics), (QStringList{"Zinc", "Ph"}));
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(0, 1), "");
+}
+
+TEST_F(CharacteristicSetUp, FlagZeroOpensTheRowSelectionInstead)
+{
+    viewSourceFile();
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdCharYes, Qt::LeftButton);
+    clickCell(grid(), 0, 3);
+    setValue(forms().frmPreferencesSampleOption().chkChar, 0);
+    QTest::mouseClick(s.cmdCharContinue, Qt::LeftButton);
+    EXPECT_FALSE(s.isHidden());
+    EXPECT_TRUE(s.frameCharColumn->isHidden());
+    EXPECT_FALSE(s.frameRowSelection->isHidden());
+    EXPECT_EQ(s.lblSelectedCategory->text(), "First Row Of Data Results");
+    EXPECT_FALSE(forms().isLoaded("frmCharacteristics") && !forms().frmCharacteristics().isHidden());
+}
+
+TEST_F(CharacteristicSetUp, NoReturnsToTheCharacteristicSourceScreen)
+{
+    viewSourceFile();
+    frmImportFileDisplay& s = screen();
+    for (QPushButton* button : {s.cmdStation, s.cmdCommentsClear, s.cmdPersonClear, s.cmdResults})
+        button->setEnabled(false);
+    forms().frmCharSource().lblSelectedFile->setText("survey1.txt");
+    QTest::mouseClick(s.cmdCharNo, Qt::LeftButton);
+    frmCharSource& source = forms().frmCharSource();
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_TRUE(s.frameChar->isHidden());
+    EXPECT_TRUE(s.frameCharColumn->isHidden());
+    EXPECT_FALSE(source.isHidden());
+    EXPECT_FALSE(source.frameFiles->isHidden());
+    EXPECT_FALSE(source.cmdView->isEnabled());
+    EXPECT_EQ(source.lblSelectedFile->text(), "");
+    EXPECT_TRUE(s.cmdStation->isEnabled());
+    EXPECT_TRUE(s.cmdCommentsClear->isEnabled());
+    EXPECT_FALSE(s.cmdPersonClear->isEnabled());
+    EXPECT_FALSE(s.cmdResults->isEnabled());
+}
+
+TEST_F(CharacteristicSetUp, ResultsContinueHandsOverWithoutThePhPresetAndOffersNext)
+{
+    viewSourceFile();
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdCharYes, Qt::LeftButton);
+    clickCell(grid(), 0, 3);
+    forms().frmCharacteristicDetails().MSFlexDetails->setRows(3);
+    forms().frmCharacteristics().cmdNext->setEnabled(false);
+    s.cmdResultsContinue_Click();
+    frmCharacteristics& translation = forms().frmCharacteristics();
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(translation.isHidden());
+    EXPECT_EQ(entriesOf(translation.lstCharacteristics), (QStringList{" pH ", "Lead", "Zinc", "Ph"}));
+    EXPECT_EQ(translation.MSFlexChar->Rows(), 4);
+    EXPECT_EQ(translation.MSFlexChar->TextMatrix(0, 1), "");
+    EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->Rows(), 3);
+    EXPECT_TRUE(translation.cmdNext->isEnabled());
+}

@@ -1,0 +1,262 @@
+#include "mainwindow/frmStart.h"
+
+#include "conversion/frmImportFileDisplay.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "shared/frmHelp.h"
+#include "support/drive.h"
+#include "vantir/testdb.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+const QStringList workingSubFolders = {"organization", "gear",       "kovoutfiles", "batchoutfiles",
+                                       "logoutfiles",  "preferences", "person",      "kovconfiguration"};
+
+QStringList foldersIn(const QString& path)
+{
+    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+}  // namespace
+
+class StartUp : public DriveTest {};
+
+TEST_F(StartUp, CreatesTheEightWorkingFoldersAndShowsOnlyTheLogonPanel)
+{
+    frmStart& start = forms().frmStart();
+    ASSERT_TRUE(start.startedInWorkingFolder());
+    QStringList expected = workingSubFolders;
+    expected.sort();
+    EXPECT_EQ(foldersIn(host("c:\\marrowfen")), expected);
+    EXPECT_EQ(QDir::currentPath(), QDir(host("c:\\marrowfen")).canonicalPath());
+
+    EXPECT_EQ(start.windowTitle(), "Start");
+    EXPECT_FALSE(start.frameOracleLogon->isHidden());
+    for (QWidget* panel : {static_cast<QWidget*>(start.frameOracleError), static_cast<QWidget*>(start.frameFiles),
+                           static_cast<QWidget*>(start.frameAbout), static_cast<QWidget*>(start.frameExit),
+                           static_cast<QWidget*>(start.cmdUIDok), static_cast<QWidget*>(start.chkPreferences)})
+        EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+    EXPECT_FALSE(start.mnuFiles->menuAction()->isEnabled());
+    EXPECT_FALSE(start.chkPreferences->isChecked());
+    EXPECT_EQ(start.txtOraclePassWord->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(StartUp, KeepsExistingFoldersAndCreatesOnlyTheMissingOnes)
+{
+    writeFile("c:\\marrowfen\\gear\\keep.txt", "x");
+    QDir(host("c:\\marrowfen")).mkdir("preferences");
+    forms().frmStart();
+    registry.reset();
+    forms().frmStart();  // a second start leaves everything as it was
+    QStringList expected = workingSubFolders;
+    expected.sort();
+    EXPECT_EQ(foldersIn(host("c:\\marrowfen")), expected);
+    EXPECT_EQ(readFile("c:\\marrowfen\\gear\\keep.txt"), "x");
+}
+
+TEST_F(StartUp, MissingWorkingFolderEndsTheStartWithoutCreatingAnything)
+{
+    QDir(host("c:\\marrowfen")).removeRecursively();
+    EXPECT_FALSE(forms().frmStart().startedInWorkingFolder());
+    EXPECT_TRUE(foldersIn(root.path()).isEmpty());
+}
+
+class MainWindow : public DriveTest {
+protected:
+    frmStart& start() { return forms().frmStart(); }
+};
+
+TEST_F(MainWindow, OkIsShownOnlyWhileBothBoxesHoldText)
+{
+    frmStart& s = start();
+    QTest::keyClicks(s.txtOracleID, "user");
+    EXPECT_TRUE(s.cmdUIDok->isHidden());
+    QTest::keyClicks(s.txtOraclePassWord, "p");
+    EXPECT_FALSE(s.cmdUIDok->isHidden());
+    QTest::keyClick(s.txtOraclePassWord, Qt::Key_Backspace);
+    EXPECT_TRUE(s.cmdUIDok->isHidden());
+    // Blanks count as text.
+    s.txtOraclePassWord->setText("  ");
+    EXPECT_FALSE(s.cmdUIDok->isHidden());
+}
+
+TEST_F(MainWindow, AMouseClickIntoABoxEmptiesItAndHidesOk)
+{
+    frmStart& s = start();
+    s.txtOracleID->setText("user");
+    s.txtOraclePassWord->setText("secret");
+    QTest::mouseClick(s.txtOraclePassWord, Qt::LeftButton);
+    EXPECT_EQ(s.txtOraclePassWord->text(), "");
+    EXPECT_EQ(s.txtOracleID->text(), "user");
+    EXPECT_TRUE(s.cmdUIDok->isHidden());
+    // Moving in by the keyboard keeps the text.
+    s.txtOraclePassWord->setText("secret");
+    s.txtOraclePassWord->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(s.txtOraclePassWord->text(), "secret");
+}
+
+TEST_F(MainWindow, ExitAsksAndNoOnlyHidesTheQuestion)
+{
+    frmStart& s = start();
+    s.mnuExit->trigger();
+    EXPECT_FALSE(s.frameExit->isHidden());
+    EXPECT_EQ(s.Label10->text(), "Are You Sure You Want To Exit Marrowfen ?");
+    EXPECT_FALSE(s.frameOracleLogon->isHidden());
+    s.cmdNo->click();
+    EXPECT_TRUE(s.frameExit->isHidden());
+    EXPECT_FALSE(s.frameOracleLogon->isHidden());
+}
+
+TEST_F(MainWindow, TheCloseBoxAsksTheExitQuestion)
+{
+    frmStart& s = start();
+    s.show();
+    s.close();
+    EXPECT_FALSE(s.frameExit->isHidden());
+}
+
+TEST_F(MainWindow, AboutOpensOverThePanelAndCloses)
+{
+    frmStart& s = start();
+    s.mnuAbout->trigger();
+    EXPECT_FALSE(s.frameAbout->isHidden());
+    EXPECT_TRUE(s.lblAbout->text().startsWith(
+        "This is version 1.1 of Marrowfen, and contains all updates and fixes through January 21, 2005."));
+    s.mnuAboutClose->click();
+    EXPECT_TRUE(s.frameAbout->isHidden());
+}
+
+TEST_F(MainWindow, MenuEntriesInOrderAndTheLoggerEntryIsNeverOffered)
+{
+    frmStart& s = start();
+    QStringList entries;
+    for (QAction* action : s.menuBar()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, QStringList({"Files", "Exit", "Help", "About"}));
+    EXPECT_EQ(s.mnuImport->text(), "Import and Convert Data Files");
+    EXPECT_EQ(s.mnuPreferences->text(), "Create/View/Delete Configuration Files");
+    EXPECT_FALSE(s.mnuLogger->isEnabled());
+    EXPECT_FALSE(s.mnuLogger->isVisible());
+}
+
+TEST_F(MainWindow, ImportOpensTheChooserAtTheRootWithTheFileListHidden)
+{
+    frmStart& s = start();
+    s.mnuExit->trigger();
+    for (int i = 0; i < 2; ++i) {
+        s.mnuImport->trigger();
+        EXPECT_FALSE(s.frameFiles->isHidden());
+        EXPECT_EQ(s.Dir1->Path(), "c:\\");
+        EXPECT_TRUE(s.lstImportFileBox->isHidden());
+        EXPECT_FALSE(s.cmdView->isEnabled());
+        EXPECT_FALSE(s.chkPreferences->isChecked());
+    }
+    // The exit question stays open over the chooser.
+    EXPECT_FALSE(s.frameExit->isHidden());
+}
+
+class Tiling : public ::testing::Test {};
+
+TEST_F(Tiling, ColumnsAndRowsIncludeTheOuterEdge)
+{
+    struct Case {
+        int width, height, columns, rows;
+    };
+    for (const Case& c : {Case{1440, 1439, 2, 1}, Case{1439, 1440, 1, 2}, Case{14400, 100, 11, 1},
+                          Case{14399, 100, 10, 1}, Case{9000, 6000, 7, 5}, Case{40000, 2880, 28, 3}}) {
+        const QVector<QPoint> tiles = Form::tilePositions(c.width, c.height);
+        EXPECT_EQ(tiles.size(), c.columns * c.rows) << c.width << "x" << c.height;
+        // Column by column from the left, each from the top.
+        EXPECT_EQ(tiles.first(), QPoint(0, 0));
+        if (c.rows > 1)
+            EXPECT_EQ(tiles.at(1), QPoint(0, 1440));
+        EXPECT_EQ(tiles.last(), QPoint((c.columns - 1) * 1440, (c.rows - 1) * 1440));
+    }
+}
+
+class Help : public DriveTest {};
+
+TEST_F(Help, HelpOpensTheProgramsHelpFileOnce)
+{
+    writeFile("c:\\marrowfen\\MARROWFEN.HLP", "MARROWFEN HELP\r\nLogon\r\n");
+    frmStart& s = forms().frmStart();
+    s.mnuHelp->trigger();
+    frmHelp& viewer = forms().frmHelp();
+    EXPECT_FALSE(viewer.isHidden());
+    EXPECT_EQ(viewer.shownFile(), "c:\\marrowfen\\MARROWFEN.HLP");
+    EXPECT_TRUE(viewer.txtHelp->toPlainText().startsWith("MARROWFEN HELP"));
+    EXPECT_EQ(viewer.menuBar()->actions().size(), 1);  // Exit only, no Help entry
+}
+
+class Logon : public MainWindow {
+protected:
+    void logOn(const QString& user, const QString& password)
+    {
+        frmStart& s = start();
+        s.txtOracleID->setText(user);
+        s.txtOraclePassWord->setText(password);
+        ASSERT_FALSE(s.cmdUIDok->isHidden());
+        s.cmdUIDok->click();
+    }
+};
+
+TEST_F(Logon, ACorrectLogonTurnsFilesOnAndLeavesTheWindowEmpty)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn(testdb::user(), testdb::password());
+    frmStart& s = start();
+    EXPECT_TRUE(s.mnuFiles->menuAction()->isEnabled());
+    EXPECT_TRUE(s.frameOracleLogon->isHidden());
+    EXPECT_TRUE(s.frameOracleError->isHidden());
+    // The credentials stay in their boxes for the later lookups.
+    EXPECT_EQ(s.txtOracleID->text(), testdb::user());
+}
+
+TEST_F(Logon, APasswordHoldingSemicolonAndBracesLogsOn)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn(testdb::oddUser(), testdb::oddPassword());
+    EXPECT_TRUE(start().mnuFiles->menuAction()->isEnabled());
+}
+
+TEST_F(Logon, AFailedLogonShowsThePanelAndItsOkReturnsToEmptyBoxes)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const QString& password : {QStringLiteral("wrong"), QStringLiteral("x;PWD=y"), QStringLiteral("{}")}) {
+        logOn(testdb::user(), password);
+        frmStart& s = start();
+        EXPECT_FALSE(s.frameOracleError->isHidden());
+        EXPECT_TRUE(s.frameOracleLogon->isHidden());
+        EXPECT_TRUE(s.frameFiles->isHidden());
+        EXPECT_EQ(s.Label4->text(),
+                  "Either your user id or password was entered incorrectly or Oracle is not available.");
+        EXPECT_FALSE(s.mnuFiles->menuAction()->isEnabled());
+        EXPECT_FALSE(s.noticeText().contains(password));
+
+        s.cmdOracleErrorOk->click();
+        EXPECT_TRUE(s.frameOracleError->isHidden());
+        EXPECT_FALSE(s.frameOracleLogon->isHidden());
+        EXPECT_EQ(s.txtOracleID->text(), "");
+        EXPECT_EQ(s.txtOraclePassWord->text(), "");
+        EXPECT_TRUE(s.cmdUIDok->isHidden());
+    }
+    // A correct logon after failed ones succeeds.
+    logOn(testdb::user(), testdb::password());
+    EXPECT_TRUE(start().mnuFiles->menuAction()->isEnabled());
+}
+
+TEST_F(Logon, AUserIdWithBlanksFailsCleanly)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn(QStringLiteral(" ") + testdb::user() + QStringLiteral(" "), testdb::password());
+    EXPECT_FALSE(start().frameOracleError->isHidden());
+}

@@ -1,0 +1,144 @@
+#include "platform/datacontrol.h"
+
+#include "vantir/testdb.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_DATABASE();
+        control.setUserName(testdb::user());
+        control.setPassword(testdb::password());
+    }
+
+    QStringList firstColumn() const
+    {
+        QStringList values;
+        for (const QStringList& row : control.result().rows)
+            values << row.front();
+        return values;
+    }
+
+    DataControl control;
+};
+
+TEST(DataControlDefaults, AsStored)
+{
+    const DataControl control;
+    EXPECT_EQ(control.dataSource(), QStringLiteral("vantir"));
+    EXPECT_EQ(control.connectTimeout(), 15);
+    EXPECT_EQ(control.commandTimeout(), 30);
+    EXPECT_TRUE(control.result().rows.empty());
+    EXPECT_TRUE(control.lastError().isEmpty());
+}
+
+TEST_F(DataControlTest, RefreshFetchesRowsAndSignals)
+{
+    QSignalSpy refreshed(&control, &DataControl::refreshed);
+    control.setRecordSource(QStringLiteral(
+        "SELECT kvrsdp_org_id, id_code, name FROM kvrsdp WHERE kvrsdp_org_id = ? ORDER BY id_code"));
+    control.setParameters({QStringLiteral("LAKEWTCH")});
+    ASSERT_TRUE(control.refresh()) << control.lastError().toStdString();
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_EQ(control.result().columns,
+              (QStringList{QStringLiteral("kvrsdp_org_id"), QStringLiteral("id_code"), QStringLiteral("name")}));
+    EXPECT_EQ(firstColumn(), (QStringList{QStringLiteral("LAKEWTCH"), QStringLiteral("LAKEWTCH")}));
+    EXPECT_EQ(control.result().rows.front().at(2), QStringLiteral("Sulfuric acid to pH<2, 4 °C, 28 days"));
+}
+
+TEST_F(DataControlTest, SecondRefreshReplacesEveryRow)
+{
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan WHERE org_id <> ? ORDER BY org_id"));
+    control.setParameters({QStringLiteral("ZZZZZZZZ")});
+    ASSERT_TRUE(control.refresh());
+    EXPECT_EQ(control.result().rows.size(), 6u);
+
+    control.setRecordSource(QStringLiteral("SELECT id_code FROM kvrlab WHERE kvrlab_org_id = ? ORDER BY id_code"));
+    control.setParameters({QStringLiteral("SOCEAUQC")});
+    ASSERT_TRUE(control.refresh());
+    EXPECT_EQ(control.result().columns, QStringList{QStringLiteral("id_code")});
+    EXPECT_EQ(firstColumn(), QStringList{QStringLiteral("LABO-SHERB")});
+}
+
+TEST_F(DataControlTest, SettingTheRecordSourceRunsNothing)
+{
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan"));
+    EXPECT_TRUE(control.result().rows.empty());
+    EXPECT_TRUE(control.result().columns.isEmpty());
+}
+
+TEST_F(DataControlTest, EmptyResultIsNoFailure)
+{
+    QSignalSpy refreshed(&control, &DataControl::refreshed);
+    control.setRecordSource(QStringLiteral("SELECT kvrlab_org_id, name, id_code FROM kvrlab WHERE kvrlab_org_id = ?"));
+    control.setParameters({QStringLiteral("EMPTYORG")});
+    EXPECT_TRUE(control.refresh());
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_TRUE(control.result().rows.empty());
+    EXPECT_EQ(control.result().columns.size(), 3);
+}
+
+TEST_F(DataControlTest, FailureClearsThePreviousResultAndHidesThePassword)
+{
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan"));
+    ASSERT_TRUE(control.refresh());
+    ASSERT_FALSE(control.result().rows.empty());
+
+    QSignalSpy refreshed(&control, &DataControl::refreshed);
+    const QString wrong = QStringLiteral("not-the-password-") + testdb::password();
+    control.setPassword(wrong);
+    EXPECT_FALSE(control.refresh());
+    EXPECT_EQ(refreshed.count(), 0);
+    EXPECT_TRUE(control.result().rows.empty());
+    EXPECT_FALSE(control.lastError().isEmpty());
+    EXPECT_FALSE(control.lastError().contains(wrong));
+    EXPECT_FALSE(control.lastError().contains(QStringLiteral("not-the-password")));
+}
+
+TEST_F(DataControlTest, RejectedSelectFailsAndNextGoodOneClearsTheError)
+{
+    control.setRecordSource(QStringLiteral("SELECT nosuchcolumn FROM kvmorgan"));
+    EXPECT_FALSE(control.refresh());
+    EXPECT_FALSE(control.lastError().isEmpty());
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan"));
+    EXPECT_TRUE(control.refresh());
+    EXPECT_TRUE(control.lastError().isEmpty());
+}
+
+TEST_F(DataControlTest, DataSourceMayBeGivenAsDsnAttribute)
+{
+    control.setDataSource(QStringLiteral("DSN=vantir"));
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan"));
+    EXPECT_TRUE(control.refresh()) << control.lastError().toStdString();
+}
+
+TEST_F(DataControlTest, CredentialsGoAsTyped)
+{
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan"));
+    control.setPassword(testdb::password() + QStringLiteral(" "));
+    EXPECT_FALSE(control.refresh());
+    control.setUserName(testdb::oddUser());
+    control.setPassword(testdb::oddPassword());
+    EXPECT_TRUE(control.refresh()) << control.lastError().toStdString();
+}
+
+TEST_F(DataControlTest, ConnectionIsReadOnly)
+{
+    control.setRecordSource(QStringLiteral("CREATE TEMPORARY TABLE scratch (a INTEGER)"));
+    EXPECT_FALSE(control.refresh());
+}
+
+TEST_F(DataControlTest, CommandTimeoutStopsALongQuery)
+{
+    control.setCommandTimeout(1);
+    control.setRecordSource(QStringLiteral("SELECT pg_sleep(20)"));
+    EXPECT_FALSE(control.refresh());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "shared/datafile.h"
+
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(MARROWFEN_FIXTURES "/datafile/") + QString::fromUtf8(name);
+}
+
+// Each row as its cells joined by tabs, in UTF-8.
+std::vector<std::string> rowsOf(const FlexTable& table)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.push_back(table.rawRow(row));
+    return rows;
+}
+
+FlexTable load(const QString& path)
+{
+    FlexTable table;
+    QString error;
+    EXPECT_TRUE(loadDataFile(path, table, &error)) << error.toStdString();
+    return table;
+}
+
+struct FixtureCase {
+    const char* file;
+    std::vector<std::string> rows;
+};
+
+class DataFileFixtures : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(DataFileFixtures, LoadsOneRowPerLine)
+{
+    EXPECT_EQ(rowsOf(load(fixture(GetParam().file))), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndCodePages, DataFileFixtures,
+    testing::Values(
+        FixtureCase{"crlf.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
+        FixtureCase{"cr.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
+        FixtureCase{"lf.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
+        FixtureCase{"mixed.txt", {"Station", "ST-01", "ST-02", "ST-03"}},
+        FixtureCase{"no_final_line_end.txt", {"Station\tDate", "ST-01\t2023-05-14"}},
+        FixtureCase{"header_only.txt", {"Station\tDate\tTime\tDepth"}},
+        FixtureCase{"empty.txt", {}},
+        FixtureCase{"windows1252.txt",
+                    {"Characteristic\tUnit", "Phosphorus\t\u00B5g/L", "Temperature\t\u00B0C", "Cost\t\u20AC 12"}},
+        FixtureCase{"utf8.txt",
+                    {"Characteristic\tUnit", "Phosphorus\t\u00B5g/L", "Temperature\t\u00B0C", "Cost\t\u20AC 12"}},
+        FixtureCase{"utf8_bom.txt", {"Characteristic\tUnit", "Phosphorus\t\u00B5g/L", "Temperature\t\u00B0C"}},
+        // Valid UTF-8 lines followed by a 1252 byte: the whole file is 1252, the first lines too.
+        FixtureCase{"utf8_then_1252.txt", {"Unit", "\u00C2\u00B5g/L", "\u00B0C"}}),
+    [](const testing::TestParamInfo<FixtureCase>& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        for (char& c : name)
+            if (c == '-')
+                c = '_';
+        return name;
+    });
+
+TEST(DataFile, KeepsTheFirstFiftyOfSixtyFields)
+{
+    const FlexTable table = load(fixture("sixty_fields.txt"));
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.text(0, 0), QStringLiteral("F1"));
+    EXPECT_EQ(table.text(0, 49), QStringLiteral("F50"));
+    EXPECT_EQ(table.text(0, 50), QString());
+    EXPECT_EQ(table.text(1, 49), QStringLiteral("50"));
+    EXPECT_EQ(table.widestRow(), 50);
+}
+
+TEST(DataFile, CellsAreTakenAsTheyAre)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cells.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"ST-01, upper\"\t\t <0.5 \tND\r\n");
+    file.close();
+
+    const FlexTable table = load(path);
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.text(0, 0), QStringLiteral("\"ST-01, upper\""));
+    EXPECT_EQ(table.text(0, 1), QString());
+    EXPECT_EQ(table.text(0, 2), QStringLiteral(" <0.5 "));
+    EXPECT_EQ(table.text(0, 3), QStringLiteral("ND"));
+}
+
+TEST(DataFile, ByteOrderMarkStaysWhenTheFileIsNotUtf8)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bom1252.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFUnit\r\n\xB5g/L\r\n");
+    file.close();
+
+    EXPECT_EQ(rowsOf(load(path)), (std::vector<std::string>{"\u00EF\u00BB\u00BFUnit", "\u00B5g/L"}));
+}
+
+// The file is read in blocks of 1 MiB; lines that meet a block's end must come out whole.
+TEST(DataFile, LinesAcrossReadBlocksStayWhole)
+{
+    constexpr std::size_t block = std::size_t(1) << 20;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("blocks.txt"));
+
+    // A CR as the first block's last byte, its LF the next block's first.
+    std::string bytes(block - 1, 'x');
+    bytes += "\r\n";
+    // A line longer than a block, with a UTF-8 character, cut at 50 of its 60 cells.
+    std::string longLine = "\u00B5g/L " + std::string(block + block / 2, 'y');
+    std::string keptCells = longLine;
+    for (int field = 2; field <= 60; ++field) {
+        longLine += "\t" + std::to_string(field);
+        if (field <= 50)
+            keptCells += "\t" + std::to_string(field);
+    }
+    bytes += longLine + "\r\nend";
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+
+    const std::vector<std::string> rows = rowsOf(load(path));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], std::string(block - 1, 'x'));
+    EXPECT_EQ(rows[1], keptCells);
+    EXPECT_EQ(rows[2], "end");
+}
+
+// The one-pass loader must read any bytes exactly as the program's text codec and line
+// splitter do (then cut at 50 cells): a seeded mix of line ends, tabs, UTF-8, 1252 bytes,
+// byte-order marks and malformed sequences.
+TEST(DataFile, ReadsAsTheTextCodecDoes)
+{
+    const std::vector<std::string> pieces = {
+        "ST-01", "a", " ", "\t", "\t\t\t\t\t\t\t\t\t\t", "\r", "\n", "\r\n", "\u00B5g/L", "\u00B0C", "\u20AC",
+        "\xB5", "\x80", "\xEF\xBB\xBF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\x80",
+        "\xF0\x9F\x8C\x8A"};
+    std::mt19937 random(1103);
+    QTemporaryDir dir;
+    for (int round = 0; round < 400; ++round) {
+        const QString path = dir.filePath(QStringLiteral("mix%1.txt").arg(round));
+        // Mostly well-formed text, so that both code pages come up often.
+        const std::size_t choices = round % 2 ? pieces.size() : 11;
+        std::string bytes;
+        const int count = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[std::uniform_int_distribution<std::size_t>(0, choices - 1)(random)];
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qint64(bytes.size()));
+        file.close();
+
+        std::vector<std::string> expected;
+        for (const QString& line : splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
+            expected.push_back(line.split(QLatin1Char('\t')).mid(0, dataFileColumns).join(QLatin1Char('\t')).toStdString());
+        ASSERT_EQ(rowsOf(load(path)), expected) << "round " << round;
+    }
+}
+
+TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
+{
+    QTemporaryDir dir;
+    FlexTable table;
+    table.appendRow("old", dataFileColumns);
+    QString error;
+    EXPECT_FALSE(loadDataFile(dir.filePath(QStringLiteral("gone.txt")), table, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(table.rowCount(), 0);
+}
+
+TEST(DataFile, FolderIsNoDataFile)
+{
+    QTemporaryDir dir;
+    FlexTable table;
+    QString error;
+    EXPECT_FALSE(loadDataFile(dir.path(), table, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
