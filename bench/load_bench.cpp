@@ -4,9 +4,9 @@
 //   load_bench [--rows N] [--keep] [--file PATH]
 //
 // Writes a tab-delimited file of N data rows (default 650,000) plus a heading row, 50 columns,
-// into a temporary folder (kept with --keep), then reports seconds, peak memory and how fast the
-// loaded grid scrolls. Exits 1 when a target is missed: load within 3x the getline time, peak
-// memory under 2.5x the file's size.
+// into a temporary folder (kept with --keep), or takes the file given with --file, then reports
+// seconds, peak memory and how fast the loaded grid scrolls. Exits 1 when a target is missed:
+// load within 3x the getline time, peak memory under 2.5x the file's size.
 
 #include "platform/flexgrid.h"
 #include "shared/datafile.h"
@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -211,6 +211,41 @@ double slowestScroll(MSFlexGrid& grid)
     return slowest;
 }
 
+struct Load {
+    double seconds = 0;
+    double readSeconds = 0;  // loadDataFile alone
+    Usage usage;
+    long long peakBytes = 0;
+    long long residentBefore = 0;
+};
+
+// "View File =>": the file read into a table, the table handed to the grid, the grid set up.
+Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
+{
+    Load load;
+    load.residentBefore = statusBytes("VmRSS");
+    resetPeak();
+    const Usage before = usageNow();
+    QElapsedTimer timer;
+    timer.start();
+    FlexTable table;
+    QString error;
+    if (!loadDataFile(path, table, &error)) {
+        std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
+        std::exit(2);
+    }
+    load.readSeconds = seconds(timer);
+    grid.setTable(std::move(table), dataFileColumns);
+    grid.setColWidth(0, 1800);
+    grid.setColWidth(2, 1400);
+    grid.setHighLight(MSFlexGrid::HighLight::Never);
+    load.seconds = seconds(timer);
+    load.usage = usageNow() - before;
+    QApplication::processEvents();
+    load.peakBytes = statusBytes("VmHWM");
+    return load;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -244,66 +279,43 @@ int main(int argc, char** argv)
         }
     }
     const long long fileSize = QFileInfo(path).size();
-    std::printf("file        %s\n", qPrintable(path));
-    std::printf("            %lld rows x %d columns, %.1f MiB (written in %.2f s)\n", dataRows + 1, columns,
-                megabytes(fileSize), seconds(timer));
+    std::printf("file         %s, %.1f MiB (ready in %.2f s)\n", qPrintable(path), megabytes(fileSize), seconds(timer));
 
-    // The page cache holds the file for both readings alike.
+    // The page cache holds the file for every reading alike.
     timer.restart();
+    const Usage getlineBefore = usageNow();
     const long long lines = getlineLines(path);
     const double getlineSeconds = seconds(timer);
-    std::printf("getline     %.3f s (%lld lines)\n", getlineSeconds, lines);
+    const Usage getlineUsage = usageNow() - getlineBefore;
+    std::printf("getline      %.3f s for %lld lines; cpu %.3f s user, %.3f s system\n", getlineSeconds, lines,
+                getlineUsage.userSeconds, getlineUsage.systemSeconds);
 
     MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
     grid.resize(1000, 700);
     grid.show();
     QApplication::processEvents();
+    const Load load = loadIntoGrid(path, grid);
+    const double timeRatio = load.seconds / getlineSeconds;
+    const double memoryRatio = double(load.peakBytes) / double(fileSize);
+    std::printf("load         %.3f s (loadDataFile %.3f s) for %d rows x %d columns = %.2fx getline (target <= 3)\n",
+                load.seconds, load.readSeconds, grid.Rows(), grid.Cols(), timeRatio);
+    std::printf("             cpu %.3f s user, %.3f s system; %lld page faults\n", load.usage.userSeconds,
+                load.usage.systemSeconds, load.usage.pageFaults);
+    std::printf("memory       peak %.1f MiB = %.2fx the file (target < 2.5); %.1f MiB before loading\n",
+                megabytes(load.peakBytes), memoryRatio, megabytes(load.residentBefore));
+    std::printf("scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
+    const int last = grid.Rows() - 1;
+    std::printf("last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(last, 0)), qPrintable(grid.TextMatrix(last, 4)),
+                qPrintable(grid.TextMatrix(last, columns - 1)));
 
-    const long long residentBefore = statusBytes("VmRSS");
-    resetPeak();
-    const Usage usageBefore = usageNow();
-    timer.restart();
-    FlexTable table;
-    QString error;
-    if (!loadDataFile(path, table, &error)) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
-        return 2;
-    }
-    const double readSeconds = seconds(timer);
-    grid.setTable(std::move(table), dataFileColumns);
-    grid.setColWidth(0, 1800);
-    grid.setColWidth(2, 1400);
-    grid.setHighLight(MSFlexGrid::HighLight::Never);
-    const double loadSeconds = seconds(timer);
-    const Usage loadUsage = usageNow() - usageBefore;
-    QApplication::processEvents();
-    const long long peak = statusBytes("VmHWM");
-
-    const double scrollSeconds = slowestScroll(grid);
-
-    // Measured after the load, so that memory they free cannot serve the load.
+    // Measured after the load, so that memory they free cannot serve it.
     timer.restart();
     getlineKeptBytes(path);
-    const double getlineKeptSeconds = seconds(timer);
-    std::printf("getline+keep %.3f s (each line kept in a std::vector<std::string>)\n", getlineKeptSeconds);
-    const double freshSeconds = freshMemorySeconds(fileSize);
-    std::printf("fresh memory %.3f s to touch as many fresh bytes as the file holds, page by page\n", freshSeconds);
+    std::printf("getline+keep %.3f s, each line kept in a std::vector<std::string>\n", seconds(timer));
+    std::printf("fresh memory %.3f s to touch as many new bytes as the file holds, page by page\n",
+                freshMemorySeconds(fileSize));
 
-
-    const double timeRatio = loadSeconds / getlineSeconds;
-    const double memoryRatio = double(peak) / double(fileSize);
-    std::printf("load        %.3f s (file read into rows %.3f s), %d rows, %.2fx getline (target <= 3)\n",
-                loadSeconds, readSeconds, grid.Rows(), timeRatio);
-    std::printf("            %.2fx getline+keep; cpu %.3f s user, %.3f s system for %lld page faults\n",
-                loadSeconds / getlineKeptSeconds, loadUsage.userSeconds, loadUsage.systemSeconds, loadUsage.pageFaults);
-    std::printf("memory      peak %.1f MiB = %.2fx the file (target < 2.5); %.1f MiB before loading\n",
-                megabytes(peak), memoryRatio, megabytes(residentBefore));
-    std::printf("scrolling   slowest jump or page %.1f ms\n", scrollSeconds * 1000.0);
-    std::printf("check       row %d: %s | %s | %s\n", grid.Rows() - 1,
-                qPrintable(grid.TextMatrix(grid.Rows() - 1, 0)), qPrintable(grid.TextMatrix(grid.Rows() - 1, 4)),
-                qPrintable(grid.TextMatrix(grid.Rows() - 1, 49)));
-
-    const bool met = timeRatio <= 3.0 && memoryRatio < 2.5 && grid.Rows() == dataRows + 1;
+    const bool met = timeRatio <= 3.0 && memoryRatio < 2.5 && grid.Rows() == lines;
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }

@@ -152,7 +152,8 @@ void frmPreferencesSampleOption::buildSpecifications()
     projectLayout->addWidget(lblSelectedProjectTwo, 2, 1);
     projectLayout->addWidget(lblProjectNameTwo, 2, 2);
     projectLayout->addWidget(cmdProjectTwoClear, 2, 3);
-    projectLayout->setColumnStretch(2, 1);
+    projectLayout->setColumnStretch(1, 1);
+    projectLayout->setColumnStretch(2, 3);
 
     auto* layout = new QGridLayout(specs);
     layout->addWidget(frameDepthUnits, 0, 0, 1, 2);
@@ -208,6 +209,7 @@ bool frmPreferencesSampleOption::fillForFieldMeasurement()
     frameSampleTransportID->hide();
     setWidths(MSHFlexProjects, 1300, 4000);
     setWidths(MSHFlexPerson, 2500, 2500);
+    BusyPointer busy;
     return queryProjects() && queryPersons();
 }
 
@@ -220,6 +222,7 @@ bool frmPreferencesSampleOption::fillForGrabSample()
     setWidths(MSHFlexProjects, 1300, 4000);
     setWidths(MSHFlexSampleTransportation, 1300, 3400);
     setWidths(MSHFlexPerson, 2500, 2500);
+    BusyPointer busy;
     return queryProjects() && querySampleTransport() && queryPersons();
 }
 
@@ -405,6 +408,7 @@ void frmPreferencesSampleOption::reloadCharacteristicDetails(const QString& file
         details.showNotice(QStringLiteral("The characteristics of this configuration could not be loaded: %1").arg(error));
         return;
     }
+    details.clearNotice();
 
     MSFlexGrid* grid = details.MSFlexDetails;
     MSFlexGrid* names = forms.frmCharacteristics().MSFlexChar;

@@ -162,6 +162,7 @@ void frmPreferencesSamples::connectHandlers()
 bool frmPreferencesSamples::loadProcedures()
 {
     setWidths(MSHFlexSampleCollection, {1300, 3800, 3000});
+    BusyPointer busy;
     return RunLookupQuery(forms, *AdodcSampleCollection, procedureQuery,
                           {forms.frmPreferencesSettings().organizationParameter()});
 }
@@ -190,7 +191,7 @@ void frmPreferencesSamples::MSHFlexSampleCollection_Click()
 
     const QString gearType = ChosenCell(*MSHFlexSampleCollection, 2);
     MSHFlexGear->show();
-    if (!RunLookupQuery(forms, *AdodcGear, gearQuery, {gearType}))
+    if (BusyPointer busy; !RunLookupQuery(forms, *AdodcGear, gearQuery, {gearType}))
         return;
     // Shown in SELECT order, the gear list takes its widths once its columns are there.
     setWidths(MSHFlexGear, {1300, 3300, 3500});
@@ -224,7 +225,7 @@ void frmPreferencesSamples::MSHFlexGear_Click()
 
     const QString gearId = ChosenCell(*MSHFlexGear, 0);
     lblFieldGearIDSelected->setText(gearId);
-    if (!RunLookupQuery(forms, *AdodcGearConfiguration, gearConfigurationQuery,
+    if (BusyPointer busy; !RunLookupQuery(forms, *AdodcGearConfiguration, gearConfigurationQuery,
                         {forms.frmPreferencesSettings().organizationParameter(), trimBlanks(gearId)}))
         return;
     const bool found = MSHFlexGearConfiguration->Rows() > 1;

@@ -51,7 +51,7 @@ frmPreferencesSettings::frmPreferencesSettings(Forms& forms)
     right->addWidget(frameStations);
     right->addStretch(1);
 
-    resize(980, 640);
+    resize(1040, 660);
     connectHandlers();
 }
 
@@ -125,6 +125,7 @@ void frmPreferencesSettings::buildActivity()
     lstTimeZone = new QListWidget(frameTimeZone);
     lstTimeZone->setObjectName(QStringLiteral("lstTimeZone"));
     lstTimeZone->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstTimeZone->setMinimumWidth(290);  // the longest entry, unclipped
     lblTimeZone = makeLabel(frameTimeZone, QStringLiteral("lblTimeZone"));
     auto* zoneLayout = new QVBoxLayout(frameTimeZone);
     zoneLayout->addWidget(lstTimeZone);
@@ -211,6 +212,7 @@ void frmPreferencesSettings::Form_Load()
     AdodcStations->setDataSource(forms.dataSource());
     AdodcStations->setUserName(start.txtOracleID->text());
     AdodcStations->setPassword(start.txtOraclePassWord->text());
+    BusyPointer busy;
     RunLookupQuery(forms, *AdodcOrganization, organizationQuery);
 }
 

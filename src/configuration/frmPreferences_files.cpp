@@ -148,7 +148,8 @@ void frmPreferences::cmdYes_Click()
     {
         BusyPointer busy;
         auto& start = forms.frmStart();
-        loggedOn = logonCheckWithSelect(start.txtOracleID->text(), start.txtOraclePassWord->text(), organizationSelect);
+        loggedOn = logonCheckWithSelect(start.txtOracleID->text(), start.txtOraclePassWord->text(), organizationSelect,
+                                        forms.dataSource());
     }
     if (!loggedOn) {
         showNotice(QStringLiteral("The logon to Vantir could not be checked again, so \"%1.txt\" was not replaced. "

@@ -12,7 +12,7 @@
 
 frmImport::frmImport(Forms& forms)
     // Help has no handler here: an empty help file opens nothing.
-    : Form(forms, {QStringLiteral("frmImport"), QStringLiteral("Import Files"), Form::Texture::A, false, QString()})
+    : Form(forms, {QStringLiteral("frmImport"), QStringLiteral("Import Files"), Form::Texture::A, true, QString()})
 {
     frameUsePreferences = makePanel(this, QStringLiteral("frameUsePreferences"), QStringLiteral("Select A Defaults File"), true);
     body()->addWidget(frameUsePreferences);

@@ -2,9 +2,11 @@
 
 #include "platform/controls.h"
 
+#include <QVBoxLayout>
+
 frmImportContinue::frmImportContinue(Forms& forms)
     : Form(forms, {QStringLiteral("frmImportContinue"), QStringLiteral("Select Characteristic Group"),
-                   Form::Texture::None, false, QString()})
+                   Form::Texture::None, true, QString()})
 {
     lblOrganization = makeLabel(this, QStringLiteral("lblOrganization"));
     body()->addWidget(lblOrganization);

@@ -42,6 +42,12 @@ void questionRow(QGroupBox* panel, std::initializer_list<QWidget*> widgets)
     row->addStretch();
 }
 
+void hideAll(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->hide();
+}
+
 QListWidget* makeHiddenList(QWidget* parent, const QString& name)
 {
     auto* list = new QListWidget(parent);
@@ -475,13 +481,9 @@ void frmImportFileDisplay::cmdYes_Click()
         setChosen(option, false);
     chooser.optKov->setEnabled(true);
     chooser.optUseConfig->setEnabled(true);
-    for (QWidget* panel : {static_cast<QWidget*>(chooser.frameFileConverted), static_cast<QWidget*>(chooser.frameFiles),
-                           static_cast<QWidget*>(chooser.frameConfirm), static_cast<QWidget*>(chooser.frameConfirmDelete),
-                           static_cast<QWidget*>(chooser.frameDescription), static_cast<QWidget*>(chooser.lblDescription),
-                           static_cast<QWidget*>(chooser.lblDefaults), static_cast<QWidget*>(chooser.frameNewFile),
-                           static_cast<QWidget*>(chooser.frameView), static_cast<QWidget*>(chooser.frameFileOptions),
-                           static_cast<QWidget*>(chooser.frameUseFile)})
-        panel->hide();
+    hideAll({chooser.frameFileConverted, chooser.frameFiles, chooser.frameConfirm, chooser.frameConfirmDelete,
+             chooser.frameDescription, chooser.lblDescription, chooser.lblDefaults, chooser.frameNewFile, chooser.frameView,
+             chooser.frameFileOptions, chooser.frameUseFile});
 
     chooser.setWindowTitle(QStringLiteral("Select Configuration File"));
     chooser.unsetCursor();
@@ -527,9 +529,7 @@ void frmImportFileDisplay::cmdCharYes_Click()
 
 void frmImportFileDisplay::cmdCharNo_Click()
 {
-    frameChar->hide();
-    frameCategoryResults->hide();
-    frameCharColumn->hide();
+    hideAll({frameChar, frameCategoryResults, frameCharColumn});
     for (QPushButton* button : {cmdStation, cmdDate, cmdTime, cmdSample, cmdDepth, cmdComments, cmdPerson, cmdStationClear,
                                 cmdDateClear, cmdTimeClear, cmdSampleIdClear, cmdDepthClear, cmdCommentsClear})
         button->setEnabled(true);
@@ -552,10 +552,8 @@ void frmImportFileDisplay::mnuExit_Click()
     for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optKov, chooser.optUseConfig})
         setChosen(option, false);
     chooser.unsetCursor();
-    for (QWidget* panel : {static_cast<QWidget*>(chooser.lblWait), static_cast<QWidget*>(chooser.frameFiles),
-                           static_cast<QWidget*>(chooser.frameFileExistsWarning), static_cast<QWidget*>(chooser.frameConfirm),
-                           static_cast<QWidget*>(chooser.frameNewFile), static_cast<QWidget*>(chooser.frameView)})
-        panel->hide();
+    hideAll({chooser.lblWait, chooser.frameFiles, chooser.frameFileExistsWarning, chooser.frameConfirm, chooser.frameNewFile,
+             chooser.frameView});
 }
 
 // ---- Output file ----

@@ -181,9 +181,21 @@ int MSFlexGrid::visibleRowCount() const
     return height > 0 ? viewport()->height() / height : 0;
 }
 
-int MSFlexGrid::ColWidth(int col) const { return twips::fromPixels(columnWidth(col)); }
+int MSFlexGrid::ColWidth(int col) const
+{
+    // A width set in twips reads back as set while the column keeps it.
+    const int pixels = columnWidth(col);
+    const auto set = widthsTwips_.constFind(col);
+    if (set != widthsTwips_.constEnd() && twips::toPixels(*set) == pixels)
+        return *set;
+    return twips::fromPixels(pixels);
+}
 
-void MSFlexGrid::setColWidth(int col, int widthTwips) { setColumnWidth(col, twips::toPixels(widthTwips)); }
+void MSFlexGrid::setColWidth(int col, int widthTwips)
+{
+    widthsTwips_.insert(col, widthTwips);
+    setColumnWidth(col, twips::toPixels(widthTwips));
+}
 
 void MSFlexGrid::setColAlignment(int col, Qt::Alignment alignment)
 {

@@ -93,4 +93,5 @@ private:
     HighLight highLight_ = HighLight::Always;
     QHash<quint64, QColor> cellColors_;
     QHash<int, Qt::Alignment> alignments_;
+    QHash<int, int> widthsTwips_;
 };

@@ -10,6 +10,16 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+// The pictures live in the static library, so they are registered by hand.
+static void registerPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(resources);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace {
 constexpr int tileTwips = 1440;
 
@@ -24,6 +34,7 @@ Form::Form(Forms& forms_, const Style& style) : QMainWindow(nullptr), forms(form
 {
     setObjectName(style.name);
     setWindowTitle(style.caption);
+    registerPictures();
     if (style.texture != Texture::None)
         tile_.load(texturePath(style.texture));
 

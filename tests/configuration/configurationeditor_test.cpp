@@ -225,6 +225,21 @@ TEST_F(ConfigurationEditor, EditedConfigurationSurvivesEditContinueKeepNextUncha
     EXPECT_TRUE(forms().frmCharacteristics().isHidden());
 }
 
+TEST_F(ConfigurationEditor, EditedConfigurationSurvivesEditContinueContinueNextUnchanged)
+{
+    REQUIRE_TEST_DATABASE();
+    writeLake();
+    editExisting("Lake.txt");
+    step1().cmdSave->click();
+    ASSERT_TRUE(step2().cmdContinue->isEnabled());  // enabled by Edit
+    step2().cmdContinue->click();
+    ASSERT_FALSE(step3().isHidden());
+    next();
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
+    EXPECT_EQ(detailsRows().size(), 3);
+}
+
 TEST_F(ConfigurationEditor, EditedFieldConfigurationGoesFromStepOneToStepThreeAndBackUnchanged)
 {
     REQUIRE_TEST_DATABASE();

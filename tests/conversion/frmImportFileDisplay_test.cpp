@@ -13,6 +13,7 @@
 #include "support/drive.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QTest>
 
 // Readable failures.
@@ -681,4 +682,44 @@ TEST_F(CharacteristicSetUp, ResultsContinueHandsOverWithoutThePhPresetAndOffersN
     EXPECT_EQ(translation.MSFlexChar->TextMatrix(0, 1), "");
     EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->Rows(), 3);
     EXPECT_TRUE(translation.cmdNext->isEnabled());
+}
+
+TEST_F(ConversionScreen, AClickOnALargeGridSelectsTheWholeColumnOrRowAsOneBlock)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    frmImportFileDisplay& s = screen();
+    FlexTable rows;
+    rows.reserve(650001);
+    for (int i = 0; i < 650001; ++i)
+        rows.appendRow("ST-" + std::to_string(i) + "\t06/14/2005\t7.2", 50);
+    grid()->setTable(std::move(rows), 50);
+    QTest::mouseClick(s.cmdResults, Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    const auto clickAt = [this](int row, int col) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(row, col));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickAt(1, 2);
+    EXPECT_EQ(s.lblColumn->text(), "2");
+    const QItemSelection column = grid()->selectionModel()->selection();
+    ASSERT_EQ(column.size(), 1);
+    EXPECT_EQ(column.first().top(), 0);
+    EXPECT_EQ(column.first().bottom(), 650000);
+    EXPECT_EQ(column.first().left(), 2);
+    EXPECT_EQ(column.first().right(), 2);
+
+    assign(s.cmdStation, 0);
+    assign(s.cmdDate, 1);
+    QTest::mouseClick(s.cmdContinue, Qt::LeftButton);
+    clickAt(3, 1);
+    EXPECT_EQ(s.lblRow->text(), "3");
+    const QItemSelection row = grid()->selectionModel()->selection();
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row.first().top(), 3);
+    EXPECT_EQ(row.first().bottom(), 3);
+    EXPECT_EQ(row.first().left(), 0);
+    EXPECT_EQ(row.first().right(), 49);
 }

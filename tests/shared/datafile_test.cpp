@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,6 +26,16 @@ std::vector<std::string> rowsOf(const FlexTable& table)
     for (int row = 0; row < table.rowCount(); ++row)
         rows.push_back(table.rawRow(row));
     return rows;
+}
+
+// Writes the bytes to a new file of the folder; its path.
+QString writeBytes(const QTemporaryDir& dir, const QString& name, std::string_view bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    return path;
 }
 
 FlexTable load(const QString& path)
@@ -87,13 +98,7 @@ TEST(DataFile, KeepsTheFirstFiftyOfSixtyFields)
 TEST(DataFile, CellsAreTakenAsTheyAre)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cells.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\"ST-01, upper\"\t\t <0.5 \tND\r\n");
-    file.close();
-
-    const FlexTable table = load(path);
+    const FlexTable table = load(writeBytes(dir, QStringLiteral("cells.txt"), "\"ST-01, upper\"\t\t <0.5 \tND\r\n"));
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_EQ(table.text(0, 0), QStringLiteral("\"ST-01, upper\""));
     EXPECT_EQ(table.text(0, 1), QString());
@@ -104,12 +109,7 @@ TEST(DataFile, CellsAreTakenAsTheyAre)
 TEST(DataFile, ByteOrderMarkStaysWhenTheFileIsNotUtf8)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bom1252.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xEF\xBB\xBFUnit\r\n\xB5g/L\r\n");
-    file.close();
-
+    const QString path = writeBytes(dir, QStringLiteral("bom1252.txt"), "\xEF\xBB\xBFUnit\r\n\xB5g/L\r\n");
     EXPECT_EQ(rowsOf(load(path)), (std::vector<std::string>{"\u00EF\u00BB\u00BFUnit", "\u00B5g/L"}));
 }
 
@@ -118,7 +118,6 @@ TEST(DataFile, LinesAcrossReadBlocksStayWhole)
 {
     constexpr std::size_t block = std::size_t(1) << 20;
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("blocks.txt"));
 
     // A CR as the first block's last byte, its LF the next block's first.
     std::string bytes(block - 1, 'x');
@@ -133,12 +132,7 @@ TEST(DataFile, LinesAcrossReadBlocksStayWhole)
     }
     bytes += longLine + "\r\nend";
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-    file.close();
-
-    const std::vector<std::string> rows = rowsOf(load(path));
+    const std::vector<std::string> rows = rowsOf(load(writeBytes(dir, QStringLiteral("blocks.txt"), bytes)));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], std::string(block - 1, 'x'));
     EXPECT_EQ(rows[1], keptCells);
@@ -157,17 +151,13 @@ TEST(DataFile, ReadsAsTheTextCodecDoes)
     std::mt19937 random(1103);
     QTemporaryDir dir;
     for (int round = 0; round < 400; ++round) {
-        const QString path = dir.filePath(QStringLiteral("mix%1.txt").arg(round));
         // Mostly well-formed text, so that both code pages come up often.
         const std::size_t choices = round % 2 ? pieces.size() : 11;
         std::string bytes;
         const int count = std::uniform_int_distribution<int>(0, 60)(random);
         for (int i = 0; i < count; ++i)
             bytes += pieces[std::uniform_int_distribution<std::size_t>(0, choices - 1)(random)];
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), qint64(bytes.size()));
-        file.close();
+        const QString path = writeBytes(dir, QStringLiteral("mix%1.txt").arg(round), bytes);
 
         std::vector<std::string> expected;
         for (const QString& line : splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))

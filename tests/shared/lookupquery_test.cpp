@@ -10,12 +10,19 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
 namespace {
+
+class LookupScreen : public Form {
+public:
+    using Form::Form;
+    using Form::body;
+};
 
 // A screen of its own with one pick list: a data control and the list grid bound to it.
 class LookupQueryTest : public DriveTest {
@@ -26,11 +33,11 @@ protected:
         REQUIRE_TEST_DATABASE();
         dataSource = testdb::dataSource();
         logOn(testdb::user(), testdb::password());
-        screen = std::make_unique<Form>(forms(), Form::Style{QStringLiteral("frmLookupScreen"), QStringLiteral("Lookup")});
+        screen = std::make_unique<LookupScreen>(forms(), Form::Style{QStringLiteral("frmLookupScreen"), QStringLiteral("Lookup")});
         control = new DataControl(screen.get(), QStringLiteral("AdodcList"));
         grid = new MSHFlexGrid(screen.get(), QStringLiteral("MSHFlexList"));
         grid->setDataSource(control);
-        screen->setCentralWidget(grid);
+        screen->body()->addWidget(grid);
         screen->resize(900, 500);
     }
 
@@ -65,7 +72,7 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
-    std::unique_ptr<Form> screen;
+    std::unique_ptr<LookupScreen> screen;
     DataControl* control = nullptr;
     MSHFlexGrid* grid = nullptr;
 };

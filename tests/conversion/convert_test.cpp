@@ -1,0 +1,296 @@
+#include "conversion/frmImportFileDisplay.h"
+
+#include "configuration/frmPreferences.h"
+#include "mainwindow/frmStart.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "support/drive.h"
+
+#include <QTest>
+
+// Readable failures.
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(MARROWFEN_FIXTURES "/conversion/kov/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing fixture>");
+}
+
+const QString kConverted = QStringLiteral(
+    "Has been created and is ready to be loaded in Vantir through KOV. ** Note that this is a tilde ~ delimited file. **");
+
+// The columns of the lake and river survey files.
+enum Column { Station, Date, Time, Sample, Depth, Notes, Collector, FirstResult };
+
+// A whole conversion, walked as a user walks it from the main window's file chooser.
+class ConvertRoad : public DriveTest {
+protected:
+    void SetUp() override
+    {
+        DriveTest::SetUp();
+        dataSource = QStringLiteral("marrowfen-no-such-source");  // nothing here reads the database
+        writeFile(QStringLiteral("c:\\data\\lake-survey.txt"), fixture("lake-survey.txt"));
+        writeFile(QStringLiteral("c:\\data\\river-survey.txt"), fixture("river-survey.txt"));
+        writeFile(QStringLiteral("c:\\marrowfen\\preferences\\lake.txt"), fixture("lake.defaults.txt"));
+        writeFile(QStringLiteral("c:\\marrowfen\\characteristics\\lake.txt"), fixture("lake.characteristics.txt"));
+    }
+
+    frmStart& start() { return forms().frmStart(); }
+    frmImportFileDisplay& screen() { return forms().frmImportFileDisplay(); }
+    frmPreferences& chooser() { return forms().frmPreferences(); }
+    MSFlexGrid* grid() { return screen().MSFlexVantirIN; }
+
+    static void click(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void clickCell(int row, int col)
+    {
+        grid()->setRow(row);
+        grid()->setCol(col);
+        emit grid()->Click();
+    }
+
+    // The Files menu's entry the first time; later files are picked in the chooser left open.
+    void viewFile(const QString& name)
+    {
+        if (start().frameFiles->isHidden()) {
+            start().show();
+            start().mnuImport_Click();
+        }
+        start().Dir1->setPath(QStringLiteral("c:\\data"));
+        const auto found = start().lstImportFileBox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        start().lstImportFileBox->setCurrentItem(found.first());
+        emit start().lstImportFileBox->Click();
+        click(start().cmdView);
+        ASSERT_FALSE(screen().frameImportConfirm->isHidden());
+    }
+
+    void chooseKov()
+    {
+        click(screen().cmdYes);
+        setChosen(chooser().optKov, true);
+    }
+
+    void attachConfiguration(const QString& name)
+    {
+        click(screen().cmdYes);
+        setChosen(chooser().optUseConfig, true);
+        const auto found = chooser().filePreferences->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        chooser().filePreferences->setCurrentItem(found.first());
+        emit chooser().filePreferences->Click();
+        setValue(chooser().chkYes, 1);
+        click(chooser().cmdConfirm);
+    }
+
+    void createOutputAndFill(const QString& filler)
+    {
+        click(screen().cmdSave);
+        screen().txtActivityID->setText(filler);
+        click(filler.isEmpty() ? screen().cmdActivitySkip : screen().cmdActivityContinue);
+    }
+
+    void assign(QPushButton* category, int col)
+    {
+        click(category);
+        clickCell(1, col);
+    }
+
+    void mapEveryColumn()
+    {
+        assign(screen().cmdStation, Station);
+        assign(screen().cmdDate, Date);
+        assign(screen().cmdTime, Time);
+        assign(screen().cmdSample, Sample);
+        assign(screen().cmdDepth, Depth);
+        assign(screen().cmdComments, Notes);
+        assign(screen().cmdPerson, Collector);
+        assign(screen().cmdResults, FirstResult);
+    }
+
+    void chooseFirstRowAndConvert(int row = 1)
+    {
+        click(screen().cmdContinue);
+        clickCell(row, 0);
+        click(screen().cmdRowContinue);
+        click(screen().cmdFormatConfirm);
+    }
+
+    QByteArray output(const QString& name) const { return readFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name); }
+};
+
+TEST_F(ConvertRoad, AttachedConfigurationFromViewFileToTheClosingPanel)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    attachConfiguration(QStringLiteral("lake.txt"));
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.expected.txt"));
+    frmImportFileDisplay& s = screen();
+    EXPECT_FALSE(s.frameConverted->isHidden());
+    EXPECT_EQ(s.lblConvertedFile->text(), "c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
+    EXPECT_EQ(s.lblConverted->text(), kConverted);
+    for (QWidget* panel : {s.frameCategoryResults, s.frameRowSelection, s.frameSameSelections, s.frameOutputFile})
+        EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+    EXPECT_FALSE(s.optAnotherFile->isChecked());
+    EXPECT_FALSE(s.optQuit->isChecked());
+    EXPECT_FALSE(s.cmdConfirm->isEnabled());
+    EXPECT_TRUE(s.fileConvertedFiles->findItems(QStringLiteral("lake-survey.txt"), Qt::MatchExactly).size() == 1);
+    // The grid shows what the conversion wrote.
+    EXPECT_EQ(grid()->TextMatrix(1, Time), "0930");
+    EXPECT_EQ(grid()->TextMatrix(1, Sample), "WQ-1");
+    EXPECT_EQ(grid()->TextMatrix(1, FirstResult + 1), "*Non-detect");
+    EXPECT_EQ(grid()->TextMatrix(3, FirstResult), "*Non-detect");
+    EXPECT_EQ(grid()->TextMatrix(4, FirstResult + 2), "Nd");
+}
+
+TEST_F(ConvertRoad, KovConfigurationFromViewFileToTheClosingPanel)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+    EXPECT_EQ(screen().lblConverted->text(), kConverted);
+}
+
+TEST_F(ConvertRoad, ClosingPanelOffersConfirmOnlyOnceAChoiceIsMade)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QString());
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+    frmImportFileDisplay& s = screen();
+    ASSERT_FALSE(s.cmdConfirm->isEnabled());
+
+    setChosen(s.optQuit, true);
+    EXPECT_TRUE(s.cmdConfirm->isEnabled());
+    setChosen(s.optAnotherFile, true);
+    EXPECT_FALSE(s.optQuit->isChecked());
+    EXPECT_TRUE(s.cmdConfirm->isEnabled());
+
+    click(s.cmdConfirm);
+    EXPECT_FALSE(s.cmdConfirm->isEnabled());
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(start().isHidden());
+}
+
+TEST_F(ConvertRoad, ConvertAnotherFileKeepsTheMappingForTheNextFile)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+    setChosen(screen().optAnotherFile, true);
+    click(screen().cmdConfirm);
+
+    frmImportFileDisplay& s = screen();
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(start().isHidden());
+    EXPECT_FALSE(start().frameFiles->isHidden()) << "the file chooser stays open";
+    EXPECT_FALSE(start().cmdView->isEnabled());
+    EXPECT_TRUE(start().lblSelectedFile->text().isEmpty());
+    QStringList kept;
+    for (const frmImportFileDisplay::Category& category : s.categories())
+        kept << category.column->text() << category.columnVis->text();
+    EXPECT_EQ(kept, (QStringList{"0", "1", "1", "2", "2", "3", "3", "4", "4", "5", "5", "6", "6", "7", "7", "8"}));
+    for (const frmImportFileDisplay::Category& category : s.categories())
+        EXPECT_FALSE(category.button->isEnabled()) << category.button->objectName().toStdString();
+    EXPECT_FALSE(s.cmdContinue->isEnabled());
+    EXPECT_TRUE(s.lblRow->text().isEmpty());
+    EXPECT_EQ(s.lblRowVis->text(), "2");
+    EXPECT_TRUE(s.txtSave->text().isEmpty());
+    EXPECT_TRUE(s.txtActivityID->text().isEmpty());
+    EXPECT_EQ(grid()->Rows(), 5) << "rows stay, cells are emptied";
+    EXPECT_TRUE(grid()->TextMatrix(1, Station).isEmpty());
+    EXPECT_EQ(grid()->highLight(), MSFlexGrid::HighLight::Never);
+    EXPECT_TRUE(s.frameConverted->isHidden());
+    EXPECT_FALSE(s.optAnotherFile->isChecked());
+
+    // The next file of the same layout reuses the selections.
+    viewFile(QStringLiteral("river-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    ASSERT_FALSE(s.frameSameSelections->isHidden());
+    click(s.cmdColumnYes);
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(output(QStringLiteral("river-survey.txt")), fixture("river-survey.kov.expected.txt"));
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+}
+
+TEST_F(ConvertRoad, QuitThenANewConversionCarriesNothingOfTheOldMapping)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+    setChosen(screen().optQuit, true);
+    click(screen().cmdConfirm);
+    EXPECT_TRUE(start().frameFiles->isHidden());
+
+    viewFile(QStringLiteral("river-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QString());
+    EXPECT_TRUE(screen().frameSameSelections->isHidden()) << "no mapping is offered again";
+    assign(screen().cmdStation, Station);
+    assign(screen().cmdDate, Date);
+    assign(screen().cmdResults, FirstResult);
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(output(QStringLiteral("river-survey.txt")),
+              "~LK-09~~07/01/2005~~~-1~~~~~~~~~~~~~pH~~~~~~~~~~6.9~~~\r\n"
+              "~LK-09~~07/01/2005~~~-1~~~~~~~~~~~~~Lead~~~~~~~~~~*Non-detect~~~\r\n"
+              "~LK-09~~07/01/2005~~~-1~~~~~~~~~~~~~Zinc~~~~~~~~~~3~~~\r\n"
+              "~LK-09~~07/01/2005~~~-1~~~~~~~~~~~~~Copper~~~~~~~~~~4~~~\r\n");
+}
+
+TEST_F(ConvertRoad, ARefusedConversionIsReportedOnTheClosingPanel)
+{
+    writeFile(QStringLiteral("c:\\data\\tilde.txt"), "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK~02\t06/15/2005\t7.4\r\n");
+    viewFile(QStringLiteral("tilde.txt"));
+    chooseKov();
+    createOutputAndFill(QString());
+    assign(screen().cmdStation, 0);
+    assign(screen().cmdDate, 1);
+    assign(screen().cmdResults, 2);
+    chooseFirstRowAndConvert();
+
+    frmImportFileDisplay& s = screen();
+    EXPECT_FALSE(s.frameConverted->isHidden());
+    EXPECT_TRUE(s.lblConverted->text().startsWith("Was NOT converted. Row 3, column 1: The value holds \"~\""))
+        << s.lblConverted->text().toStdString();
+    EXPECT_EQ(output(QStringLiteral("tilde.txt")), "");
+    EXPECT_EQ(grid()->TextMatrix(1, 2), "7.2");
+}
+
+TEST_F(ConvertRoad, AMissingCharacteristicDetailsFileIsReportedNotConverted)
+{
+    QFile::remove(host(QStringLiteral("c:\\marrowfen\\characteristics\\lake.txt")));
+    viewFile(QStringLiteral("lake-survey.txt"));
+    attachConfiguration(QStringLiteral("lake.txt"));
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_TRUE(screen().lblConverted->text().startsWith(
+        "Was NOT converted. The configuration's characteristic details file could not be read."))
+        << screen().lblConverted->text().toStdString();
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "conversion/frmImportFileDisplay.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "mainwindow/frmStart.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "support/drive.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The main window's file chooser and "View File =>", driven as a user does.
+class FileChooser : public DriveTest {
+protected:
+    void SetUp() override
+    {
+        DriveTest::SetUp();
+        writeFile("c:\\data\\lake.txt", "Station\tDate\tpH\r\nA1\t2026-05-01\t7.1\r\n");
+        writeFile("c:\\data\\notes.doc", "x");
+        writeFile("c:\\data\\old.txt.bak", "a\tb\r\n");
+        writeFile("c:\\root.txt", "r\r\n");
+        forms().frmStart().mnuImport->trigger();
+    }
+
+    frmStart& start() { return forms().frmStart(); }
+
+    void clickFolder(const QString& drivePath)
+    {
+        DirListBox& dirs = *start().Dir1;
+        for (int i = 0; i < dirs.ListCount(); ++i)
+            if (dirs.List(i).compare(drivePath, Qt::CaseInsensitive) == 0) {
+                const QRect cell = dirs.visualItemRect(dirs.item(i));
+                QTest::mouseClick(dirs.viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        FAIL() << "no folder entry " << drivePath.toStdString();
+    }
+
+    void clickFile(const QString& name)
+    {
+        FileListBox& files = *start().lstImportFileBox;
+        const auto found = files.findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, files.visualItemRect(found.first()).center());
+    }
+
+    QStringList listedFiles()
+    {
+        QStringList names;
+        for (int i = 0; i < start().lstImportFileBox->ListCount(); ++i)
+            names << start().lstImportFileBox->List(i);
+        return names;
+    }
+
+    frmImportFileDisplay& conversion() { return forms().frmImportFileDisplay(); }
+};
+
+TEST_F(FileChooser, AClickOpensAFolderAndShowsTheFilesMatchingTxt)
+{
+    start().show();
+    clickFolder("c:\\data");
+    EXPECT_EQ(start().Dir1->Path(), "c:\\data");
+    EXPECT_FALSE(start().lstImportFileBox->isHidden());
+    EXPECT_FALSE(start().lblAvailableFiles->isHidden());
+    EXPECT_EQ(listedFiles(), QStringList({"lake.txt", "old.txt.bak"}));
+    clickFolder("c:\\");
+    EXPECT_EQ(start().Dir1->Path(), "c:\\");
+    EXPECT_EQ(listedFiles(), QStringList({"root.txt"}));
+}
+
+TEST_F(FileChooser, ChoosingAFileNamesItEverywhereAndAFolderChangeForgetsIt)
+{
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("lake.txt");
+    EXPECT_EQ(start().lblSelectedFile->text(), "lake.txt");
+    EXPECT_EQ(conversion().lblSelectedFile->text(), "lake.txt");
+    EXPECT_EQ(forms().frmPreferences().lblFileConverted->text(), "lake.txt");
+    EXPECT_TRUE(start().optLogNo->isChecked());
+    EXPECT_TRUE(start().frameLog->isHidden());
+    EXPECT_TRUE(start().cmdView->isEnabled());
+
+    clickFolder("c:\\");
+    EXPECT_EQ(start().lblSelectedFile->text(), "");
+    EXPECT_FALSE(start().cmdView->isEnabled());
+    EXPECT_FALSE(start().optLogNo->isChecked());
+}
+
+TEST_F(FileChooser, ViewFileLoadsTheGridAndAsksTheFirstQuestion)
+{
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("lake.txt");
+    start().cmdView->click();
+
+    EXPECT_TRUE(start().isHidden());
+    frmImportFileDisplay& screen = conversion();
+    EXPECT_FALSE(screen.isHidden());
+    EXPECT_EQ(screen.lblSelectedFile->text(), "c:\\data\\lake.txt");
+    EXPECT_FALSE(screen.frameImportConfirm->isHidden());
+    EXPECT_TRUE(screen.frameChar->isHidden());
+    EXPECT_FALSE(screen.frameImportedFile->isHidden());
+    EXPECT_FALSE(screen.mnuExit->isEnabled());
+    EXPECT_FALSE(screen.cmdSave->isEnabled());
+    EXPECT_FALSE(start().cmdView->isEnabled());
+    MSFlexGrid& grid = *screen.MSFlexVantirIN;
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "pH");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "A1");
+    EXPECT_EQ(grid.ColWidth(0), 1800);
+    EXPECT_EQ(grid.ColWidth(2), 1400);
+    EXPECT_EQ(grid.highLight(), MSFlexGrid::HighLight::Never);
+}
+
+TEST_F(FileChooser, TheCharacteristicFlagChoosesTheCharacteristicQuestionWhateverTheMode)
+{
+    setValue(forms().frmPreferencesSampleOption().chkChar, 1);
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("lake.txt");
+    start().cmdView->click();
+    EXPECT_FALSE(conversion().frameChar->isHidden());
+    EXPECT_TRUE(conversion().frameImportConfirm->isHidden());
+}
+
+TEST_F(FileChooser, AFileGoneBeforeLoadingIsReportedAndTheUserStaysOnTheChooser)
+{
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("lake.txt");
+    QFile::remove(host("c:\\data\\lake.txt"));
+    start().cmdView->click();
+    EXPECT_FALSE(start().isHidden());
+    EXPECT_TRUE(conversion().isHidden());
+    EXPECT_TRUE(start().noticeText().contains("c:\\data\\lake.txt"));
+    EXPECT_FALSE(start().frameFiles->isHidden());
+}
