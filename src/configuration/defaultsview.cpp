@@ -28,6 +28,14 @@ void alignCharacteristicColumns(MSFlexGrid& grid)
         grid.setColAlignment(column, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void setCharacteristicColumnWidths(MSFlexGrid& grid)
+{
+    constexpr int widthsTwips[CharacteristicDetails::fieldCount] = {2200, 1200, 2400, 1000, 1000, 1300, 1200,
+                                                                    1100, 1100, 1800, 1100, 1400, 1500};
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        grid.setColWidth(column, widthsTwips[column]);
+}
+
 void writeCharacteristicHeadings(MSFlexGrid& grid)
 {
     grid.setFixedRows(1);

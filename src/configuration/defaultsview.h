@@ -24,6 +24,8 @@ void writeDefaultsTargets(const DefaultsValues& values, const DefaultsTargets& t
 
 // Left-aligned, vertically centred text in each of the 13 columns.
 void alignCharacteristicColumns(MSFlexGrid& grid);
+// The column widths the editor gives the details grid, used by every view of characteristic lines.
+void setCharacteristicColumnWidths(MSFlexGrid& grid);
 // The 13 headings in row 0, kept as the one fixed row.
 void writeCharacteristicHeadings(MSFlexGrid& grid);
 // Appends one characteristic's 13 cells as the grid's last row.

@@ -18,11 +18,11 @@ namespace {
 const QString marrowfenHelp = QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP");
 const QString viewOrEditText = QStringLiteral("View or edit a Configuration File created in Marrowfen.");
 
-// One "Caption:" value row of a view grid.
-void addValueRow(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* value)
+// One "Caption:" value pair of a view grid; a pair alone on its row spans the row.
+void addValueRow(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* value, int valueSpan = 3)
 {
     grid->addWidget(caption, row, column);
-    grid->addWidget(value, row, column + 1);
+    grid->addWidget(value, row, column + 1, 1, valueSpan);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 }  // namespace
@@ -238,6 +238,7 @@ void frmPreferences::buildView()
     MSFlexCharacteristics = new MSFlexGrid(frameView, QStringLiteral("MSFlexCharacteristics"), 1, 13);
     MSFlexCharacteristics->setFixedCols(0);
     MSFlexCharacteristics->setFixedRows(1);
+    setCharacteristicColumnWidths(*MSFlexCharacteristics);
 
     auto* values = new QGridLayout;
     int row = 0;
@@ -254,10 +255,10 @@ void frmPreferences::buildView()
     addValueRow(values, row++, 0, lblGearTypeCaption, lblGearType);
     addValueRow(values, row++, 0, lblGearConfigurationCaption, lblGearConfiguration);
     addValueRow(values, row++, 0, lblPersonCaption, lblPerson);
-    addValueRow(values, row, 0, lblProjectIDCaption, lblProjectID);
-    addValueRow(values, row++, 2, lblProjectNameCaption, lblProjectName);
-    addValueRow(values, row, 0, lblDepthUnitsCaption, lblDepthUnits);
-    addValueRow(values, row++, 2, lblTimeZoneCaption, lblTimeZone);
+    addValueRow(values, row, 0, lblProjectIDCaption, lblProjectID, 1);
+    addValueRow(values, row++, 2, lblProjectNameCaption, lblProjectName, 1);
+    addValueRow(values, row, 0, lblDepthUnitsCaption, lblDepthUnits, 1);
+    addValueRow(values, row++, 2, lblTimeZoneCaption, lblTimeZone, 1);
     values->addWidget(lblChar, row, 0);
     values->setColumnStretch(1, 1);
     values->setColumnStretch(3, 1);
@@ -270,8 +271,8 @@ void frmPreferences::buildView()
     side->addStretch(1);
 
     auto* top = new QHBoxLayout;
-    top->addLayout(values, 3);
-    top->addLayout(side, 2);
+    top->addLayout(values, 1);
+    top->addLayout(side, 0);
 
     auto* layout = new QVBoxLayout(frameView);
     layout->addLayout(top);

@@ -23,12 +23,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <array>
 
 namespace {
-constexpr std::array<int, 13> detailsColumnWidths{2200, 1200, 2400, 1000, 1000, 1300, 1200,
-                                                  1100, 1100, 1800, 1100, 1400, 1500};
-
 void fillList(QComboBox& list, const std::optional<QStringList>& items)
 {
     list.clear();
@@ -174,8 +170,7 @@ bool frmPreferences::prepareDetailsScreen(QString* error)
 
     for (DataControl* control : {details.AdodcProc, details.AdodcUOM, details.AdodcProcSource, details.AdodcLab})
         connectToVantir(*control);
-    for (int column = 0; column < int(detailsColumnWidths.size()); ++column)
-        grid.setColWidth(column, detailsColumnWidths[column]);
+    setCharacteristicColumnWidths(grid);
 
     return runDetailsLookups(error) && fillDetailsLists(error);
 }

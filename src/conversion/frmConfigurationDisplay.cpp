@@ -64,6 +64,7 @@ frmConfigurationDisplay::frmConfigurationDisplay(Forms& forms)
     MSFlexCharacteristics = new MSFlexGrid(frameView, QStringLiteral("MSFlexCharacteristics"), 1, 13);
     MSFlexCharacteristics->setFixedCols(0);
     MSFlexCharacteristics->setFixedRows(1);
+    setCharacteristicColumnWidths(*MSFlexCharacteristics);
 
     auto* top = new QHBoxLayout;
     top->addLayout(values, 1);

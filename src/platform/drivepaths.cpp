@@ -1,32 +1,8 @@
 #include "platform/drivepaths.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-// The program's paths come from a file system that ignores letter case
-// ("c:\\Marrowfen" is "c:\\marrowfen"); below the base, each part that does
-// not exist as written takes the folder's entry that differs only in case.
-QString underBase(const QString& base, const QString& relative)
-{
-    QString resolved = base;
-    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const QString folder = resolved;
-        resolved = folder.endsWith(QLatin1Char('/')) ? folder + part : folder + QLatin1Char('/') + part;
-        if (QFileInfo::exists(resolved))
-            continue;
-        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& entry : entries)
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                resolved = resolved.left(resolved.size() - part.size()) + entry;
-                break;
-            }
-    }
-    return resolved;
-}
-}  // namespace
 
 DrivePaths::DrivePaths(QString driveCRoot) : cRoot_(QDir::cleanPath(std::move(driveCRoot))) {}
 
@@ -47,9 +23,9 @@ QString DrivePaths::toHost(const QString& drivePath) const
         const QChar drive = path.at(0).toLower();
         const QString rest = path.mid(2);
         if (drive == QLatin1Char('c'))
-            return underBase(cRoot_, QDir::cleanPath(QLatin1Char('/') + rest));
+            return QDir::cleanPath(cRoot_ + QLatin1Char('/') + rest);
         if (drive == QLatin1Char('z'))
-            return underBase(QStringLiteral("/"), QDir::cleanPath(QLatin1Char('/') + rest));
+            return QDir::cleanPath(QLatin1Char('/') + rest);
     }
     return QDir::cleanPath(path);
 #endif

@@ -6,6 +6,7 @@
 #include "configuration/chooser.h"
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "platform/filelists.h"
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
 #include "shared/timezones.h"
@@ -502,6 +503,128 @@ TEST_F(Attaching, ASecondAttachShowsTheNewlyViewedName)
     chooser().cmdConfirm->click();
     EXPECT_EQ(forms().frmImportFileDisplay().lblConfiguration->text(), "River.txt");
     EXPECT_EQ(forms().frmImportFileDisplay().lblMedium->text(), "Sediment");
+}
+
+// Attaching on the road of a plain conversion, then converting with the attached configuration.
+class AttachAndConvert : public Attaching {
+protected:
+    frmImportFileDisplay& screen() { return forms().frmImportFileDisplay(); }
+
+    static void clickCell(MSFlexGrid* grid, int row, int col)
+    {
+        grid->setRow(row);
+        grid->setCol(col);
+        emit grid->Click();
+    }
+
+    // The main window's file chooser on c:\data\<name>, a copy of the survey fixture, and "View File =>".
+    void viewDataFile(const QString& name)
+    {
+        QFile survey(QStringLiteral(MARROWFEN_FIXTURES "/conversion/survey1.txt"));
+        ASSERT_TRUE(survey.open(QIODevice::ReadOnly));
+        writeFile("c:\\data\\" + name, survey.readAll());
+        frmStart& start = forms().frmStart();
+        start.mnuImport_Click();
+        start.Dir1->setPath(QStringLiteral("c:\\data"));
+        const auto found = start.lstImportFileBox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        start.lstImportFileBox->setCurrentItem(found.first());
+        start.lstImportFileBox_Click();
+        start.cmdView->click();
+    }
+
+    // "Import This File?" Yes, the use option, a pick, "Yes" and "Confirm".
+    void attach(const QString& fileName)
+    {
+        screen().cmdYes->click();
+        chooser().optUseConfig->click();
+        pick(fileName);
+        chooser().chkYes->click();
+        chooser().cmdConfirm->click();
+    }
+
+    // The output file, no filler, station, date, time and results columns, the first data row, "Convert".
+    void convert(bool keptMapping)
+    {
+        frmImportFileDisplay& s = screen();
+        MSFlexGrid* grid = s.MSFlexVantirIN;
+        s.cmdSave->click();
+        s.cmdActivitySkip->click();
+        if (keptMapping) {
+            s.cmdColumnYes->click();
+        } else {
+            const std::pair<QPushButton*, int> columns[] = {{s.cmdStation, 0}, {s.cmdDate, 1}, {s.cmdTime, 2}, {s.cmdResults, 3}};
+            for (const auto& [button, col] : columns) {
+                button->click();
+                clickCell(grid, 1, col);
+            }
+        }
+        s.cmdContinue->click();
+        clickCell(grid, 1, 0);
+        s.cmdRowContinue->click();
+        s.cmdFormatConfirm->click();
+    }
+
+    QList<QStringList> records(const QString& dataFileName)
+    {
+        QList<QStringList> all;
+        for (const QString& line : QString::fromLatin1(readFile("c:\\marrowfen\\kovoutfiles\\" + dataFileName)).split("\r\n"))
+            if (!line.isEmpty())
+                all << line.split(u'~');
+        return all;
+    }
+};
+
+TEST_F(AttachAndConvert, TheRecordsCarryTheAttachedConfigurationAndASecondFileTakesAnotherOne)
+{
+    writeDefaults("Lake.txt", fixture("odd_defaults.txt"));
+    writeDetails("Lake.txt", crlf({"pH", "Empty column", "Lead", "Zinc", "pH again"}));
+    writeDefaults("River.txt", crlf({defaultsLine("trip", "R-1"), defaultsLine("activitytype", "Field Msr/Obs"),
+                                     defaultsLine("activitycategory", "Routine Msr/Obs"), defaultsLine("medium", "Sediment"),
+                                     defaultsLine("timezone", "PST")}));
+    writeDetails("River.txt", crlf({"Hydrogen ion", "Nothing", "Lead, total", "Zinc, total", "pH, field"}));
+
+    viewDataFile("survey1.txt");
+    attach("Lake.txt");
+    EXPECT_EQ(screen().lblConfiguration->text(), "Lake.txt");
+    convert(false);
+    const QList<QStringList> lake = records("survey1.txt");
+    ASSERT_EQ(lake.size(), 8);  // two rows of four non-empty results
+    const QStringList& first = lake.first();
+    ASSERT_EQ(first.size(), 33);
+    EXPECT_EQ(first.at(0), "  SECOND TRIP");
+    EXPECT_EQ(first.at(1), "ST-01");
+    EXPECT_EQ(first.at(4), "0930");
+    EXPECT_EQ(first.at(5), "EST");
+    EXPECT_EQ(first.at(8), "Routine Sample");
+    EXPECT_EQ(first.at(11), "Sample");
+    EXPECT_EQ(first.at(12), "Water");
+    EXPECT_EQ(first.at(13), "GRAB-SURFACE");
+    EXPECT_EQ(first.at(14), "BOTTLE-1L");
+    EXPECT_EQ(first.at(15), "CFG-1L");
+    EXPECT_EQ(first.at(16), "ICE-4C");
+    EXPECT_EQ(first.at(18), "LAKES04");
+    EXPECT_EQ(first.at(19), "pH");
+    EXPECT_EQ(first.at(29), "7.2");
+    EXPECT_EQ(lake.at(1).at(19), "Lead");
+
+    screen().optAnotherFile->click();
+    screen().cmdConfirm->click();
+    EXPECT_FALSE(forms().frmStart().isHidden());
+    viewDataFile("survey2.txt");
+    attach("River.txt");
+    EXPECT_EQ(screen().lblConfiguration->text(), "River.txt");
+    convert(true);
+    const QList<QStringList> river = records("survey2.txt");
+    ASSERT_EQ(river.size(), 8);
+    EXPECT_EQ(river.first().at(0), "R-1");
+    EXPECT_EQ(river.first().at(5), "PST");
+    EXPECT_EQ(river.first().at(8), "Routine Msr/Obs");
+    EXPECT_EQ(river.first().at(11), "Field Msr/Obs");
+    EXPECT_EQ(river.first().at(12), "Sediment");
+    EXPECT_EQ(river.first().at(13), "");
+    EXPECT_EQ(river.first().at(19), "Hydrogen ion");
+    EXPECT_EQ(river.at(1).at(19), "Lead, total");
 }
 
 // ---- New, replaced and deleted files ---------------------------------------------------------

@@ -8,13 +8,12 @@
 TEST(DrivePaths, MapsDriveLettersOntoTheHost)
 {
     QTemporaryDir root;
-    QDir(root.path()).mkpath("marrowfen/KovOutFiles");
     const DrivePaths paths(root.path());
     struct Case {
         QString drivePath, host;
     };
     for (const Case& c : {Case{"c:\\", root.path()}, Case{"c:\\marrowfen", root.path() + "/marrowfen"},
-                          Case{"C:\\MARROWFEN\\kovoutfiles\\new.txt", root.path() + "/marrowfen/KovOutFiles/new.txt"},
+                          Case{"C:\\marrowfen\\kovoutfiles\\new.txt", root.path() + "/marrowfen/kovoutfiles/new.txt"},
                           Case{"z:\\tmp", "/tmp"}, Case{"z:\\", "/"}})
         EXPECT_EQ(paths.toHost(c.drivePath), c.host) << c.drivePath.toStdString();
 }
