@@ -333,7 +333,7 @@ void frmStart::cmdUIDok_Click()
     {
         const BusyPointer busy;
         frameOracleLogon->setVisible(false);
-        loggedOn = logonCheck(txtOracleID->text(), txtOraclePassWord->text());
+        loggedOn = logonCheck(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource());
     }
     if (loggedOn) {
         mnuFiles->menuAction()->setEnabled(true);

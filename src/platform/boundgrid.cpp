@@ -151,9 +151,10 @@ QString MSHFlexGrid::TextMatrix(int row, int col) const { return model_->text(ro
 
 int MSHFlexGrid::ColWidth(int col) const
 {
-    if (col < model_->columnCount())
-        return twips::fromPixels(columnWidth(col));
-    return widthsTwips_.value(col, twips::fromPixels(horizontalHeader()->defaultSectionSize()));
+    const auto set = widthsTwips_.constFind(col);
+    if (set != widthsTwips_.constEnd())
+        return *set;
+    return twips::fromPixels(col < model_->columnCount() ? columnWidth(col) : horizontalHeader()->defaultSectionSize());
 }
 
 void MSHFlexGrid::setColWidth(int col, int widthTwips)

@@ -260,3 +260,20 @@ TEST_F(Logon, AUserIdWithBlanksFailsCleanly)
     logOn(QStringLiteral(" ") + testdb::user() + QStringLiteral(" "), testdb::password());
     EXPECT_FALSE(start().frameOracleError->isHidden());
 }
+
+class LogonToAnUnreachableDatabase : public Logon {
+protected:
+    void SetUp() override
+    {
+        dataSource = testdb::closedDataSource();
+        Logon::SetUp();
+    }
+};
+
+TEST_F(LogonToAnUnreachableDatabase, GivesTheFailurePanel)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn(testdb::user(), testdb::password());
+    EXPECT_FALSE(start().frameOracleError->isHidden());
+    EXPECT_FALSE(start().mnuFiles->menuAction()->isEnabled());
+}

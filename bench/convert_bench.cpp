@@ -1,0 +1,223 @@
+// Speed and memory of "Convert": a generated data file of 40 result columns, converted once for a
+// KOV configuration and once with a configuration of 40 characteristics, through the conversion
+// screen's own handler. Each run is compared with writing the same bytes through a plain buffered
+// writer, and reports the peak memory (VmHWM) it added over the loaded data grid.
+//
+//   convert_bench [rows]     (default 100000; a run of rows / 10 is made too, to show that the
+//                             conversion's own memory does not grow with the number of records)
+
+#include "characteristics/detailsfile.h"
+#include "configuration/frmPreferences.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "platform/flexgrid.h"
+#include "shared/forms.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kResultColumns = 40;
+constexpr int kFirstResultColumn = 7;
+
+long statusKilobytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Starts VmHWM again from the present size, so that a run's peak is its own.
+bool resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// A survey file: station, date, time, sample, depth, notes, collector, then 40 results,
+// some of them "<0.5" and "ND", which the conversion rewrites.
+FlexTable generateGrid(int rows)
+{
+    FlexTable table;
+    table.reserve(std::size_t(rows) + 1);
+    std::string heading = "Station\tDate\tTime\tSample\tDepth\tNotes\tCollector";
+    for (int k = 0; k < kResultColumns; ++k)
+        heading += "\tResult " + std::to_string(k + 1);
+    table.appendRow(heading, 50);
+    char cell[32];
+    for (int r = 1; r <= rows; ++r) {
+        std::string row;
+        row.reserve(300);
+        std::snprintf(cell, sizeof cell, "ST-%04d\t06/%02d/2005\t", r % 500, 1 + r % 28);
+        row += cell;
+        row += r % 3 == 0 ? "930\t" : "1015\t";
+        row += r % 4 == 0 ? std::string("\t") : "S-" + std::to_string(r) + "\t";
+        row += "1.5\t";
+        row += r % 10 == 0 ? "windy\t" : "\t";
+        row += "Crew A";
+        for (int k = 0; k < kResultColumns; ++k) {
+            const int n = r * kResultColumns + k;
+            if (n % 17 == 0)
+                row += "\t<0.5";
+            else if (n % 23 == 0)
+                row += "\tND";
+            else {
+                std::snprintf(cell, sizeof cell, "\t%d.%d", n % 97, n % 10);
+                row += cell;
+            }
+        }
+        table.appendRow(std::move(row), 50);
+    }
+    return table;
+}
+
+QString detailsFile(const QString& folder)
+{
+    QList<CharacteristicDetails> lines;
+    for (int k = 0; k < kResultColumns; ++k) {
+        CharacteristicDetails c;
+        c.name = QStringLiteral("Characteristic %1").arg(k + 1);
+        c.procedureSource = QStringLiteral("EPA");
+        c.procedureName = QStringLiteral("200.%1").arg(k);
+        c.units = QStringLiteral("ug/l");
+        c.fraction = QStringLiteral("Total");
+        c.valueType = QStringLiteral("Actual");
+        c.lab = QStringLiteral("LAB1");
+        c.detectionLimit = QStringLiteral("0.5");
+        c.detectionLimitUom = QStringLiteral("ug/l");
+        lines.append(c);
+    }
+    const QString path = folder + QStringLiteral("/characteristics/bench.txt");
+    writeCharacteristicDetailsFile(path, lines);
+    return path;
+}
+
+void mapColumns(frmImportFileDisplay& screen)
+{
+    const std::pair<QLabel*, int> columns[] = {
+        {screen.lblStation, 0}, {screen.lblDate, 1},     {screen.lblTime, 2},
+        {screen.lblSample, 3},  {screen.lblDepth, 4},    {screen.lblComments, 5},
+        {screen.lblPerson, 6},  {screen.lblColumn, kFirstResultColumn}, {screen.lblRow, 1},
+    };
+    for (const auto& [label, number] : columns)
+        label->setText(QString::number(number));
+    screen.txtActivityID->setText(QStringLiteral("WQ"));
+}
+
+void configure(frmPreferences& chooser, bool kov)
+{
+    {
+        const QSignalBlocker quiet(chooser.optKov);
+        chooser.optKov->setChecked(kov);
+    }
+    chooser.lblSelectedFile->setText(QStringLiteral("bench.txt"));
+    chooser.lblTrip->setText(QStringLiteral("TRIP1"));
+    chooser.lblTimeZone->setText(QStringLiteral("PST"));
+    chooser.lblActivityCategory->setText(QStringLiteral("Routine Sample"));
+    chooser.lblActivityType->setText(QStringLiteral("Sample"));
+    chooser.lblSampleCollectionID->setText(QStringLiteral("GRAB1"));
+    chooser.lblFieldGearID->setText(QStringLiteral("BUCKET"));
+    chooser.lblGearConfiguration->setText(QStringLiteral("CFG1"));
+    chooser.lblSampleTransport->setText(QStringLiteral("ICE"));
+    chooser.lblProjectID->setText(QStringLiteral("PRJ1/PRJ2"));
+    chooser.lblDepthUnits->setText(QStringLiteral("ft"));
+}
+
+// Writes the file's bytes again through stdio's buffered writer; seconds spent writing.
+double plainWriterSeconds(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return -1;
+    std::vector<QByteArray> chunks;
+    while (!in.atEnd())
+        chunks.push_back(in.read(64 << 20));
+    QElapsedTimer timer;
+    timer.start();
+    std::FILE* out = std::fopen(target.toLocal8Bit().constData(), "wb");
+    if (!out)
+        return -1;
+    for (const QByteArray& chunk : chunks)
+        std::fwrite(chunk.constData(), 1, std::size_t(chunk.size()), out);
+    std::fclose(out);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    QFile::remove(target);
+    return seconds;
+}
+
+struct Run {
+    bool kov;
+    int rows;
+};
+
+bool convertOnce(Forms& forms, const QTemporaryDir& root, const Run& run, bool compare)
+{
+    frmImportFileDisplay& screen = forms.frmImportFileDisplay();
+    screen.MSFlexVantirIN->setTable(FlexTable(), 50);
+    screen.MSFlexVantirIN->setTable(generateGrid(run.rows), 50);
+    mapColumns(screen);
+    configure(forms.frmPreferences(), run.kov);
+
+    const QString output = root.path() + QStringLiteral("/marrowfen/kovoutfiles/bench.txt");
+    QFile::remove(output);
+    QFile(output).open(QIODevice::WriteOnly);
+    screen.txtSave->setText(QStringLiteral("c:\\marrowfen\\kovoutfiles\\bench.txt"));
+
+    const long rssBefore = statusKilobytes("VmRSS:");
+    const bool peakReset = resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    screen.cmdFormatConfirm_Click();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const long peak = statusKilobytes("VmHWM:");
+
+    if (!screen.lblConverted->text().startsWith(QStringLiteral("Has been created"))) {
+        std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
+        return false;
+    }
+    const qint64 bytes = QFileInfo(output).size();
+    std::printf("%-28s %7d rows  %9.2f MB  convert %6.2f s", run.kov ? "KOV configuration" : "40 characteristics",
+                run.rows, bytes / 1e6, seconds);
+    if (compare) {
+        const double plain = plainWriterSeconds(output, output + QStringLiteral(".plain"));
+        std::printf("  plain writer %5.2f s  ratio %4.2f", plain, seconds / plain);
+    }
+    std::printf("  VmHWM %7.1f MB  (grid loaded: %7.1f MB, conversion added %5.1f MB%s)\n", peak / 1024.0,
+                rssBefore / 1024.0, (peak - rssBefore) / 1024.0, peakReset ? "" : ", peak not reset");
+    QFile::remove(output);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("marrowfen/kovoutfiles"));
+    detailsFile(root.path() + QStringLiteral("/marrowfen"));
+    Forms forms(root.path(), QStringLiteral("marrowfen-bench-no-source"));
+
+    std::printf("convert_bench: %d result columns, records = rows x %d\n", kResultColumns, kResultColumns);
+    bool ok = true;
+    for (bool kov : {true, false}) {
+        ok = ok && convertOnce(forms, root, {kov, rows / 10}, false);
+        ok = ok && convertOnce(forms, root, {kov, rows}, true);
+    }
+    return ok ? 0 : 1;
+}
