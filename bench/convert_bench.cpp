@@ -9,6 +9,7 @@
 #include "characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "shared/forms.h"
 
@@ -18,7 +19,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -117,9 +120,11 @@ void mapColumns(frmImportFileDisplay& screen)
 
 void configure(frmPreferences& chooser, bool kov)
 {
-    {
-        const QSignalBlocker quiet(chooser.optKov);
-        chooser.optKov->setChecked(kov);
+    if (kov) {
+        const QSignalBlocker quiet(chooser.optKov);  // the option's screen changes are not measured
+        chooser.optKov->setChecked(true);
+    } else {
+        setChosen(chooser.optKov, false);
     }
     chooser.lblSelectedFile->setText(QStringLiteral("bench.txt"));
     chooser.lblTrip->setText(QStringLiteral("TRIP1"));
@@ -161,26 +166,58 @@ struct Run {
     int rows;
 };
 
-bool convertOnce(Forms& forms, const QTemporaryDir& root, const Run& run, bool compare)
+struct Measured {
+    double seconds = 0;
+    long rssBefore = 0;
+    long peak = 0;
+    bool peakReset = false;
+};
+
+// One "Convert" on a freshly loaded grid (the conversion rewrites cells, so a grid serves once).
+Measured convertOnce(Forms& forms, const Run& run, const QString& output)
 {
     frmImportFileDisplay& screen = forms.frmImportFileDisplay();
     screen.MSFlexVantirIN->setTable(FlexTable(), 50);
     screen.MSFlexVantirIN->setTable(generateGrid(run.rows), 50);
     mapColumns(screen);
     configure(forms.frmPreferences(), run.kov);
-
-    const QString output = root.path() + QStringLiteral("/marrowfen/kovoutfiles/bench.txt");
     QFile::remove(output);
     QFile(output).open(QIODevice::WriteOnly);
     screen.txtSave->setText(QStringLiteral("c:\\marrowfen\\kovoutfiles\\bench.txt"));
 
-    const long rssBefore = statusKilobytes("VmRSS:");
-    const bool peakReset = resetPeak();
+    Measured m;
+    m.rssBefore = statusKilobytes("VmRSS:");
+    m.peakReset = resetPeak();
     QElapsedTimer timer;
     timer.start();
     screen.cmdFormatConfirm_Click();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const long peak = statusKilobytes("VmHWM:");
+    m.seconds = timer.nsecsElapsed() / 1e9;
+    m.peak = statusKilobytes("VmHWM:");
+    return m;
+}
+
+// Best of several runs, as disk write-back makes single timings uneven.
+constexpr int kRepeats = 3;
+
+bool benchRun(Forms& forms, const QTemporaryDir& root, const Run& run, bool compare)
+{
+    frmImportFileDisplay& screen = forms.frmImportFileDisplay();
+    const QString output = root.path() + QStringLiteral("/marrowfen/kovoutfiles/bench.txt");
+    Measured best;
+    for (int i = 0; i < (compare ? kRepeats : 1); ++i) {
+        const Measured m = convertOnce(forms, run, output);
+        if (i == 0 || m.seconds < best.seconds)
+            best.seconds = m.seconds;
+        if (i == 0 || m.peak - m.rssBefore > best.peak - best.rssBefore) {
+            best.peak = m.peak;
+            best.rssBefore = m.rssBefore;
+            best.peakReset = m.peakReset;
+        }
+    }
+    const double seconds = best.seconds;
+    const long rssBefore = best.rssBefore;
+    const long peak = best.peak;
+    const bool peakReset = best.peakReset;
 
     if (!screen.lblConverted->text().startsWith(QStringLiteral("Has been created"))) {
         std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
@@ -190,7 +227,9 @@ bool convertOnce(Forms& forms, const QTemporaryDir& root, const Run& run, bool c
     std::printf("%-28s %7d rows  %9.2f MB  convert %6.2f s", run.kov ? "KOV configuration" : "40 characteristics",
                 run.rows, bytes / 1e6, seconds);
     if (compare) {
-        const double plain = plainWriterSeconds(output, output + QStringLiteral(".plain"));
+        double plain = plainWriterSeconds(output, output + QStringLiteral(".plain"));
+        for (int i = 1; i < kRepeats; ++i)
+            plain = std::min(plain, plainWriterSeconds(output, output + QStringLiteral(".plain")));
         std::printf("  plain writer %5.2f s  ratio %4.2f", plain, seconds / plain);
     }
     std::printf("  VmHWM %7.1f MB  (grid loaded: %7.1f MB, conversion added %5.1f MB%s)\n", peak / 1024.0,
@@ -216,8 +255,8 @@ int main(int argc, char** argv)
     std::printf("convert_bench: %d result columns, records = rows x %d\n", kResultColumns, kResultColumns);
     bool ok = true;
     for (bool kov : {true, false}) {
-        ok = ok && convertOnce(forms, root, {kov, rows / 10}, false);
-        ok = ok && convertOnce(forms, root, {kov, rows}, true);
+        ok = ok && benchRun(forms, root, {kov, rows / 10}, false);
+        ok = ok && benchRun(forms, root, {kov, rows}, true);
     }
     return ok ? 0 : 1;
 }

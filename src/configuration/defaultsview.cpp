@@ -1,8 +1,19 @@
 #include "configuration/defaultsview.h"
 
+#include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
 
 #include <QLabel>
+
+QString defaultsFileDrivePath(const QString& fileName)
+{
+    return joinDrivePath(QStringLiteral("c:\\marrowfen\\preferences"), fileName);
+}
+
+QString detailsFileDrivePath(const QString& fileName)
+{
+    return joinDrivePath(QStringLiteral("c:\\marrowfen\\characteristics"), fileName);
+}
 
 void emptyDefaultsTargets(const DefaultsTargets& targets)
 {
@@ -20,6 +31,19 @@ void writeDefaultsTargets(const DefaultsValues& values, const DefaultsTargets& t
         for (QLabel* label : labels)
             label->setText(*read);
     }
+}
+
+std::optional<DefaultsValues> readDefaultsTargets(const QString& hostPath, const QString& fileName,
+                                                  const DefaultsTargets& targets, QString* report)
+{
+    QString error;
+    std::optional<DefaultsValues> values = readDefaultsFile(hostPath, &error);
+    if (!values) {
+        *report = QStringLiteral("The configuration file \"%1\" could not be read: %2").arg(fileName, error);
+        return std::nullopt;
+    }
+    writeDefaultsTargets(*values, targets);
+    return values;
 }
 
 void alignCharacteristicColumns(MSFlexGrid& grid)

@@ -18,9 +18,16 @@ class QLabel;
 // Each Defaults value and the labels it is written into.
 using DefaultsTargets = QList<std::pair<std::optional<QString> DefaultsValues::*, QList<QLabel*>>>;
 
+// c:\marrowfen\preferences\<name> and c:\marrowfen\characteristics\<name>, as the program writes them.
+QString defaultsFileDrivePath(const QString& fileName);
+QString detailsFileDrivePath(const QString& fileName);
+
 void emptyDefaultsTargets(const DefaultsTargets& targets);
 // Writes each value the file holds into its labels; a value the file lacks leaves its labels as they are.
 void writeDefaultsTargets(const DefaultsValues& values, const DefaultsTargets& targets);
+// Reads the Defaults file at hostPath into the targets; nullopt with a report naming fileName when it cannot be read.
+std::optional<DefaultsValues> readDefaultsTargets(const QString& hostPath, const QString& fileName,
+                                                  const DefaultsTargets& targets, QString* report);
 
 // Left-aligned, vertically centred text in each of the 13 columns.
 void alignCharacteristicColumns(MSFlexGrid& grid);

@@ -5,7 +5,6 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
-#include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "shared/forms.h"
@@ -335,12 +334,12 @@ void frmPreferences::Form_Load()
 
 QString frmPreferences::preferencesPath(const QString& fileName) const
 {
-    return forms.host(joinDrivePath(preferencesFolder(), fileName));
+    return forms.host(defaultsFileDrivePath(fileName));
 }
 
 QString frmPreferences::characteristicsPath(const QString& fileName) const
 {
-    return forms.host(joinDrivePath(QStringLiteral("c:\\marrowfen\\characteristics"), fileName));
+    return forms.host(detailsFileDrivePath(fileName));
 }
 
 QString frmPreferences::preferencesFolder() { return QStringLiteral("c:\\marrowfen\\preferences"); }

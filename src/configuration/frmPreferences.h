@@ -204,4 +204,6 @@ private:
     void connectToVantir(DataControl& control);
     bool runDetailsLookups(QString* error);
     bool fillDetailsLists(QString* error);
+
+    QString editNotice_;  // the last failure Edit reported on settings step 1
 };

@@ -59,10 +59,14 @@ void frmPreferences::cmdOpen_Click()
     presetStepTwo();
     presetStepThree();
 
+    // A report left on step 1 by an earlier Edit no longer holds.
+    if (!editNotice_.isEmpty() && settings.noticeText() == editNotice_)
+        settings.clearNotice();
     QString error;
     if (!prepareDetailsScreen(&error)) {
         // The chooser shows the panel when the user comes back to it; step 1 tells why now.
         frameNoChar->show();
+        editNotice_ = error;
         settings.showNotice(error);
     }
 }

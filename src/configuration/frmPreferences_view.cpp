@@ -42,14 +42,13 @@ DefaultsTargets frmPreferences::defaultsTargets(bool withConversionMedium)
 
 std::optional<DefaultsValues> frmPreferences::readDefaultsInto(const DefaultsTargets& targets)
 {
-    QString error;
-    const std::optional<DefaultsValues> values = readDefaultsFile(preferencesPath(lblSelectedFile->text()), &error);
+    QString report;
+    std::optional<DefaultsValues> values =
+        readDefaultsTargets(preferencesPath(lblSelectedFile->text()), lblSelectedFile->text(), targets, &report);
     if (!values) {
-        showNotice(QStringLiteral("The configuration file \"%1\" could not be read: %2")
-                       .arg(lblSelectedFile->text(), error));
+        showNotice(report);
         return std::nullopt;
     }
-    writeDefaultsTargets(*values, targets);
     lblChar->setText(forms.frmPreferencesCharacteristics().lblChar->text());
     return values;
 }

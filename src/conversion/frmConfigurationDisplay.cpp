@@ -4,7 +4,6 @@
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
-#include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
 #include "shared/forms.h"
 
@@ -114,31 +113,20 @@ void frmConfigurationDisplay::showConfiguration()
         lblViewFileName->setText(fileName);
         // The habitat store is read into but not emptied first.
         targets.append({&DefaultsValues::habitatDefinition, {forms.frmPreferencesCharacteristics().lblChar}});
-        if (!readDefaults(fileName, targets))
+        QString report;
+        if (!readDefaultsTargets(forms.host(defaultsFileDrivePath(fileName)), fileName, targets, &report)) {
+            showNotice(report);
             return;
+        }
     }
     MSFlexCharacteristics->setRows(1);
-    const auto rows = readCharacteristicDetailsFile(
-        forms.host(joinDrivePath(QStringLiteral("c:\\marrowfen\\characteristics"), fileName)));
+    const auto rows = readCharacteristicDetailsFile(forms.host(detailsFileDrivePath(fileName)));
     if (!rows)
         return;
     for (const CharacteristicDetails& row : *rows)
         appendCharacteristicRow(*MSFlexCharacteristics, row);
     writeCharacteristicHeadings(*MSFlexCharacteristics);
     alignCharacteristicColumns(*MSFlexCharacteristics);
-}
-
-bool frmConfigurationDisplay::readDefaults(const QString& fileName, const DefaultsTargets& targets)
-{
-    QString error;
-    const auto values = readDefaultsFile(
-        forms.host(joinDrivePath(QStringLiteral("c:\\marrowfen\\preferences"), fileName)), &error);
-    if (!values) {
-        showNotice(QStringLiteral("The configuration file \"%1\" could not be read: %2").arg(fileName, error));
-        return false;
-    }
-    writeDefaultsTargets(*values, targets);
-    return true;
 }
 
 void frmConfigurationDisplay::cmdReturn_Click() { hide(); }

@@ -60,5 +60,4 @@ public:
 
 private:
     DefaultsTargets defaultsTargets();
-    bool readDefaults(const QString& fileName, const DefaultsTargets& targets);
 };

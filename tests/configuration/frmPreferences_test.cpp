@@ -1085,6 +1085,12 @@ TEST_F(Editing, AFailingLookupIsReportedAndLeavesTheListsAsTheyWere)
     EXPECT_FALSE(chooser().frameNoChar->isHidden());
     EXPECT_EQ(items(*forms().frmCharacteristicDetails().cmbStatistic), QStringList({"earlier"}));
     EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->Rows(), 4);
+
+    // Once the lookups work, Edit again leaves no stale report on step 1.
+    logOn();
+    edit("Lake.txt");
+    EXPECT_EQ(step1().noticeText(), "");
+    EXPECT_NE(items(*forms().frmCharacteristicDetails().cmbStatistic), QStringList({"earlier"}));
 }
 
 TEST_F(Editing, AMissingListFileIsReportedAfterTheListsBeforeItAreFilled)
