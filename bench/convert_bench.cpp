@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,8 @@ namespace {
 
 constexpr int kResultColumns = 40;
 constexpr int kFirstResultColumn = 7;
+// Best of several runs, as disk write-back makes single timings uneven.
+constexpr int kRepeats = 3;
 
 long statusKilobytes(const char* key)
 {
@@ -139,26 +144,50 @@ void configure(frmPreferences& chooser, bool kov)
     chooser.lblDepthUnits->setText(QStringLiteral("ft"));
 }
 
-// Writes the file's bytes again through stdio's buffered writer; seconds spent writing.
-double plainWriterSeconds(const QString& source, const QString& target)
+struct PlainWrite {
+    double perLine = -1;  // each record handed to stdio's buffered writer as one line
+    double whole = -1;    // the bytes handed over in one piece
+};
+
+double timedWrite(const QString& target, const std::function<void(std::FILE*)>& write)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return -1;
-    std::vector<QByteArray> chunks;
-    while (!in.atEnd())
-        chunks.push_back(in.read(64 << 20));
+    ::sync();  // start from the same write-back state as the conversion
     QElapsedTimer timer;
     timer.start();
     std::FILE* out = std::fopen(target.toLocal8Bit().constData(), "wb");
     if (!out)
         return -1;
-    for (const QByteArray& chunk : chunks)
-        std::fwrite(chunk.constData(), 1, std::size_t(chunk.size()), out);
+    std::setvbuf(out, nullptr, _IOFBF, 1 << 20);
+    write(out);
     std::fclose(out);
     const double seconds = timer.nsecsElapsed() / 1e9;
     QFile::remove(target);
     return seconds;
+}
+
+// Writes the conversion's output again, the same bytes, with a plain buffered writer.
+PlainWrite plainWriter(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = in.readAll();
+    std::vector<qsizetype> lineStarts{0};
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
+        lineStarts.push_back(at + 1);
+    PlainWrite best;
+    for (int i = 0; i < kRepeats; ++i) {
+        const double perLine = timedWrite(target, [&](std::FILE* out) {
+            for (std::size_t k = 0; k + 1 < lineStarts.size(); ++k)
+                std::fwrite(bytes.constData() + lineStarts[k], 1, std::size_t(lineStarts[k + 1] - lineStarts[k]), out);
+        });
+        const double whole = timedWrite(target, [&](std::FILE* out) {
+            std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+        });
+        best.perLine = i == 0 ? perLine : std::min(best.perLine, perLine);
+        best.whole = i == 0 ? whole : std::min(best.whole, whole);
+    }
+    return best;
 }
 
 struct Run {
@@ -186,6 +215,7 @@ Measured convertOnce(Forms& forms, const Run& run, const QString& output)
     screen.txtSave->setText(QStringLiteral("c:\\marrowfen\\kovoutfiles\\bench.txt"));
 
     Measured m;
+    ::sync();
     m.rssBefore = statusKilobytes("VmRSS:");
     m.peakReset = resetPeak();
     QElapsedTimer timer;
@@ -196,8 +226,6 @@ Measured convertOnce(Forms& forms, const Run& run, const QString& output)
     return m;
 }
 
-// Best of several runs, as disk write-back makes single timings uneven.
-constexpr int kRepeats = 3;
 
 bool benchRun(Forms& forms, const QTemporaryDir& root, const Run& run, bool compare)
 {
@@ -227,12 +255,11 @@ bool benchRun(Forms& forms, const QTemporaryDir& root, const Run& run, bool comp
     std::printf("%-28s %7d rows  %9.2f MB  convert %6.2f s", run.kov ? "KOV configuration" : "40 characteristics",
                 run.rows, bytes / 1e6, seconds);
     if (compare) {
-        double plain = plainWriterSeconds(output, output + QStringLiteral(".plain"));
-        for (int i = 1; i < kRepeats; ++i)
-            plain = std::min(plain, plainWriterSeconds(output, output + QStringLiteral(".plain")));
-        std::printf("  plain writer %5.2f s  ratio %4.2f", plain, seconds / plain);
+        const PlainWrite plain = plainWriter(output, output + QStringLiteral(".plain"));
+        std::printf("\n%36s plain writer: by line %5.2f s (ratio %4.2f), in one piece %5.2f s (ratio %5.2f)", "",
+                    plain.perLine, seconds / plain.perLine, plain.whole, seconds / plain.whole);
     }
-    std::printf("  VmHWM %7.1f MB  (grid loaded: %7.1f MB, conversion added %5.1f MB%s)\n", peak / 1024.0,
+    std::printf("\n%36s VmHWM %7.1f MB (grid loaded: %7.1f MB, conversion added %5.1f MB%s)\n", "", peak / 1024.0,
                 rssBefore / 1024.0, (peak - rssBefore) / 1024.0, peakReset ? "" : ", peak not reset");
     QFile::remove(output);
     return true;

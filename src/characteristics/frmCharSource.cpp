@@ -1,8 +1,15 @@
 #include "characteristics/frmCharSource.h"
 
+#include "characteristics/frmCharacteristics.h"
 #include "characteristics/panelrows.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
+#include "platform/drivepaths.h"
 #include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "shared/datafile.h"
 #include "shared/forms.h"
 
 #include <QDir>
@@ -35,6 +42,7 @@ frmCharSource::frmCharSource(Forms& forms)
     connect(Dir1, &DirListBox::Change, this, [this] { Dir1_Change(); });
     connect(Dir1, &DirListBox::Click, this, [this] { Dir1_Click(); });
     connect(lstImportFileBox, &FileListBox::Click, this, [this] { lstImportFileBox_Click(); });
+    onClick(cmdView, [this] { cmdView_Click(); });
 }
 
 void frmCharSource::buildFilePanel()
@@ -77,8 +85,10 @@ void frmCharSource::forgetChosenFile()
 
 void frmCharSource::Drive1_Change()
 {
+    // The folder list keeps its folder when it is on the chosen drive already.
     const QString drive = Drive1->Drive();
-    const QString folder = drive + QStringLiteral("\\");
+    const QString folder =
+        Dir1->Path().startsWith(drive, Qt::CaseInsensitive) ? Dir1->Path() : drive + QStringLiteral("\\");
     if (!QDir(forms.host(folder)).exists()) {
         showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
         return;
@@ -110,5 +120,81 @@ void frmCharSource::lstImportFileBox_Click()
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(name);
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.MSFlexVantirIN->Clear();
+    conversion.lblSelectedFile->setText(name);
+    forms.frmPreferences().lblFileConverted->setText(name);
     cmdView->setEnabled(true);
+}
+
+void frmCharSource::cmdView_Click()
+{
+    if (lblSelectedFile->text().isEmpty())
+        return;
+    cmdView->setEnabled(false);
+    setValue(chkNew, 1);
+
+    frmCharacteristics& translation = forms.frmCharacteristics();
+    for (QGroupBox* panel : {translation.frameAutoTranslate, translation.frameMatch, translation.frameTranslate})
+        panel->setVisible(false);
+
+    prepareConversionScreen();
+    loadChosenFile(joinDrivePath(lstImportFileBox->Path(), lblSelectedFile->text()));
+}
+
+// The conversion screen shown, emptied of the last file, with the question of this run.
+void frmCharSource::prepareConversionScreen()
+{
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.frameCharColumn->setVisible(false);
+    conversion.cmdCharContinue->setEnabled(false);
+    conversion.MSFlexVantirIN->setRow(0);
+    conversion.MSFlexVantirIN->setCol(0);
+    conversion.MSFlexVantirIN->Clear();
+
+    hide();
+    conversion.show();
+
+    for (QLabel* label : {conversion.lblColumnVis, conversion.lblCommentsVis, conversion.lblDateVis,
+                          conversion.lblDepthVis, conversion.lblPersonVis, conversion.lblRowVis,
+                          conversion.lblSampleVis, conversion.lblStationVis, conversion.lblTimeVis})
+        label->clear();
+    conversion.cmdSave->setEnabled(false);
+    conversion.frameImportedFile->setVisible(true);
+
+    const bool characteristicSetUp = value(forms.frmPreferencesSampleOption().chkChar) == 1;
+    conversion.frameChar->setVisible(characteristicSetUp);
+    conversion.frameImportConfirm->setVisible(!characteristicSetUp);
+}
+
+// Each line becomes one row of the data grid, as read; a file that cannot be read is
+// reported on the conversion screen, which then shows no rows.
+void frmCharSource::loadChosenFile(const QString& path)
+{
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.lblSelectedFile->setText(path);
+    MSFlexGrid& grid = *conversion.MSFlexVantirIN;
+    grid.setRows(0);
+    grid.setColWidth(0, 1800);
+    grid.setColWidth(2, 1400);
+
+    FlexTable table;
+    QString error;
+    bool loaded = false;
+    {
+        const BusyPointer busy;
+        loaded = loadDataFile(forms.host(path), table, &error);
+    }
+    if (!loaded) {
+        conversion.showNotice(QStringLiteral("The file %1 could not be read: %2").arg(path, error));
+        return;
+    }
+    conversion.clearNotice();
+    grid.setTable(std::move(table), dataFileColumns);
+}
+
+void frmCharSource::mnuExit_Click()
+{
+    hide();
+    forms.frmPreferencesSampleOption().show();
 }

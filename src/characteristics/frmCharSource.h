@@ -37,8 +37,12 @@ public:
     void Dir1_Change();
     void Dir1_Click();
     void lstImportFileBox_Click();
+    void cmdView_Click();
+    void mnuExit_Click() override;
 
 private:
     void buildFilePanel();
     void forgetChosenFile();
+    void prepareConversionScreen();
+    void loadChosenFile(const QString& path);
 };

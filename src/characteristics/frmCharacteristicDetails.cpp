@@ -4,22 +4,68 @@
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
 #include "characteristics/panelrows.h"
+#include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "conversion/outputname.h"
+#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
+#include "platform/incelledit.h"
+#include "platform/textfile.h"
 #include "shared/forms.h"
+#include "shared/lookupquery.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
 namespace {
 constexpr int listHeightPixels = 150;
+
+// Columns of the characteristic details grid.
+constexpr int sourceColumn = 1;
+constexpr int procedureColumn = 2;
+constexpr int unitsColumn = 3;
+constexpr int fractionColumn = 4;
+constexpr int valueTypeColumn = 5;
+constexpr int statisticColumn = 6;
+constexpr int weightColumn = 7;
+constexpr int temperatureColumn = 8;
+constexpr int durationColumn = 9;
+constexpr int labColumn = 10;
+constexpr int limitUnitColumn = 12;
+constexpr int firstDataRow = 1;
+
+const QString proceduresOfSource =
+    QStringLiteral("SELECT source_acr, procedure_id, name FROM kvranlpr WHERE source_acr = ? ");
+const QString allUnits = QStringLiteral("SELECT DISTINCT short_form_name, description_text FROM kvruom");
+
+// "None" as a weight basis is no weight basis: an empty cell.
+QString weightCell(const QString& weight)
+{
+    return weight == QLatin1String("None") ? QString() : weight;
+}
+
+// The search text with its first character upper-cased and the rest as typed, between wild cards.
+QString firstUpperPattern(const QString& typed)
+{
+    const QString first = typed.left(1).toUpper();
+    return QLatin1Char('%') + first + typed.mid(1) + QLatin1Char('%');
+}
+
+QString trimmedPattern(const QString& typed)
+{
+    return QLatin1Char('%') + trimBlanks(typed) + QLatin1Char('%');
+}
 
 QComboBox* makeEditableList(QWidget* parent, const QString& name)
 {
@@ -127,6 +173,7 @@ void frmCharacteristicDetails::buildProcedurePages(QVBoxLayout* into)
 
     AdodcProc = new DataControl(this, QStringLiteral("AdodcProc"));
     MSHFlexProc = makeList(frameProcedure, QStringLiteral("MSHFlexProc"), AdodcProc);
+    MSHFlexProc->setHighLight(MSHFlexGrid::HighLight::WithFocus);
     page->addWidget(MSHFlexProc);
     page->addWidget(fixedText(frameProcedure, QStringLiteral("Click In Analytical Procedure Name Column To Add Selection.")));
 
@@ -147,6 +194,7 @@ void frmCharacteristicDetails::buildUnits(QVBoxLayout* into)
     addNotice(frameHint, QStringLiteral("Type % Then Click Search To View All Units"));
     AdodcUOM = new DataControl(this, QStringLiteral("AdodcUOM"));
     MSHFlexUOM = makeList(frameUOM, QStringLiteral("MSHFlexUOM"), AdodcUOM);
+    MSHFlexUOM->setHighLight(MSHFlexGrid::HighLight::WithFocus);
     lblUom = makeLabel(frameUOM, QStringLiteral("lblUom"));
     cmdUOMAll = makeButton(frameUOM, QStringLiteral("cmdUOMAll"), QStringLiteral("Yes"), false);
 
@@ -207,6 +255,8 @@ void frmCharacteristicDetails::buildListTabs(QVBoxLayout* into)
     // Bound to the labs' data control only; which field it shows is set with the lab query.
     cmbLab = new DataCombo(frameLab, QStringLiteral("cmbLab"));
     cmbLab->setDataSource(AdodcLab);
+    // The lab's id code: the details file keeps ten characters for the lab.
+    cmbLab->setListField(QStringLiteral("ID_CODE"));
     cmbLab->setMinimumWidth(220);
     lblLab = makeLabel(frameLab, QStringLiteral("lblLab"));
     cmdLab = makeButton(frameLab, QStringLiteral("cmdLab"), QStringLiteral("Yes"), false);
@@ -266,6 +316,8 @@ void frmCharacteristicDetails::buildDetails()
     for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
         MSFlexDetails->setTextMatrix(0, column, characteristicDetailsHeading(column));
     MSFlexDetails->setMinimumHeight(180);
+    // Tab leaves the grid; every other key edits or moves within it.
+    MSFlexDetails->setTabKeyNavigation(false);
     body()->addWidget(MSFlexDetails, 1);
 
     cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
@@ -311,9 +363,44 @@ void frmCharacteristicDetails::connectHandlers()
     onClick(chkProcName, [this] { chkProcName_Click(); });
     onChange(txtSearch, [this] { txtSearch_Change(); });
     onChange(txtUOM, [this] { txtUOM_Change(); });
-    onClick(optActual, [this] { optActual_Click(); });
-    onClick(optNone, [this] { optNone_Click(); });
+    connect(MSHFlexSource, &MSHFlexGrid::Click, this, [this] { MSHFlexSource_Click(); });
+    onClick(cmdProcSearch, [this] { cmdProcSearch_Click(); });
+    onClick(cmdReset, [this] { cmdReset_Click(); });
+    onClick(cmdSourceBack, [this] { cmdSourceBack_Click(); });
+    onClick(cmdUOMSearch, [this] { cmdUOMSearch_Click(); });
+    onClick(cmdRefresh, [this] { cmdRefresh_Click(); });
+
+    connect(MSHFlexProc, &MSHFlexGrid::Click, this, [this] { MSHFlexProc_Click(); });
+    connect(MSHFlexUOM, &MSHFlexGrid::Click, this, [this] { MSHFlexUOM_Click(); });
+    connect(cmbFraction, &QComboBox::activated, this, [this] { cmbFraction_Click(); });
+    connect(cmbStatistic, &QComboBox::activated, this, [this] { cmbStatistic_Click(); });
+    connect(cmbTemperature, &QComboBox::activated, this, [this] { cmbTemperature_Click(); });
+    connect(cmbDuration, &QComboBox::activated, this, [this] { cmbDuration_Click(); });
     connect(cmbLab, &DataCombo::Click, this, [this] { cmbLab_Click(); });
+    onClick(optActual, [this] { optActual_Click(); });
+    onClick(optCalculated, [this] { optCalculated_Click(); });
+    onClick(optEstimated, [this] { optEstimated_Click(); });
+    onClick(optDry, [this] { optDry_Click(); });
+    onClick(optWet, [this] { optWet_Click(); });
+    onClick(optAshFree, [this] { optAshFree_Click(); });
+    onClick(optNone, [this] { optNone_Click(); });
+
+    connect(MSFlexDetails, &MSFlexGrid::Click, this, [this] { MSFlexDetails_Click(); });
+    connect(MSFlexDetails, &MSFlexGrid::KeyPress, this, [this](QKeyEvent* event) { MSFlexDetails_KeyPress(event); });
+    onClick(cmdProcAll, [this] { cmdProcAll_Click(); });
+    onClick(cmdUOMAll, [this] { cmdUOMAll_Click(); });
+    onClick(cmdFractionAll, [this] { cmdFractionAll_Click(); });
+    onClick(cmdValueYes, [this] { cmdValueYes_Click(); });
+    onClick(cmdStatYes, [this] { cmdStatYes_Click(); });
+    onClick(cmdWeightYes, [this] { cmdWeightYes_Click(); });
+    onClick(cmdTemperatureYes, [this] { cmdTemperatureYes_Click(); });
+    onClick(cmdDurationYes, [this] { cmdDurationYes_Click(); });
+    onClick(cmdLab, [this] { cmdLab_Click(); });
+
+    onClick(cmdSave, [this] { cmdSave_Click(); });
+    onClick(cmdYes, [this] { cmdYes_Click(); });
+    onClick(cmdNo, [this] { cmdNo_Click(); });
+    onClick(cmdClose, [this] { cmdClose_Click(); });
 }
 
 void frmCharacteristicDetails::Form_Load()
@@ -394,17 +481,350 @@ void frmCharacteristicDetails::txtSearch_Change() { lblProc->clear(); }
 
 void frmCharacteristicDetails::txtUOM_Change() { cmdUOMSearch->setEnabled(!txtUOM->text().isEmpty()); }
 
-void frmCharacteristicDetails::optActual_Click() { lblValue->setText(QStringLiteral("Actual")); }
-void frmCharacteristicDetails::optNone_Click() { lblWeight->setText(QStringLiteral("None")); }
+// --- Procedure and unit searches ----------------------------------------------
+
+bool frmCharacteristicDetails::listProcedures(const QString& source)
+{
+    const BusyPointer busy;
+    return RunLookupQuery(forms, *AdodcProc, proceduresOfSource + QStringLiteral("ORDER BY procedure_id"), {source});
+}
+
+void frmCharacteristicDetails::showProcedureRows(bool any)
+{
+    MSHFlexProc->setVisible(any);
+    frameNoMatch->setVisible(!any);
+}
+
+void frmCharacteristicDetails::emptyProcedureSearch()
+{
+    lblProc->clear();
+    txtSearch->clear();
+    setValue(chkProcId, 0);
+    setValue(chkProcName, 0);
+    cmdProcSearch->setEnabled(false);
+}
+
+void frmCharacteristicDetails::MSHFlexSource_Click()
+{
+    const QString source = trimBlanks(ChosenCell(*MSHFlexSource, 0));
+    lblSource->setText(source);
+    lblProcSource->setText(source);
+    if (!listProcedures(source))
+        return;
+    frameProc->hide();
+    frameProcedure->show();
+    showProcedureRows(true);
+}
+
+void frmCharacteristicDetails::cmdProcSearch_Click()
+{
+    const QString source = trimBlanks(lblSource->text());
+    const QString typed = txtSearch->text();
+    const QString byFirstUpper = firstUpperPattern(typed);
+    bool ran = false;
+    {
+        const BusyPointer busy;
+        if (value(chkProcName) == 1) {
+            ran = RunLookupQuery(forms, *AdodcProc, proceduresOfSource + QStringLiteral("AND name LIKE ? ORDER BY procedure_id"),
+                                 {source, byFirstUpper});
+        } else {
+            // Ids are mostly upper case; the typed text is tried as typed, trimmed and upper-cased.
+            ran = RunLookupQuery(forms, *AdodcProc,
+                                 proceduresOfSource
+                                     + QStringLiteral("AND (procedure_id LIKE ? OR procedure_id LIKE ? OR procedure_id LIKE ?) "
+                                                      "ORDER BY procedure_id"),
+                                 {source, byFirstUpper, trimmedPattern(typed), trimmedPattern(typed.toUpper())});
+        }
+    }
+    if (ran)
+        showProcedureRows(!AdodcProc->result().rows.empty());
+}
+
+void frmCharacteristicDetails::cmdReset_Click()
+{
+    frameNoMatch->hide();
+    const QString source = trimBlanks(ChosenCell(*MSHFlexSource, 0));
+    lblSource->setText(source);
+    lblProcSource->setText(source);
+    if (!listProcedures(source))
+        return;
+    frameProc->hide();
+    frameProcedure->show();
+    emptyProcedureSearch();
+    MSHFlexProc->show();
+}
+
+void frmCharacteristicDetails::cmdSourceBack_Click()
+{
+    frameProcedure->hide();
+    frameProc->show();
+    lblSource->clear();
+    lblProcSource->clear();
+    emptyProcedureSearch();
+}
+
+void frmCharacteristicDetails::cmdUOMSearch_Click()
+{
+    const QString typed = txtUOM->text();
+    const BusyPointer busy;
+    RunLookupQuery(forms, *AdodcUOM, allUnits + QStringLiteral(" WHERE short_form_name LIKE ? OR short_form_name LIKE ?"),
+                   {firstUpperPattern(typed), trimmedPattern(typed)});
+}
+
+// The unit list's last statement again; text typed since the last Search is not used.
+void frmCharacteristicDetails::cmdRefresh_Click()
+{
+    const BusyPointer busy;
+    RunLookupQuery(forms, *AdodcUOM, AdodcUOM->recordSource(), AdodcUOM->parameters());
+}
+
+// --- Picks --------------------------------------------------------------------
+
+void frmCharacteristicDetails::MSHFlexProc_Click()
+{
+    if (MSHFlexProc->TextMatrix(MSHFlexProc->Row(), MSHFlexProc->Col()).isEmpty())
+        return;
+    lblProc->setText(trimBlanks(ChosenCell(*MSHFlexProc, 0)));
+    cmdProcAll->setEnabled(true);
+    setValue(chkProcId, 0);
+    setValue(chkProcName, 0);
+    cmdProcSearch->setEnabled(false);
+}
+
+void frmCharacteristicDetails::MSHFlexUOM_Click()
+{
+    lblUom->setText(ChosenCell(*MSHFlexUOM, 0));
+    cmdUOMAll->setEnabled(true);
+}
+
+void frmCharacteristicDetails::cmbFraction_Click() { cmdFractionAll->setEnabled(true); }
+
+void frmCharacteristicDetails::cmbStatistic_Click()
+{
+    lblStatistic->setText(trimBlanks(cmbStatistic->currentText()));
+    cmdStatYes->setEnabled(true);
+}
+
+void frmCharacteristicDetails::cmbTemperature_Click()
+{
+    lblTemperature->setText(trimBlanks(cmbTemperature->currentText()));
+    cmdTemperatureYes->setEnabled(true);
+}
+
+void frmCharacteristicDetails::cmbDuration_Click()
+{
+    lblDuration->setText(trimBlanks(cmbDuration->currentText()));
+    cmdDurationYes->setEnabled(true);
+}
 
 void frmCharacteristicDetails::cmbLab_Click()
 {
     const QString lab = cmbLab->Text();
     if (lab.isEmpty())
         return;
-    lblLab->setText(lab.trimmed());
+    lblLab->setText(trimBlanks(lab));
     cmdLab->setEnabled(true);
 }
+
+void frmCharacteristicDetails::optActual_Click() { lblValue->setText(QStringLiteral("Actual")); }
+void frmCharacteristicDetails::optCalculated_Click() { lblValue->setText(QStringLiteral("Calculated")); }
+void frmCharacteristicDetails::optEstimated_Click() { lblValue->setText(QStringLiteral("Estimated")); }
+void frmCharacteristicDetails::optDry_Click() { lblWeight->setText(QStringLiteral("Dry")); }
+void frmCharacteristicDetails::optWet_Click() { lblWeight->setText(QStringLiteral("Wet")); }
+void frmCharacteristicDetails::optAshFree_Click() { lblWeight->setText(QStringLiteral("Ash-free Dry")); }
+void frmCharacteristicDetails::optNone_Click() { lblWeight->setText(QStringLiteral("None")); }
+
+// --- Writing picks into the grid ------------------------------------------------
+
+// For the statistic, temperature, duration and lab the label tells that a pick was made,
+// while a cell click writes the list's current text.
+QList<frmCharacteristicDetails::Pick> frmCharacteristicDetails::picks() const
+{
+    return {
+        {chkProc, procedureColumn, lblProc->text(), lblProc->text()},
+        {chkUOM, unitsColumn, lblUom->text(), lblUom->text()},
+        {chkFraction, fractionColumn, cmbFraction->currentText(), cmbFraction->currentText()},
+        {chkValue, valueTypeColumn, lblValue->text(), lblValue->text()},
+        {chkStat, statisticColumn, lblStatistic->text(), cmbStatistic->currentText()},
+        {chkWeight, weightColumn, lblWeight->text(), weightCell(lblWeight->text())},
+        {chkTemperature, temperatureColumn, lblTemperature->text(), cmbTemperature->currentText()},
+        {chkDuration, durationColumn, lblDuration->text(), cmbDuration->currentText()},
+        {chkLab, labColumn, lblLab->text(), cmbLab->Text()},
+    };
+}
+
+void frmCharacteristicDetails::writePick(int row, const Pick& pick)
+{
+    MSFlexGrid& grid = *MSFlexDetails;
+    grid.setTextMatrix(row, pick.column, trimBlanks(pick.written));
+    // A procedure takes its source along, a unit is also the detection limit's unit.
+    if (pick.column == procedureColumn) {
+        grid.setCol(sourceColumn);
+        grid.setTextMatrix(row, sourceColumn, trimBlanks(lblSource->text()));
+        grid.setCol(procedureColumn);
+    } else if (pick.column == unitsColumn) {
+        grid.setCol(limitUnitColumn);
+        grid.setTextMatrix(row, limitUnitColumn, trimBlanks(lblUom->text()));
+        grid.setCol(unitsColumn);
+    }
+}
+
+void frmCharacteristicDetails::MSFlexDetails_Click()
+{
+    MSFlexGrid& grid = *MSFlexDetails;
+    const int row = grid.Row();
+    const int col = grid.Col();
+    // The headings and the names are no place for a pick.
+    if (row < grid.FixedRows() || col < grid.FixedCols())
+        return;
+    for (const Pick& pick : picks()) {
+        if (value(pick.tab) == 1 && !pick.held.isEmpty() && col == pick.column) {
+            writePick(row, pick);
+            grid.setHighLight(MSFlexGrid::HighLight::WithFocus);
+            return;
+        }
+    }
+}
+
+void frmCharacteristicDetails::writeColumn(int column, const QString& value)
+{
+    MSFlexGrid& grid = *MSFlexDetails;
+    const int rows = grid.Rows();
+    if (rows <= firstDataRow)
+        return;
+    int follower = -1;
+    QString followerValue;
+    if (column == procedureColumn) {
+        follower = sourceColumn;
+        followerValue = trimBlanks(lblSource->text());
+    } else if (column == unitsColumn) {
+        follower = limitUnitColumn;
+        followerValue = trimBlanks(lblUom->text());
+    }
+    const QString written = trimBlanks(value);
+    for (int row = firstDataRow; row < rows; ++row) {
+        grid.setTextMatrix(row, column, written);
+        if (follower >= 0)
+            grid.setTextMatrix(row, follower, followerValue);
+    }
+    // The current cell ends where the last write went.
+    grid.setRow(rows - 1);
+    grid.setCol(follower >= 0 ? follower : column);
+}
+
+void frmCharacteristicDetails::cmdProcAll_Click() { writeColumn(procedureColumn, lblProc->text()); }
+void frmCharacteristicDetails::cmdUOMAll_Click() { writeColumn(unitsColumn, lblUom->text()); }
+
+void frmCharacteristicDetails::cmdFractionAll_Click()
+{
+    MSFlexDetails->setCol(fractionColumn);
+    writeColumn(fractionColumn, cmbFraction->currentText());
+}
+
+void frmCharacteristicDetails::cmdValueYes_Click() { writeColumn(valueTypeColumn, lblValue->text()); }
+void frmCharacteristicDetails::cmdStatYes_Click() { writeColumn(statisticColumn, lblStatistic->text()); }
+void frmCharacteristicDetails::cmdWeightYes_Click() { writeColumn(weightColumn, weightCell(lblWeight->text())); }
+void frmCharacteristicDetails::cmdTemperatureYes_Click() { writeColumn(temperatureColumn, lblTemperature->text()); }
+void frmCharacteristicDetails::cmdDurationYes_Click() { writeColumn(durationColumn, lblDuration->text()); }
+void frmCharacteristicDetails::cmdLab_Click() { writeColumn(labColumn, cmbLab->Text()); }
+
+// --- Typing into the grid -------------------------------------------------------
+
+void frmCharacteristicDetails::MSFlexDetails_KeyPress(QKeyEvent* event)
+{
+    MSFlexGrid& grid = *MSFlexDetails;
+    // Deleting a procedure deletes its source too, and the current cell ends on the source.
+    const bool procedureDeleted = event->key() == Qt::Key_Delete && grid.Col() == procedureColumn
+                                  && grid.Row() >= grid.FixedRows();
+    editCellByKey(grid, event);
+    if (procedureDeleted) {
+        grid.setCol(sourceColumn);
+        grid.setTextMatrix(grid.Row(), sourceColumn, QString());
+    }
+}
+
+// --- Saving -------------------------------------------------------------------
+
+void frmCharacteristicDetails::cmdSave_Click()
+{
+    clearNotice();
+    const MSFlexGrid& grid = *MSFlexDetails;
+    for (int row = firstDataRow; row < grid.Rows(); ++row) {
+        const bool named = !trimBlanks(grid.TextMatrix(row, 0)).isEmpty();
+        frameSaveConfirm->setVisible(named);
+        frameError->setVisible(!named);
+        if (named)
+            return;
+    }
+}
+
+QList<CharacteristicDetails> frmCharacteristicDetails::detailsRows() const
+{
+    const MSFlexGrid& grid = *MSFlexDetails;
+    QList<CharacteristicDetails> rows;
+    rows.reserve(grid.Rows());
+    for (int row = firstDataRow; row < grid.Rows(); ++row) {
+        CharacteristicDetails details;
+        for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+            details.field(column) = grid.TextMatrix(row, column);
+        rows.append(details);
+    }
+    return rows;
+}
+
+QString frmCharacteristicDetails::detailsFileName() const
+{
+    const frmPreferences& chooser = forms.frmPreferences();
+    if (!chooser.txtFileName->text().isEmpty())
+        return chooser.txtFileName->text() + QStringLiteral(".txt");
+    if (!chooser.lblSelectedFile->text().isEmpty())
+        return lblFileName->text();
+    return {};
+}
+
+void frmCharacteristicDetails::cmdYes_Click()
+{
+    clearNotice();
+    setValue(chkBack, 0);
+    frmStart& start = forms.frmStart();
+    start.frameFiles->hide();
+    start.mnuFiles->menuAction()->setEnabled(true);
+    start.mnuImport->setEnabled(true);
+    start.mnuPreferences->setEnabled(true);
+
+    // The grid as it stands now, not as it stood at Save.
+    const QList<CharacteristicDetails> rows = detailsRows();
+    const QString name = detailsFileName();
+    frameSaveConfirm->hide();
+    // A save that fails stays on this screen with the reason, so that the details are not lost.
+    if (name.isEmpty()) {
+        showNotice(QStringLiteral("The characteristic details were not saved: no configuration name is known."));
+        return;
+    }
+    if (const QString problem = bareFileNameProblem(name); !problem.isEmpty()) {
+        showNotice(QStringLiteral("The characteristic details were not saved: %1").arg(problem));
+        return;
+    }
+    const QString drivePath = detailsFileDrivePath(name);
+    const WriteResult written = writeCharacteristicDetailsFile(forms.host(drivePath), rows);
+    if (!written.ok) {
+        showNotice(QStringLiteral("The characteristic details were not saved in %1: %2").arg(drivePath, written.error));
+        return;
+    }
+
+    lblFraction->clear();
+    const bool procedureTab = value(chkProc) == 1;
+    forms.frmImportFileDisplay().ResetToStart(*this);
+    // The procedure tab stays chosen across a save; its panels stay hidden until the screen is built again.
+    if (procedureTab) {
+        const QSignalBlocker quiet(chkProc);
+        setValue(chkProc, 1);
+    }
+}
+
+void frmCharacteristicDetails::cmdNo_Click() { frameSaveConfirm->hide(); }
+
+void frmCharacteristicDetails::cmdClose_Click() { frameError->hide(); }
 
 void frmCharacteristicDetails::mnuExit_Click()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characteristics/detailsfile.h"
 #include "platform/form.h"
 
 #include <QList>
@@ -11,6 +12,7 @@ class MSHFlexGrid;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -152,9 +154,51 @@ public:
     void chkProcName_Click();
     void txtSearch_Change();
     void txtUOM_Change();
-    void optActual_Click();
-    void optNone_Click();
+
+    // Procedure and unit lists and their searches.
+    void MSHFlexSource_Click();
+    void cmdProcSearch_Click();
+    void cmdReset_Click();
+    void cmdSourceBack_Click();
+    void cmdUOMSearch_Click();
+    void cmdRefresh_Click();
+
+    // Picks.
+    void MSHFlexProc_Click();
+    void MSHFlexUOM_Click();
+    void cmbFraction_Click();
+    void cmbStatistic_Click();
+    void cmbTemperature_Click();
+    void cmbDuration_Click();
     void cmbLab_Click();
+    void optActual_Click();
+    void optCalculated_Click();
+    void optEstimated_Click();
+    void optDry_Click();
+    void optWet_Click();
+    void optAshFree_Click();
+    void optNone_Click();
+
+    // Writing picks into the grid: one cell, or the column of every row.
+    void MSFlexDetails_Click();
+    void cmdProcAll_Click();
+    void cmdUOMAll_Click();
+    void cmdFractionAll_Click();
+    void cmdValueYes_Click();
+    void cmdStatYes_Click();
+    void cmdWeightYes_Click();
+    void cmdTemperatureYes_Click();
+    void cmdDurationYes_Click();
+    void cmdLab_Click();
+
+    // Typing into the grid's current cell.
+    void MSFlexDetails_KeyPress(QKeyEvent* event);
+
+    // Saving.
+    void cmdSave_Click();
+    void cmdYes_Click();
+    void cmdNo_Click();
+    void cmdClose_Click();
     void mnuExit_Click() override;
 
 private:
@@ -174,4 +218,25 @@ private:
     QList<AttributeTab> attributeTabs() const;
     void attributeBox_Click(QCheckBox* box);
     void searchModeBox_Click(QCheckBox* box, QCheckBox* partner);
+
+    // One attribute's pick and the grid column it goes to.
+    struct Pick {
+        QCheckBox* tab;
+        int column;
+        QString held;     // the holder; nothing is written while it is empty
+        QString written;  // the value a cell click writes, before trimming
+    };
+    QList<Pick> picks() const;
+    void writePick(int row, const Pick& pick);
+    // Writes value (trimmed) into column of every data row; for the procedure and the
+    // units the source and the detection limit unit follow in their own columns.
+    void writeColumn(int column, const QString& value);
+
+    bool listProcedures(const QString& source);
+    void showProcedureRows(bool any);
+    void emptyProcedureSearch();
+
+    QList<CharacteristicDetails> detailsRows() const;
+    // The details file's name: the new configuration's, else the picked one's; empty when neither is known.
+    QString detailsFileName() const;
 };

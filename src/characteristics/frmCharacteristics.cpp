@@ -1,6 +1,11 @@
 #include "characteristics/frmCharacteristics.h"
 
+#include "characteristics/detailsbuild.h"
+#include "characteristics/frmCharSource.h"
+#include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -30,12 +35,63 @@ frmCharacteristics::frmCharacteristics(Forms& forms)
     panelArea()->addWidget(frameTaxa);
 
     onClick(chkNoTaxa, [this] { chkNoTaxa_Click(); });
+    connect(lstCharacteristics, &QListWidget::itemClicked, this, [this] { lstCharacteristics_Click(); });
 }
 
 void frmCharacteristics::Form_Load()
 {
     TranslationScreen::Form_Load();
     setCursor(Qt::ArrowCursor);
+}
+
+QString frmCharacteristics::matchesStatement() const
+{
+    // A characteristic without a type code is left out as well.
+    return QStringLiteral("Select Distinct search_name, display_name, d_scr_type_cd From kvrchar "
+                          "Where d_scr_type_cd <> 'TAXA' And search_name Like ?");
+}
+
+bool frmCharacteristics::searchShortcut(const QString& text)
+{
+    if (text != QLatin1String("PH"))
+        return false;
+    lblChange->setText(QStringLiteral("pH"));
+    frameTranslate->setVisible(true);
+    cmdChange->setEnabled(true);
+    cmdDisplay->setEnabled(true);
+    return true;
+}
+
+void frmCharacteristics::tableRowPicked(const QString& name)
+{
+    lblCharacteristics->setText(name);
+    frameTaxa->setVisible(false);
+    setValue(chkNoTaxa, 1);
+    setValue(chkTaxa, 0);
+}
+
+void frmCharacteristics::lstCharacteristics_Click()
+{
+    const QListWidgetItem* entry = lstCharacteristics->currentItem();
+    if (!entry || !entry->isSelected())
+        return;
+    const QString name = trimBlanks(entry->text()).toUpper();
+    txtCharacteristic->setText(name);
+    lblCharacteristics->setText(name);
+    frameOptions->setVisible(true);
+}
+
+// The list compares its entries upper-cased, the table its names as found; letter case
+// counts in both.
+void frmCharacteristics::acceptRule(const QString& accepted)
+{
+    const QString selected = lblCharacteristics->text();
+    for (int i = 0; i < lstCharacteristics->count(); ++i) {
+        QListWidgetItem* entry = lstCharacteristics->item(i);
+        if (trimBlanks(entry->text()).toUpper() == selected)
+            entry->setText(QLatin1Char('*') + accepted);
+    }
+    translateRows(selected, accepted);
 }
 
 void frmCharacteristics::chkNoTaxa_Click()
@@ -49,4 +105,19 @@ void frmCharacteristics::chkNoTaxa_Click()
         cmdDisplay->setEnabled(false);
         frameOptions->setVisible(false);
     }
+}
+
+// Builds the details screen and moves on to it; a failure stays here with its notice.
+void frmCharacteristics::cmdNext_Click() { BuildDetailsScreen(forms); }
+
+void frmCharacteristics::mnuExit_Click()
+{
+    hide();
+    frmCharSource& source = forms.frmCharSource();
+    source.show();
+    source.frameFiles->setVisible(true);
+    source.lblSelectedFile->clear();
+    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
+    conversion.frameCharColumn->setVisible(false);
+    conversion.cmdCharContinue->setEnabled(false);
 }

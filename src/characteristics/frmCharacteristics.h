@@ -13,14 +13,24 @@ public:
     explicit frmCharacteristics(Forms& forms);
     void Form_Load() override;
 
-    // The data file's characteristic names, one entry each, unsorted.
+    // The data file's characteristic names, one entry each, unsorted; a
+    // translated entry reads "*" and the accepted name.
     QListWidget* lstCharacteristics = nullptr;
-    // The name being translated.
+    // Selected name: the name being translated.
     QLabel* lblCharacteristics = nullptr;
 
     QGroupBox* frameTaxa = nullptr;
     QCheckBox* chkNoTaxa = nullptr;
     QCheckBox* chkTaxa = nullptr;
 
+    void lstCharacteristics_Click();
     void chkNoTaxa_Click();
+    void cmdNext_Click() override;
+    void mnuExit_Click() override;
+
+protected:
+    QString matchesStatement() const override;
+    bool searchShortcut(const QString& text) override;
+    void acceptRule(const QString& accepted) override;
+    void tableRowPicked(const QString& name) override;
 };

@@ -5,6 +5,8 @@
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
+#include "platform/textfile.h"
+#include "shared/lookupquery.h"
 
 #include <QHBoxLayout>
 
@@ -33,6 +35,19 @@ TranslationScreen::TranslationScreen(Forms& forms, const Form::Style& style, con
     next->addWidget(cmdNext);
     body()->addLayout(next);
     resize(900, 600);
+
+    connectHandlers();
+}
+
+void TranslationScreen::connectHandlers()
+{
+    connect(MSFlexChar, &MSFlexGrid::Click, this, [this] { MSFlexChar_Click(); });
+    onClick(cmdDisplay, [this] { cmdDisplay_Click(); });
+    connect(cmbCharacteristics, &DataCombo::Click, this, [this] { cmbCharacteristics_Click(); });
+    onClick(cmdChange, [this] { cmdChange_Click(); });
+    onClick(cmdYes, [this] { cmdYes_Click(); });
+    onClick(cmdNo, [this] { cmdNo_Click(); });
+    onClick(cmdNext, [this] { cmdNext_Click(); });
 }
 
 void TranslationScreen::buildTable(const Texts& texts)
@@ -101,4 +116,126 @@ void TranslationScreen::Form_Load()
 {
     MSFlexChar->setColWidth(0, 2000);
     MSFlexChar->setColWidth(1, 4000);
+}
+
+// ---- The translation cycle ----
+
+void TranslationScreen::MSFlexChar_Click()
+{
+    if (MSFlexChar->Row() < 0 || MSFlexChar->Row() >= MSFlexChar->Rows())
+        return;
+    for (QGroupBox* panel : {frameMatch, frameTranslate, frameAutoTranslate})
+        panel->setVisible(false);
+    const QString name = trimBlanks(MSFlexChar->TextMatrix(MSFlexChar->Row(), 0));
+    txtCharacteristic->setText(name);
+    lblSelectedCharacteristic->setText(name);
+    lblChange->clear();
+    cmbCharacteristics->setText(QString());
+    cmdDisplay->setEnabled(true);
+    frameOptions->setVisible(true);
+    tableRowPicked(name);
+}
+
+void TranslationScreen::cmdDisplay_Click()
+{
+    txtCharacteristic->setText(txtCharacteristic->text().toUpper());
+    const QString text = trimBlanks(txtCharacteristic->text());
+    if (searchShortcut(text))
+        return;
+
+    const bool translateWasEnabled = cmdChange->isEnabled();
+    cmdChange->setEnabled(false);
+    bool found = false;
+    {
+        const BusyPointer busy;
+        found = RunLookupQuery(forms, *AdodcCharacteristics, matchesStatement(),
+                               {QLatin1Char('%') + text + QLatin1Char('%')}, LogonBlanks::Trimmed);
+    }
+    if (!found) {
+        // The query's own notice tells why; the screen stays as it was.
+        cmdChange->setEnabled(translateWasEnabled);
+        return;
+    }
+    cmbCharacteristics->Refresh();
+    cmbCharacteristics->setVisible(true);
+    showFirstMatch();
+
+    if (trimBlanks(cmbCharacteristics->Text()) == trimBlanks(lblSelectedCharacteristic->text()))
+        translateAutomatically();
+    else
+        frameMatch->setVisible(true);
+}
+
+// The matches come in no order, so the list opens on the match that is the name being
+// translated when there is one, else on the first match.
+void TranslationScreen::showFirstMatch()
+{
+    if (cmbCharacteristics->count() == 0)
+        return;
+    const QString reference = trimBlanks(lblSelectedCharacteristic->text());
+    int shown = 0;
+    for (int i = 0; i < cmbCharacteristics->count(); ++i) {
+        if (trimBlanks(cmbCharacteristics->itemText(i)) == reference) {
+            shown = i;
+            break;
+        }
+    }
+    cmbCharacteristics->setText(cmbCharacteristics->itemText(shown));
+}
+
+void TranslationScreen::translateAutomatically()
+{
+    lblChange->setText(cmbCharacteristics->Text());
+    frameMatch->setVisible(false);
+    frameTranslate->setVisible(false);
+    frameAutoTranslate->setVisible(true);
+    acceptRule(acceptedName());
+    cmdNext->setEnabled(true);
+    cmdYes->setEnabled(false);
+    cmdNo->setEnabled(false);
+}
+
+void TranslationScreen::cmbCharacteristics_Click()
+{
+    lblChange->setText(cmbCharacteristics->Text());
+    cmdChange->setEnabled(true);
+    frameTranslate->setVisible(true);
+}
+
+void TranslationScreen::cmdChange_Click()
+{
+    cmdYes->setEnabled(true);
+    cmdNo->setEnabled(true);
+    cmdChange->setEnabled(false);
+}
+
+void TranslationScreen::cmdYes_Click()
+{
+    acceptRule(acceptedName());
+    cmdNext->setEnabled(true);
+    cmdYes->setEnabled(false);
+    cmdNo->setEnabled(false);
+}
+
+void TranslationScreen::cmdNo_Click()
+{
+    cmdYes->setEnabled(false);
+    cmdNo->setEnabled(false);
+    cmdChange->setEnabled(true);
+}
+
+QString TranslationScreen::acceptedName() const
+{
+    if (trimBlanks(lblChange->text()) == QLatin1String("pH"))
+        return QStringLiteral("pH");
+    return trimBlanks(cmbCharacteristics->Text());
+}
+
+void TranslationScreen::translateRows(const QString& name, const QString& accepted)
+{
+    const QString wanted = trimBlanks(name);
+    for (int row = 0; row < MSFlexChar->Rows(); ++row) {
+        if (trimBlanks(MSFlexChar->TextMatrix(row, 0)) == wanted)
+            MSFlexChar->setTextMatrix(row, 1, accepted);
+    }
 }

@@ -34,11 +34,12 @@ public:
     MSFlexGrid* MSFlexChar = nullptr;
 
     QGroupBox* frameOptions = nullptr;
-    QLineEdit* txtCharacteristic = nullptr;
+    QLineEdit* txtCharacteristic = nullptr;  // search text
     QPushButton* cmdDisplay = nullptr;
 
     QGroupBox* frameMatch = nullptr;
     DataControl* AdodcCharacteristics = nullptr;
+    // Shows display names; its shown text is the match value.
     DataCombo* cmbCharacteristics = nullptr;
 
     QGroupBox* frameTranslate = nullptr;
@@ -51,16 +52,43 @@ public:
     QGroupBox* frameAutoTranslate = nullptr;
     QPushButton* cmdNext = nullptr;
 
+    void MSFlexChar_Click();
+    void cmdDisplay_Click();
+    void cmbCharacteristics_Click();
+    void cmdChange_Click();
+    void cmdYes_Click();
+    void cmdNo_Click();
+    virtual void cmdNext_Click() {}
+
+    // "pH" when the trimmed chosen name is "pH", else the trimmed match value.
+    QString acceptedName() const;
+
 protected:
     // Beneath the translation table.
     QVBoxLayout* tableArea() const { return tableArea_; }
     // The column of panels beside the table, above "Next =>".
     QVBoxLayout* panelArea() const { return panelArea_; }
 
+    // The matches query: search_name, display_name, d_scr_type_cd of kvrchar whose search_name
+    // is LIKE the one bound parameter.
+    virtual QString matchesStatement() const = 0;
+    // Ends the search without a query when the text calls for it (the text trimmed, upper-cased).
+    virtual bool searchShortcut(const QString&) { return false; }
+    // Gives the accepted name to the rows (and entries) of the name being translated.
+    virtual void acceptRule(const QString& accepted) = 0;
+    // What a pick from the table does beyond the shared part, with the picked name trimmed.
+    virtual void tableRowPicked(const QString&) {}
+
+    // Column 1 of every row whose trimmed column 0 equals the trimmed name becomes accepted.
+    void translateRows(const QString& name, const QString& accepted);
+
 private:
     void buildTable(const Texts& texts);
     void buildSearch();
     void buildTranslate(const Texts& texts);
+    void connectHandlers();
+    void showFirstMatch();
+    void translateAutomatically();
 
     QVBoxLayout* tableArea_ = nullptr;
     QVBoxLayout* panelArea_ = nullptr;

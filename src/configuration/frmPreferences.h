@@ -201,9 +201,6 @@ private:
     void presetStepTwo();
     void presetStepThree();
     bool prepareDetailsScreen(QString* error);
-    void connectToVantir(DataControl& control);
-    bool runDetailsLookups(QString* error);
-    bool fillDetailsLists(QString* error);
 
     QString editNotice_;  // the last failure Edit reported on settings step 1
 };

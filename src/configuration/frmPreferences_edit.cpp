@@ -1,37 +1,19 @@
 // Editing a configuration: the Defaults file loaded into the settings steps and the details screen.
 
+#include "characteristics/detailsbuild.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "characteristics/lookuplists.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
-#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "platform/datacombo.h"
-#include "platform/datacontrol.h"
-#include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
 #include "shared/configurationeditorreset.h"
 #include "shared/forms.h"
-#include "shared/lookupquery.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-
-
-namespace {
-void fillList(QComboBox& list, const std::optional<QStringList>& items)
-{
-    list.clear();
-    if (items)
-        list.addItems(*items);
-}
-}  // namespace
 
 void frmPreferences::cmdOpen_Click()
 {
@@ -170,70 +152,7 @@ bool frmPreferences::prepareDetailsScreen(QString* error)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, line);
     }
-    writeCharacteristicHeadings(grid);
-
-    for (DataControl* control : {details.AdodcProc, details.AdodcUOM, details.AdodcProcSource, details.AdodcLab})
-        connectToVantir(*control);
-    setCharacteristicColumnWidths(grid);
-
-    return runDetailsLookups(error) && fillDetailsLists(error);
-}
-
-void frmPreferences::connectToVantir(DataControl& control)
-{
-    auto& start = forms.frmStart();
-    control.setDataSource(forms.dataSource());
-    control.setUserName(start.txtOracleID->text());
-    control.setPassword(start.txtOraclePassWord->text());
-}
-
-bool frmPreferences::runDetailsLookups(QString* error)
-{
-    auto& details = forms.frmCharacteristicDetails();
-    const std::pair<DataControl*, QString> lookups[] = {
-        {details.AdodcUOM, QStringLiteral("SELECT DISTINCT short_form_name, description_text FROM kvruom")},
-        {details.AdodcProcSource, QStringLiteral("SELECT DISTINCT source_acr, source_name FROM kvranlpr ORDER BY source_acr")},
-        {details.AdodcLab, QStringLiteral("SELECT kvrlab_org_id, name, id_code FROM kvrlab WHERE kvrlab_org_id = ?")},
-    };
-    for (const auto& [control, select] : lookups) {
-        const QStringList values =
-            control == details.AdodcLab ? QStringList{trimBlanks(lblOrganization->text())} : QStringList{};
-        if (!RunLookupQuery(forms, *control, select, values)) {
-            *error = QStringLiteral("The lists of the characteristic details could not be read from Vantir: %1")
-                         .arg(control->lastError());
-            return false;
-        }
-    }
-    return true;
-}
-
-bool frmPreferences::fillDetailsLists(QString* error)
-{
-    auto& details = forms.frmCharacteristicDetails();
-    struct ListFile {
-        QComboBox* list;
-        const char* file;
-        bool byItem;
-    };
-    const ListFile lists[] = {
-        {details.cmbFraction, "samplefraction.txt", true},
-        {details.cmbStatistic, "statistictype.txt", false},
-        {details.cmbDuration, "duration.txt", false},
-        {details.cmbTemperature, "temperature.txt", false},
-    };
-    for (const ListFile& entry : lists) {
-        const QString path = forms.host(joinDrivePath(QStringLiteral("c:\\marrowfen"), QString::fromLatin1(entry.file)));
-        QString readError;
-        const std::optional<QStringList> items =
-            entry.byItem ? readSampleFractionFile(path, &readError) : readLookupLineFile(path, &readError);
-        fillList(*entry.list, items);
-        if (!items) {
-            *error = QStringLiteral("The list file c:\\marrowfen\\%1 could not be read: %2")
-                         .arg(QString::fromLatin1(entry.file), readError);
-            return false;
-        }
-    }
-    return true;
+    return PrepareDetailsLookups(forms, setCharacteristicColumnWidths, error);
 }
 
 void frmPreferences::cmdContinue_Click()

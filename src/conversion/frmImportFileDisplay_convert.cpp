@@ -5,7 +5,6 @@
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/kovrecord.h"
 #include "conversion/resets.h"
-#include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "shared/forms.h"
@@ -49,17 +48,18 @@ KovConfiguration configuration(const frmImportFileDisplay& f, const frmPreferenc
 {
     KovConfiguration c;
     c.forKovConfiguration = chooser.optKov->isChecked();
-    c.trip = chooser.lblTrip->text();
-    c.timeZone = chooser.lblTimeZone->text();
-    c.activityCategory = chooser.lblActivityCategory->text();
-    c.activityType = chooser.lblActivityType->text();
-    c.medium = f.lblMedium->text();
-    c.sampleCollectionProcedure = chooser.lblSampleCollectionID->text();
-    c.fieldGear = chooser.lblFieldGearID->text();
-    c.gearConfiguration = chooser.lblGearConfiguration->text();
-    c.sampleTransport = chooser.lblSampleTransport->text();
-    c.projectId = chooser.lblProjectID->text();
-    c.depthUnits = chooser.lblDepthUnits->text();
+    KovActivityValues& labels = c.labels;
+    labels.trip = chooser.lblTrip->text();
+    labels.timeZone = chooser.lblTimeZone->text();
+    labels.activityCategory = chooser.lblActivityCategory->text();
+    labels.activityType = chooser.lblActivityType->text();
+    labels.medium = f.lblMedium->text();
+    labels.sampleCollectionProcedure = chooser.lblSampleCollectionID->text();
+    labels.fieldGear = chooser.lblFieldGearID->text();
+    labels.gearConfiguration = chooser.lblGearConfiguration->text();
+    labels.sampleTransport = chooser.lblSampleTransport->text();
+    labels.projectId = chooser.lblProjectID->text();
+    labels.depthUnits = chooser.lblDepthUnits->text();
     return c;
 }
 

@@ -98,6 +98,41 @@ private:
     std::vector<std::string_view> cells_;
 };
 
+// One record's text, put together without reallocating: a record is written millions of times.
+class LineBuilder {
+public:
+    void clear() { size_ = 0; }
+    void append(QStringView text)
+    {
+        char16_t* out = room(text.size());
+        std::copy(text.utf16(), text.utf16() + text.size(), out);
+    }
+    void appendUtf8(std::string_view text)
+    {
+        if (!isPlainAscii(text)) {
+            append(fromUtf8(text));
+            return;
+        }
+        char16_t* out = room(qsizetype(text.size()));
+        for (char c : text)
+            *out++ = char16_t(static_cast<unsigned char>(c));
+    }
+    QStringView view() const { return QStringView(buffer_.data(), size_); }
+
+private:
+    char16_t* room(qsizetype more)
+    {
+        if (std::size_t(size_ + more) > buffer_.size())
+            buffer_.resize(std::size_t(size_ + more) * 2);
+        char16_t* out = buffer_.data() + size_;
+        size_ += more;
+        return out;
+    }
+
+    std::vector<char16_t> buffer_ = std::vector<char16_t>(1024);
+    qsizetype size_ = 0;
+};
+
 struct CellText {
     int col;
     QString text;
@@ -151,25 +186,35 @@ struct ResultColumn {
     QString source;  // where its values come from, for a refusal
 };
 
+struct ActivityField {
+    QString KovActivityValues::*member;
+    QLatin1StringView name;
+};
+
+// The trip first: it is the one field written untrimmed, and for a KOV configuration too.
+const ActivityField kActivityFields[] = {
+    {&KovActivityValues::trip, QLatin1StringView("trip")},
+    {&KovActivityValues::timeZone, QLatin1StringView("time zone")},
+    {&KovActivityValues::activityCategory, QLatin1StringView("activity category")},
+    {&KovActivityValues::activityType, QLatin1StringView("activity type")},
+    {&KovActivityValues::medium, QLatin1StringView("medium")},
+    {&KovActivityValues::sampleCollectionProcedure, QLatin1StringView("sample collection procedure")},
+    {&KovActivityValues::fieldGear, QLatin1StringView("gear")},
+    {&KovActivityValues::gearConfiguration, QLatin1StringView("gear configuration")},
+    {&KovActivityValues::sampleTransport, QLatin1StringView("sample transport")},
+    {&KovActivityValues::projectId, QLatin1StringView("project")},
+    {&KovActivityValues::depthUnits, QLatin1StringView("depth unit")},
+};
+
 QString activityLabelProblem(const KovActivityValues& activity, bool depthAssigned)
 {
-    const std::pair<const char*, const QString*> labels[] = {
-        {"trip", &activity.trip},
-        {"time zone", &activity.timeZone},
-        {"activity category", &activity.activityCategory},
-        {"activity type", &activity.activityType},
-        {"medium", &activity.medium},
-        {"sample collection procedure", &activity.sampleCollectionProcedure},
-        {"gear", &activity.fieldGear},
-        {"gear configuration", &activity.gearConfiguration},
-        {"sample transport", &activity.sampleTransport},
-        {"project", &activity.projectId},
-        {"depth unit", depthAssigned ? &activity.depthUnits : nullptr},
-    };
-    for (const auto& [name, value] : labels) {
-        const QString problem = value ? fieldProblem(*value) : QString();
+    for (const ActivityField& field : kActivityFields) {
+        // The depth unit is written only beside a depth column.
+        if (field.member == &KovActivityValues::depthUnits && !depthAssigned)
+            continue;
+        const QString problem = fieldProblem(activity.*field.member);
         if (!problem.isEmpty())
-            return refusal(QStringLiteral("The configuration's %1").arg(QLatin1StringView(name)), problem);
+            return refusal(QStringLiteral("The configuration's %1").arg(field.name), problem);
     }
     return {};
 }
@@ -189,9 +234,12 @@ public:
 private:
     // Runs the row pass and, for every non-empty result, onResult(row, column index,
     // normalised cell, trimmed value); onRow(row) after each row pass. A false return stops.
-    template <typename OnRow, typename OnResult>
-    bool walk(OnRow&& onRow, OnResult&& onResult);
+    // Rows for which skipRow(row) is true are passed over (they still count).
+    template <typename SkipRow, typename OnRow, typename OnResult>
+    bool walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult);
 
+    // Whether every value that does not come from a grid cell can be written.
+    bool valuesBesideTheGridArePlain() const;
     QString rowProblem(int row) const;
     void addColumn(int col, CharacteristicDetails characteristic, const QString& source);
 
@@ -248,12 +296,14 @@ QString Conversion::prepare()
     return {};
 }
 
-template <typename OnRow, typename OnResult>
-bool Conversion::walk(OnRow&& onRow, OnResult&& onResult)
+template <typename SkipRow, typename OnRow, typename OnResult>
+bool Conversion::walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult)
 {
     const FlexTable& grid = *in_.grid;
     int counter = 1;
     for (int row = std::max(map_.firstDataRow, 0); row < grid.rowCount(); ++row, ++counter) {
+        if (skipRow(row))
+            continue;
         cells_.load(grid, row);
         pass_.run(cells_, map_, filler_, counter);
         if (!onRow(row))
@@ -288,13 +338,29 @@ QString Conversion::rowProblem(int row) const
                    problem);
 }
 
+bool Conversion::valuesBesideTheGridArePlain() const
+{
+    if (!fieldProblem(filler_).isEmpty() || !activityLabelProblem(activity_, map_.depth.has_value()).isEmpty())
+        return false;
+    for (const ResultColumn& column : columns_)
+        for (int field = 0; field < CharacteristicDetails::fieldCount; ++field)
+            if (!fieldProblem(column.characteristic.field(field)).isEmpty())
+                return false;
+    return true;
+}
+
 QString Conversion::check()
 {
+    // Values of a row whose cells are plain text can all be written; only the other rows
+    // need their values looked at one by one (unless something beside the grid cannot).
+    const bool onlyUnplainRows = valuesBesideTheGridArePlain();
+    const FlexTable& grid = *in_.grid;
     QString problem;
     bool anyRecord = false;
     bool rowChecked = false;
     std::vector<bool> columnChecked(columns_.size(), false);
     walk(
+        [&](int row) { return onlyUnplainRows && isPlainAscii(grid.rawRow(row)); },
         [&](int) {
             rowChecked = false;
             return true;
@@ -339,13 +405,13 @@ KovConversionResult Conversion::write(const KovCellRewrite& rewriteCell)
     }
 
     QString prefix;
-    QString line;
-    line.reserve(1024);
+    LineBuilder line;
     const auto rewrite = [&](int row, int col, const QString& text) {
         if (rewriteCell)
             rewriteCell(row, col, text);
     };
     const bool completed = walk(
+        [](int) { return false; },
         [&](int row) {
             for (const CellText& cell : pass_.rewrites)
                 rewrite(row, cell.col, cell.text);
@@ -356,15 +422,12 @@ KovConversionResult Conversion::write(const KovCellRewrite& rewriteCell)
             const ResultColumn& column = columns_[k];
             if (normalized != cells_.cell(column.col))
                 rewrite(row, column.col, fromUtf8(normalized));
-            line.resize(0);
-            line += prefix;
-            line += column.head;
-            if (isPlainAscii(value))
-                line += QLatin1StringView(value.data(), qsizetype(value.size()));
-            else
-                line += fromUtf8(value);
-            line += column.tail;
-            if (!out.appendLine(line, &result.error))
+            line.clear();
+            line.append(prefix);
+            line.append(column.head);
+            line.appendUtf8(value);
+            line.append(column.tail);
+            if (!out.appendLine(line.view(), &result.error))
                 return false;
             ++result.records;
             return true;
@@ -388,23 +451,16 @@ KovConversionResult Conversion::write(const KovCellRewrite& rewriteCell)
 
 }  // namespace
 
-KovActivityValues kovActivityValues(const KovConfiguration& c)
+KovActivityValues kovActivityValues(const KovConfiguration& configuration)
 {
-    KovActivityValues v;
-    v.trip = c.trip;
-    if (c.forKovConfiguration)
-        return v;
-    v.timeZone = trimBlanks(c.timeZone);
-    v.activityCategory = trimBlanks(c.activityCategory);
-    v.activityType = trimBlanks(c.activityType);
-    v.medium = trimBlanks(c.medium);
-    v.sampleCollectionProcedure = trimBlanks(c.sampleCollectionProcedure);
-    v.fieldGear = trimBlanks(c.fieldGear);
-    v.gearConfiguration = trimBlanks(c.gearConfiguration);
-    v.sampleTransport = trimBlanks(c.sampleTransport);
-    v.projectId = trimBlanks(c.projectId);
-    v.depthUnits = trimBlanks(c.depthUnits);
-    return v;
+    KovActivityValues values;
+    values.trip = configuration.labels.trip;
+    if (configuration.forKovConfiguration)
+        return values;
+    for (const ActivityField& field : kActivityFields)
+        if (field.member != &KovActivityValues::trip)
+            values.*field.member = trimBlanks(configuration.labels.*field.member);
+    return values;
 }
 
 QString kovTime(const QString& cell)

@@ -30,24 +30,7 @@ struct KovColumnMapping {
     int firstDataRow = 0;
 };
 
-// The current configuration's value labels, as they stand.
-struct KovConfiguration {
-    bool forKovConfiguration = false;  // activity fields left to KOV, headings as characteristic names
-    QString trip;
-    QString timeZone;
-    QString activityCategory;
-    QString activityType;
-    QString medium;
-    QString sampleCollectionProcedure;
-    QString fieldGear;
-    QString gearConfiguration;
-    QString sampleTransport;
-    QString projectId;
-    QString depthUnits;
-};
-
-// The configuration's fields as every record of one conversion writes them:
-// trimmed, all but the (untrimmed) trip empty for a KOV configuration.
+// The configuration's activity fields, in the order the record writes them.
 struct KovActivityValues {
     QString trip;
     QString timeZone;
@@ -62,6 +45,14 @@ struct KovActivityValues {
     QString depthUnits;
 };
 
+// The current configuration: its value labels as they stand.
+struct KovConfiguration {
+    bool forKovConfiguration = false;  // activity fields left to KOV, headings as characteristic names
+    KovActivityValues labels;
+};
+
+// The activity fields as every record of one conversion writes them: trimmed, and all but
+// the (untrimmed) trip empty for a KOV configuration.
 KovActivityValues kovActivityValues(const KovConfiguration& configuration);
 
 // What one data row gives every record of that row.

@@ -1,13 +1,47 @@
 #include "logger/frmDataLogger.h"
 
 #include "characteristics/panelrows.h"
+#include "logger/frmDataLoggerResults.h"
+#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
+#include "shared/lookupquery.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
+
+namespace {
+// The organization's logger installations; nothing shows them.
+const char* const installationQuery =
+    "Select kvradl_org_id, kvradl_is_number, id_code, kvmstatn_org_id, kvmstatn_is_number, model "
+    "From kvradl Where kvradl_org_id = ?";
+
+const char* const groupQuery =
+    "Select kvrchgrp_org_id, id_code, name, fld_act_type_nm From kvrchgrp "
+    "Where fld_act_type_nm = 'Data Logger' And kvrchgrp_org_id = ?";
+
+// Row definitions without a row id are left out.
+const char* const contentsQuery =
+    "Select kvrccga.kvrchgrp_is_number, kvrccga.kvrchar_is_number, kvrccga.kvrccga_is_number, "
+    "kvrccga.kvrccga_org_id, kvrccga.sequence_number, "
+    "kvrchdef.kvrccga_is_number, kvrchdef.kvrchdef_is_number, kvrchdef.row_id, kvrchdef.uom_name, "
+    "kvrchdef.smpl_frac_type_nm, kvrchdef.kvrchdef_org_id, "
+    "kvrchgrp.kvrchgrp_is_number, kvrchgrp.id_code, kvrchgrp.kvrchgrp_org_id, kvrchgrp.fld_act_type_nm, "
+    "kvrchgrp.medium_type_name, "
+    "kvrchar.kvrchar_is_number, kvrchar.display_name, kvrchar.d_scr_type_cd "
+    "From kvrchgrp "
+    "Join kvrccga On kvrccga.kvrchgrp_is_number = kvrchgrp.kvrchgrp_is_number "
+    "And kvrccga.kvrccga_org_id = kvrchgrp.kvrchgrp_org_id "
+    "Join kvrchdef On kvrchdef.kvrccga_is_number = kvrccga.kvrccga_is_number "
+    "And kvrchdef.kvrchdef_org_id = kvrchgrp.kvrchgrp_org_id "
+    "Join kvrchar On kvrchar.kvrchar_is_number = kvrccga.kvrchar_is_number "
+    "Where kvrchgrp.kvrchgrp_org_id = ? And kvrchgrp.id_code = ? And kvrchdef.row_id > ' ' "
+    "Order By kvrccga.sequence_number";
+}  // namespace
 
 frmDataLogger::frmDataLogger(Forms& forms)
     : Form(forms, {QStringLiteral("frmDataLogger"), QStringLiteral("Automatic Data Logger"), Form::Texture::A, true,
@@ -19,6 +53,18 @@ frmDataLogger::frmDataLogger(Forms& forms)
     AdodcLogger = new DataControl(this, QStringLiteral("AdodcLogger"));
     AdodcOperatingPeriod = new DataControl(this, QStringLiteral("AdodcOperatingPeriod"));
     resize(820, 680);
+    connectHandlers();
+}
+
+void frmDataLogger::connectHandlers()
+{
+    connect(MSHFlexOrganization, &MSHFlexGrid::Click, this, [this] { MSHFlexOrganization_Click(); });
+    onClick(cmdLoggerNext, [this] { cmdLoggerNext_Click(); });
+    onChange(txtInstallationID, [this] { txtInstallationID_Change(); });
+    onChange(txtOperatingPeriod, [this] { txtOperatingPeriod_Change(); });
+    onClick(cmdCharContinue, [this] { cmdCharContinue_Click(); });
+    connect(MSHFlexGroups, &MSHFlexGrid::Click, this, [this] { MSHFlexGroups_Click(); });
+    onClick(cmdConvertContinue, [this] { cmdConvertContinue_Click(); });
 }
 
 void frmDataLogger::buildOrganizations()
@@ -90,13 +136,77 @@ void frmDataLogger::buildGroups()
 
 void frmDataLogger::Form_Load()
 {
-    MSHFlexOrganization->setColumnLayout({{QStringLiteral("ORG_ID"), 1500}, {QStringLiteral("NAME"), 4500}});
-    MSHFlexGroups->setColumnLayout({{QStringLiteral("ID_CODE"), 1500},
-                                    {QStringLiteral("NAME"), 4000},
-                                    {QStringLiteral("KVRCHGRP_ORG_ID")},
-                                    {QStringLiteral("FLD_ACT_TYPE_NM")}});
-    MSHFlexContents->setColumnLayout({{QStringLiteral("ROW_ID"), 1500},
-                                      {QStringLiteral("DISPLAY_NAME"), 3000},
-                                      {QStringLiteral("UOM_NAME"), 1000},
-                                      {QStringLiteral("SMPL_FRAC_TYPE_NM"), 1200}});
+    MSHFlexOrganization->setColumnLayout(storedColumnLayout(u"frmDataLogger", u"MSHFlexOrganization", {1500, 4500}));
+    MSHFlexGroups->setColumnLayout(storedColumnLayout(u"frmDataLogger", u"MSHFlexGroups", {1500, 4000}));
+    MSHFlexContents->setColumnLayout(
+        storedColumnLayout(u"frmDataLogger", u"MSHFlexContents", {1500, 3000, 1000, 1200}));
+}
+
+void frmDataLogger::MSHFlexOrganization_Click()
+{
+    lblOrganizationSelect->setText(trimBlanks(ChosenCell(*MSHFlexOrganization, 0)));
+    lblOrgName->setText(trimBlanks(ChosenCell(*MSHFlexOrganization, 1)));
+    cmdLoggerNext->setEnabled(true);
+    frameInstallation->setVisible(false);
+    frameCharacteristicGroup->setVisible(false);
+    lblGroupName->clear();
+    cmdConvertContinue->setEnabled(false);
+}
+
+void frmDataLogger::cmdLoggerNext_Click()
+{
+    frameInstallation->setVisible(true);
+    // Without this button the group panel could never be reached.
+    cmdCharContinue->setVisible(true);
+    const QStringList organization = {lblOrganizationSelect->text()};
+    if (!RunLookupQuery(forms, *AdodcLogger, QString::fromLatin1(installationQuery), organization))
+        return;
+    if (!RunLookupQuery(forms, *AdodcGroups, QString::fromLatin1(groupQuery), organization))
+        return;
+    cmdLoggerNext->setEnabled(false);
+}
+
+// The group panel opens once both the installation and the operating period are typed.
+void frmDataLogger::txtInstallationID_Change()
+{
+    cmdCharContinue->setEnabled(!trimBlanks(txtInstallationID->text()).isEmpty()
+                                && !trimBlanks(txtOperatingPeriod->text()).isEmpty());
+}
+
+void frmDataLogger::txtOperatingPeriod_Change() { txtInstallationID_Change(); }
+
+void frmDataLogger::cmdCharContinue_Click() { frameCharacteristicGroup->setVisible(true); }
+
+void frmDataLogger::MSHFlexGroups_Click()
+{
+    MSHFlexGroups->setCol(0);
+    const QString group = ChosenCell(*MSHFlexGroups, 0);
+    // A failed lookup keeps the group and its row ids together as they were.
+    if (!RunLookupQuery(forms, *AdodcChars, QString::fromLatin1(contentsQuery), {lblOrganizationSelect->text(), group}))
+        return;
+    lblGroupName->setText(group);
+    MSHFlexContents->Refresh();
+    MSHFlexContents->setVisible(true);
+
+    lstFinalOut->clear();
+    MSHFlexContents->setCol(0);
+    for (int row = 1; row < MSHFlexContents->Rows(); ++row)
+        lstFinalOut->addItem(MSHFlexContents->TextMatrix(row, 0));
+    cmdConvertContinue->setEnabled(true);
+}
+
+void frmDataLogger::cmdConvertContinue_Click()
+{
+    frmDataLoggerResults& results = forms.frmDataLoggerResults();
+    // The typed installation and operating period head the logger output file.
+    results.lblInstallationIDConvert->setText(txtInstallationID->text());
+    results.lblOperatingPeriodLogConvert->setText(txtOperatingPeriod->text());
+    hide();
+    results.show();
+}
+
+void frmDataLogger::mnuExit_Click()
+{
+    hide();
+    forms.frmStart().show();
 }

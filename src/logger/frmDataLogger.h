@@ -44,8 +44,18 @@ public:
     DataControl* AdodcLogger = nullptr;
     DataControl* AdodcOperatingPeriod = nullptr;
 
+    void MSHFlexOrganization_Click();
+    void cmdLoggerNext_Click();
+    void txtInstallationID_Change();
+    void txtOperatingPeriod_Change();
+    void cmdCharContinue_Click();
+    void MSHFlexGroups_Click();
+    void cmdConvertContinue_Click();
+    void mnuExit_Click() override;
+
 private:
     void buildOrganizations();
     void buildInstallation();
     void buildGroups();
+    void connectHandlers();
 };

@@ -2,18 +2,33 @@
 
 #include "characteristics/panelrows.h"
 #include "logger/fileinfomenu.h"
+#include "logger/frmDataLogger.h"
+#include "logger/loggergrid.h"
+#include "logger/loggeroutput.h"
+#include "mainwindow/frmStart.h"
 #include "platform/controls.h"
+#include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/textfile.h"
 #include "shared/forms.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
 
 namespace {
 const char* const workingFolder = "c:\\marrowfen";
-constexpr int loggerColumns = 12;
+const char* const outputFolder = "c:\\marrowfen\\logoutfiles";
+
+QStringList entries(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts.append(list.item(i)->text());
+    return texts;
+}
 }  // namespace
 
 frmDataLoggerResults::frmDataLoggerResults(Forms& forms)
@@ -31,14 +46,29 @@ frmDataLoggerResults::frmDataLoggerResults(Forms& forms)
            {fixedText(frameEnterMoreData, QStringLiteral("Convert More Data?")), cmdEnterMoreDataYes, cmdEnterMoreDataNo});
     body()->addWidget(frameEnterMoreData);
 
-    MSFlexLog = new MSFlexGrid(this, QStringLiteral("MSFlexLog"), 0, loggerColumns);
+    MSFlexLog = new MSFlexGrid(this, QStringLiteral("MSFlexLog"), 0, loggerFieldCount);
     MSFlexLog->setFixedRows(0);
     MSFlexLog->setFixedCols(0);
     MSFlexLog->setVisible(false);
     body()->addWidget(MSFlexLog);
 
     buildUnused();
+    // The window it would open does not exist, so the entry is not offered.
+    mnuFileInfo->setVisible(false);
     resize(900, 720);
+    connectHandlers();
+}
+
+void frmDataLoggerResults::connectHandlers()
+{
+    connect(Drive1, &DriveListBox::Change, this, [this] { Drive1_Change(); });
+    connect(dirLoggerFile, &DirListBox::Change, this, [this] { dirLoggerFile_Change(); });
+    connect(dirLoggerFile, &DirListBox::Click, this, [this] { dirLoggerFile_Click(); });
+    connect(fileLogger, &FileListBox::Click, this, [this] { fileLogger_Click(); });
+    onClick(cmdView, [this] { cmdView_Click(); });
+    onClick(cmdConvert, [this] { cmdConvert_Click(); });
+    onClick(cmdEnterMoreDataYes, [this] { cmdEnterMoreDataYes_Click(); });
+    onClick(cmdEnterMoreDataNo, [this] { cmdEnterMoreDataNo_Click(); });
 }
 
 void frmDataLoggerResults::buildFileChooser()
@@ -140,4 +170,156 @@ void frmDataLoggerResults::buildUnused()
     for (QWidget* unused : std::initializer_list<QWidget*>{AutoReturn, chkManualDate, chkAutoDate, lstRows,
                                                            lblConstituentIndex, lblKValue})
         body()->addWidget(unused);
+}
+
+// --- Choosing the logger file ---------------------------------------------------------------------
+
+void frmDataLoggerResults::Drive1_Change()
+{
+    const QString drive = Drive1->Drive();
+    // The program works in c:\marrowfen; another drive opens at its root.
+    const QString workingDrive = QString::fromLatin1(workingFolder).left(2);
+    const QString folder = drive.compare(workingDrive, Qt::CaseInsensitive) == 0 ? QString::fromLatin1(workingFolder)
+                                                                                 : drive + QStringLiteral("\\");
+    if (!QDir(forms.host(folder)).exists()) {
+        showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
+        return;
+    }
+    clearNotice();
+    dirLoggerFile->setPath(folder);
+    lblSelectedFile->clear();
+    cmdView->setEnabled(false);
+}
+
+void frmDataLoggerResults::dirLoggerFile_Change()
+{
+    fileLogger->setPath(dirLoggerFile->Path());
+    lblSelectedFile->clear();
+    cmdView->setEnabled(false);
+}
+
+void frmDataLoggerResults::dirLoggerFile_Click()
+{
+    const QString clicked = dirLoggerFile->List(dirLoggerFile->ListIndex());
+    if (!clicked.isEmpty() && clicked.compare(dirLoggerFile->Path(), Qt::CaseInsensitive) != 0)
+        dirLoggerFile->setPath(clicked);
+}
+
+void frmDataLoggerResults::fileLogger_Click()
+{
+    const QString name = trimBlanks(fileLogger->FileName());
+    if (name.isEmpty())
+        return;
+    lblSelectedFile->setText(joinDrivePath(dirLoggerFile->Path(), name));
+    lblSelectedFileConverted->setText(joinDrivePath(QString::fromLatin1(outputFolder), name));
+    cmdView->setEnabled(true);
+    lstLoggerFile->clear();
+    // "Has Been Converted" speaks of a converted file only, never of one just chosen.
+    lblSelectedFileConverted->setVisible(false);
+    lblConvertedFile->setVisible(false);
+}
+
+// --- Viewing and converting ---------------------------------------------------------------------
+
+void frmDataLoggerResults::cmdView_Click()
+{
+    lstLoggerFile->clear();
+    QString error;
+    const auto lines = readTextLines(forms.host(trimBlanks(lblSelectedFile->text())), &error, TextEncoding::DataText);
+    if (!lines) {
+        showNotice(error);
+        return;
+    }
+    clearNotice();
+    lstLoggerFile->addItems(*lines);
+    cmdConvert->setEnabled(true);
+}
+
+bool frmDataLoggerResults::loadLoggerGrid()
+{
+    QString error;
+    const auto records = readLoggerRecords(forms.host(lblSelectedFile->text()), &error);
+    if (!records) {
+        showNotice(error);
+        return false;
+    }
+    fillLoggerGrid(*MSFlexLog, *records);
+    return true;
+}
+
+QList<QStringList> frmDataLoggerResults::convertedRecords()
+{
+    const QList<QStringList> records = loggerGridRecords(*MSFlexLog);
+    for (int row = 0; row < records.size(); ++row) {
+        MSFlexLog->setTextMatrix(row, 0, recordDate(records.at(row).at(0)));
+        MSFlexLog->setTextMatrix(row, 1, recordTime(records.at(row).at(1)));
+    }
+    return records;
+}
+
+void frmDataLoggerResults::cmdConvert_Click()
+{
+    const BusyPointer busy;
+    if (!loadLoggerGrid())
+        return;
+    const frmDataLogger& choice = forms.frmDataLogger();
+    const LoggerOutputHeader header{choice.lblOrganizationSelect->text(), lblInstallationIDConvert->text(),
+                                    lblOperatingPeriodLogConvert->text(), choice.lblGroupName->text(),
+                                    entries(*choice.lstFinalOut)};
+    const CommaLines output = loggerOutputLines(header, convertedRecords());
+    if (!output.ok()) {
+        showNotice(output.problem);
+        return;
+    }
+    const WriteResult written = writeTextFileWhole(forms.host(lblSelectedFileConverted->text()), output.lines);
+    if (!written.ok) {
+        showNotice(written.error);
+        return;
+    }
+    clearNotice();
+    for (QLabel* heading : {lblRowId, lblDisplayName, lblUnits, lblResult})
+        heading->setVisible(false);
+    lblSelectedFileConverted->setVisible(true);
+    lblConvertedFile->setVisible(true);
+    frameEnterMoreData->setVisible(true);
+    cmdConvert->setEnabled(false);
+    cmdView->setEnabled(false);
+}
+
+// --- "Convert More Data?" and Exit ----------------------------------------------------------------
+
+void frmDataLoggerResults::endConversion()
+{
+    cmdView->setEnabled(false);
+    for (QLabel* label : {lblSelectedFile, lblInstallationIDConvert, lblOperatingPeriodLogConvert, lblStartDateTime,
+                          lblStopDateTime, lblSelectedFileConverted})
+        label->clear();
+    lstLoggerFile->clear();
+    cmdConvert->setEnabled(false);
+    frameEnterMoreData->setVisible(false);
+    lblSelectedFileConverted->setVisible(false);
+    lblConvertedFile->setVisible(false);
+
+    frmDataLogger& choice = forms.frmDataLogger();
+    choice.lblOrganizationSelect->clear();
+    choice.lblOrgName->clear();
+    choice.cmdLoggerNext->setEnabled(false);
+    choice.frameInstallation->setVisible(false);
+    choice.frameCharacteristicGroup->setVisible(false);
+    choice.lblGroupName->clear();
+    choice.cmdConvertContinue->setEnabled(false);
+    choice.lstFinalOut->clear();
+
+    hide();
+    forms.frmStart().show();
+}
+
+void frmDataLoggerResults::cmdEnterMoreDataYes_Click() { endConversion(); }
+void frmDataLoggerResults::cmdEnterMoreDataNo_Click() { endConversion(); }
+
+void frmDataLoggerResults::mnuExit_Click()
+{
+    MSFlexLog->Clear();
+    hide();
+    forms.frmDataLogger().show();
 }

@@ -63,8 +63,25 @@ public:
 
     QAction* mnuFileInfo = nullptr;
 
+    void Drive1_Change();
+    void dirLoggerFile_Change();
+    void dirLoggerFile_Click();
+    void fileLogger_Click();
+    void cmdView_Click();
+    void cmdConvert_Click();
+    void cmdEnterMoreDataYes_Click();
+    void cmdEnterMoreDataNo_Click();
+    void mnuExit_Click() override;
+
 private:
     void buildFileChooser();
     void buildDisplay();
     void buildUnused();
+    void connectHandlers();
+    // Loads the logger file into the work grid; false (with a notice) when it cannot be read.
+    bool loadLoggerGrid();
+    // The work grid's rows, their date and time cells turned into their written forms.
+    QList<QStringList> convertedRecords();
+    // The "Convert More Data?" answers: both screens of the road start over.
+    void endConversion();
 };

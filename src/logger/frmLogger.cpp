@@ -1,12 +1,41 @@
 #include "logger/frmLogger.h"
 
 #include "characteristics/panelrows.h"
+#include "logger/frmLoggerResults.h"
+#include "logger/loggergrid.h"
+#include "logger/loggeroutput.h"
+#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
+#include "platform/flexgrid.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
+#include "shared/lookupquery.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
+
+namespace {
+const char* const organizationQuery =
+    "Select org_id, name From kvmorgan Where org_id < 'ZZZZZZZZ' Or org_id > 'ZZZZZZZZ' Order By org_id";
+
+const char* const installationQuery =
+    "Select kvradl_org_id, id_code, serial_number, model, make From kvradl Where kvradl_org_id = ?";
+
+// Every operating period of the organization's loggers, whichever installation was clicked.
+const char* const operatingPeriodQuery =
+    "Select kvropprd.log_file_name, kvropprd.start_date, kvropprd.stop_date, "
+    "kvradl.kvradl_is_number, kvradl.kvradl_org_id, kvropprd.kvropprd_is_number, "
+    "kvropprd.kvradl_org_id, kvropprd.kvradl_is_number, kvropprd.kvropprd_org_id "
+    "From kvropprd Join kvradl On kvradl.kvradl_org_id = kvropprd.kvradl_org_id "
+    "And kvradl.kvradl_is_number = kvropprd.kvradl_is_number "
+    "Where kvropprd.kvropprd_org_id = ?";
+
+const char* const groupQuery =
+    "Select kvrchgrp_org_id, kvrchgrp_is_number, id_code, name, fld_act_type_nm From kvrchgrp "
+    "Where fld_act_type_nm = 'Data Logger' And kvrchgrp_org_id = ?";
+}  // namespace
 
 frmLogger::frmLogger(Forms& forms)
     : Form(forms, {QStringLiteral("frmLogger"), QStringLiteral("Automatic Data Loggers"), Form::Texture::A, false,
@@ -21,6 +50,18 @@ frmLogger::frmLogger(Forms& forms)
     next->addWidget(cmdContinue);
     body()->addLayout(next);
     resize(820, 640);
+    connectHandlers();
+}
+
+void frmLogger::connectHandlers()
+{
+    onClick(cmdYes, [this] { cmdYes_Click(); });
+    onClick(cmdNo, [this] { cmdNo_Click(); });
+    connect(MSHFlexOrganization, &MSHFlexGrid::Click, this, [this] { MSHFlexOrganization_Click(); });
+    connect(MSHFlexADL, &MSHFlexGrid::Click, this, [this] { MSHFlexADL_Click(); });
+    connect(MSHFlexLogFile, &MSHFlexGrid::Click, this, [this] { MSHFlexLogFile_Click(); });
+    onClick(cmdBack, [this] { cmdBack_Click(); });
+    onClick(cmdContinue, [this] { cmdContinue_Click(); });
 }
 
 void frmLogger::buildQuestion()
@@ -98,17 +139,125 @@ void frmLogger::buildSummary()
 
 void frmLogger::Form_Load()
 {
-    MSHFlexOrganization->setColumnLayout({{QStringLiteral("ORG_ID"), 1800}, {QStringLiteral("NAME"), 3000}});
-    MSHFlexADL->setColumnLayout({{QStringLiteral("ID_CODE"), 1000},
-                                 {QStringLiteral("SERIAL_NUMBER"), 2000},
-                                 {QStringLiteral("MODEL")},
-                                 {QStringLiteral("MAKE")},
-                                 {QStringLiteral("KVRADL_ORG_ID")}});
-    MSHFlexLogFile->setColumnLayout({{QStringLiteral("LOG_FILE_NAME")},
-                                     {QStringLiteral("START_DATE")},
-                                     {QStringLiteral("STOP_DATE")},
-                                     {QStringLiteral("KVRADL_IS_NUMBER")},
-                                     {QStringLiteral("KVRADL_ORG_ID")},
-                                     {QStringLiteral("KVROPPRD_IS_NUMBER")},
-                                     {QStringLiteral("KVROPPRD_ORG_ID")}});
+    MSHFlexOrganization->setColumnLayout(storedColumnLayout(u"frmLogger", u"MSHFlexOrganization", {1800, 3000}));
+    MSHFlexADL->setColumnLayout(storedColumnLayout(u"frmLogger", u"MSHFlexADL", {1000, 2000}));
+    MSHFlexLogFile->setColumnLayout(storedColumnLayout(u"frmLogger", u"MSHFlexLogFile"));
+}
+
+// --- The question ---------------------------------------------------------------------------------
+
+bool frmLogger::loadLoggerGrid()
+{
+    QString error;
+    const QString path = lblSelectedFile->text();
+    const auto records = path.isEmpty() ? std::nullopt : readLoggerRecords(forms.host(path), &error);
+    if (!records) {
+        showNotice(path.isEmpty() ? QStringLiteral("No logger file is chosen.") : error);
+        return false;
+    }
+    fillLoggerGrid(*forms.frmLoggerResults().MSFlexLog, *records);
+    return true;
+}
+
+void frmLogger::cmdYes_Click()
+{
+    // The question stays while the file cannot be read.
+    if (!loadLoggerGrid())
+        return;
+    lstDetails->setVisible(false);
+    frameImport->setVisible(false);
+    lblLoggerDetails->setVisible(false);
+    frameDetails->setVisible(true);
+    FrameDetailsDisplay->setVisible(true);
+    if (RunLookupQuery(forms, *AdodcOrganization, QString::fromLatin1(organizationQuery)))
+        MSHFlexOrganization->Refresh();
+}
+
+void frmLogger::cmdNo_Click()
+{
+    hide();
+    forms.frmStart().show();
+}
+
+void frmLogger::mnuExit_Click() { cmdNo_Click(); }
+
+// --- Organization, installation and operating period ----------------------------------------------
+
+// A failed lookup leaves the choices as they were, so no grid shows another organization's rows.
+void frmLogger::MSHFlexOrganization_Click()
+{
+    const QString organization = ChosenCell(*MSHFlexOrganization, 0);
+    if (!RunLookupQuery(forms, *AdodcADL, QString::fromLatin1(installationQuery), {trimBlanks(organization)}))
+        return;
+    lblOrganization->setText(organization);
+    lblOrganizationName->setText(ChosenCell(*MSHFlexOrganization, 1));
+    lblInstallationLabel->setVisible(true);
+    MSHFlexADL->setVisible(true);
+    lblLogFileLabel->setVisible(false);
+    MSHFlexLogFile->setVisible(false);
+}
+
+void frmLogger::MSHFlexADL_Click()
+{
+    const QString installation = ChosenCell(*MSHFlexADL, 0);
+    if (!RunLookupQuery(forms, *AdodcLogFile, QString::fromLatin1(operatingPeriodQuery),
+                        {trimBlanks(lblOrganization->text())}))
+        return;
+    lblInstallationID->setText(installation);
+    lblLogFileLabel->setVisible(true);
+    MSHFlexLogFile->setVisible(true);
+}
+
+void frmLogger::MSHFlexLogFile_Click()
+{
+    lblLogFile->setText(ChosenCell(*MSHFlexLogFile, 0));
+    cmdContinue->setEnabled(true);
+}
+
+void frmLogger::cmdBack_Click()
+{
+    frameDetails->setVisible(false);
+    FrameDetailsDisplay->setVisible(false);
+    frameImport->setVisible(true);
+    lstDetails->setVisible(true);
+    lblLoggerDetails->setVisible(true);
+}
+
+// --- Continue -------------------------------------------------------------------------------------
+
+bool frmLogger::writeHeadLines()
+{
+    QString problem;
+    const QString path = groupOutputPath(forms.frmStart().lblSelectedFile->text(), &problem);
+    if (path.isEmpty()) {
+        showNotice(problem);
+        return false;
+    }
+    const CommaLines head = loggerHeadLines(lblOrganization->text(), lblInstallationID->text(), lblLogFile->text());
+    if (!head.ok()) {
+        showNotice(head.problem);
+        return false;
+    }
+    const WriteResult written = writeTextFileWhole(forms.host(path), head.lines);
+    if (!written.ok)
+        showNotice(written.error);
+    return written.ok;
+}
+
+void frmLogger::cmdContinue_Click()
+{
+    if (!writeHeadLines())
+        return;
+    frmLoggerResults& results = forms.frmLoggerResults();
+    if (!RunLookupQuery(forms, *results.AdodcCharGroup, QString::fromLatin1(groupQuery),
+                        {trimBlanks(lblOrganization->text())})) {
+        // The lookup's control sits on the hidden group screen; the user is here.
+        showNotice(results.noticeText());
+        return;
+    }
+    clearNotice();
+    results.MSHFlexCharGroup->setVisible(true);
+    results.MSFlexLog->setVisible(false);
+    hide();
+    results.show();
 }

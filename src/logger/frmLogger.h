@@ -49,8 +49,22 @@ public:
 
     QPushButton* cmdContinue = nullptr;
 
+    void cmdYes_Click();
+    void cmdNo_Click();
+    void MSHFlexOrganization_Click();
+    void MSHFlexADL_Click();
+    void MSHFlexLogFile_Click();
+    void cmdBack_Click();
+    void cmdContinue_Click();
+    void mnuExit_Click() override;
+
 private:
     void buildQuestion();
     void buildChoices();
     void buildSummary();
+    void connectHandlers();
+    // Loads the logger file into the group conversion screen's logger grid; false (with a notice) when it cannot.
+    bool loadLoggerGrid();
+    // Writes the first three lines of the logger output file; false (with a notice) when it cannot.
+    bool writeHeadLines();
 };

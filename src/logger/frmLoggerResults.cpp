@@ -1,16 +1,41 @@
 #include "logger/frmLoggerResults.h"
 
 #include "characteristics/panelrows.h"
+#include "logger/frmLogger.h"
+#include "logger/loggergrid.h"
+#include "logger/loggeroutput.h"
+#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
+#include "shared/lookupquery.h"
 
 #include <QGridLayout>
+#include <QRadioButton>
 
 namespace {
-constexpr int loggerColumns = 12;
-}
+// The row definitions of the group's members, in the members' order; the row id, name and unit
+// come first as the grid shows them.
+const char* const rowsQuery =
+    "Select kvrchdef.row_id, kvrchar.display_name, kvrchdef.uom_name, "
+    "kvrchgrp.kvrchgrp_is_number, kvrchgrp.kvrchgrp_org_id, kvrchgrp.id_code, kvrchgrp.name, "
+    "kvrchgrp.fld_act_type_nm, "
+    "kvrchdef.kvrchdef_is_number, kvrchdef.kvrchdef_org_id, kvrchdef.kvrccga_is_number, kvrchdef.kvrccga_org_id, "
+    "kvrccga.kvrccga_is_number, kvrccga.kvrccga_org_id, kvrccga.sequence_number, kvrccga.kvrchar_is_number, "
+    "kvrccga.kvrchgrp_is_number, kvrccga.kvrchgrp_org_id, "
+    "kvrchar.kvrchar_is_number "
+    "From kvrchgrp "
+    "Join kvrccga On kvrccga.kvrchgrp_is_number = kvrchgrp.kvrchgrp_is_number "
+    "And kvrccga.kvrchgrp_org_id = kvrchgrp.kvrchgrp_org_id "
+    "Join kvrchdef On kvrchdef.kvrccga_is_number = kvrccga.kvrccga_is_number "
+    "And kvrchdef.kvrchdef_org_id = kvrchgrp.kvrchgrp_org_id "
+    "Join kvrchar On kvrchar.kvrchar_is_number = kvrccga.kvrchar_is_number "
+    "Where kvrchgrp.fld_act_type_nm = 'Data Logger' And kvrchgrp.kvrchgrp_org_id = ? And kvrchgrp.id_code = ? "
+    "Order By kvrccga.sequence_number";
+}  // namespace
 
 frmLoggerResults::frmLoggerResults(Forms& forms)
     : Form(forms, {QStringLiteral("frmLoggerResults"), QStringLiteral("Data Logger Results"), Form::Texture::A, false,
@@ -19,15 +44,23 @@ frmLoggerResults::frmLoggerResults(Forms& forms)
     buildGroups();
     buildConverted();
 
-    MSFlexLog = new MSFlexGrid(this, QStringLiteral("MSFlexLog"), 0, loggerColumns);
+    MSFlexLog = new MSFlexGrid(this, QStringLiteral("MSFlexLog"), 0, loggerFieldCount);
     MSFlexLog->setFixedRows(0);
     MSFlexLog->setFixedCols(0);
     MSFlexLog->setVisible(false);
     body()->addWidget(MSFlexLog);
 
+    resize(820, 640);
+    connectHandlers();
+}
+
+void frmLoggerResults::connectHandlers()
+{
+    connect(MSHFlexCharGroup, &MSHFlexGrid::Click, this, [this] { MSHFlexCharGroup_Click(); });
     onClick(chkYes, [this] { chkYes_Click(); });
     onClick(chkNo, [this] { chkNo_Click(); });
-    resize(820, 640);
+    onClick(cmdConvert, [this] { cmdConvert_Click(); });
+    onClick(cmdContinue, [this] { cmdContinue_Click(); });
 }
 
 void frmLoggerResults::buildGroups()
@@ -37,10 +70,7 @@ void frmLoggerResults::buildGroups()
     AdodcCharGroup = new DataControl(this, QStringLiteral("AdodcCharGroup"));
     MSHFlexCharGroup = new MSHFlexGrid(frameCharacteristicGroup, QStringLiteral("MSHFlexCharGroup"));
     MSHFlexCharGroup->setDataSource(AdodcCharGroup);
-    MSHFlexCharGroup->setColumnLayout({{QStringLiteral("ID_CODE")},
-                                       {QStringLiteral("NAME")},
-                                       {QStringLiteral("KVRCHGRP_ORG_ID")},
-                                       {QStringLiteral("FLD_ACT_TYPE_NM")}});
+    MSHFlexCharGroup->setColumnLayout(storedColumnLayout(u"frmLoggerResults", u"MSHFlexCharGroup"));
     lblCharGroup = makeLabel(frameCharacteristicGroup, QStringLiteral("lblCharGroup"));
     AdodcCharacteristics = new DataControl(this, QStringLiteral("AdodcCharacteristics"));
     MSHFlexChars = new MSHFlexGrid(frameCharacteristicGroup, QStringLiteral("MSHFlexChars"));
@@ -80,11 +110,107 @@ void frmLoggerResults::buildConverted()
 
 void frmLoggerResults::Form_Load()
 {
-    MSHFlexChars->setColumnLayout(
-        {{QStringLiteral("ROW_ID"), 1800}, {QStringLiteral("DISPLAY_NAME"), 3200}, {QStringLiteral("UOM_NAME"), 2000}});
+    MSHFlexChars->setColumnLayout(storedColumnLayout(u"frmLoggerResults", u"MSHFlexChars"));
+    MSHFlexChars->setColWidth(0, 1800);
+    MSHFlexChars->setColWidth(1, 3200);
+    MSHFlexChars->setColWidth(2, 2000);
 }
 
-// Unticking a box runs these to no effect; what ticking one leads to comes
-// with the group conversion.
-void frmLoggerResults::chkYes_Click() {}
-void frmLoggerResults::chkNo_Click() {}
+// A failed lookup leaves the group and its rows as they were, so they always belong together.
+void frmLoggerResults::MSHFlexCharGroup_Click()
+{
+    const QString group = ChosenCell(*MSHFlexCharGroup, 0);
+    const QString organization = trimBlanks(forms.frmLogger().lblOrganization->text());
+    if (!RunLookupQuery(forms, *AdodcCharacteristics, QString::fromLatin1(rowsQuery),
+                        {organization, trimBlanks(group)}))
+        return;
+    lblCharGroup->setText(group);
+    MSHFlexChars->setVisible(true);
+}
+
+// Ticking one box unticks the other; unticking does nothing else.
+void frmLoggerResults::chkYes_Click()
+{
+    if (value(chkYes) == 0)
+        return;
+    setValue(chkNo, 0);
+    cmdContinue->setEnabled(true);
+}
+
+void frmLoggerResults::chkNo_Click()
+{
+    if (value(chkNo) == 0)
+        return;
+    setValue(chkYes, 0);
+    cmdContinue->setEnabled(true);
+}
+
+QStringList frmLoggerResults::rowIds() const
+{
+    QStringList ids;
+    for (int row = 1; row < MSHFlexChars->Rows(); ++row)
+        ids.append(MSHFlexChars->TextMatrix(row, 0));
+    return ids;
+}
+
+// Each Convert appends a block built from the values as loaded, so a second Convert repeats the first.
+void frmLoggerResults::cmdConvert_Click()
+{
+    QString problem;
+    const QString path = groupOutputPath(forms.frmStart().lblSelectedFile->text(), &problem);
+    if (path.isEmpty()) {
+        showNotice(problem);
+        return;
+    }
+    const CommaLines block = loggerGroupBlock(lblCharGroup->text(), rowIds(), loggerGridRecords(*MSFlexLog));
+    if (!block.ok()) {
+        showNotice(block.problem);
+        return;
+    }
+    const WriteResult written = appendTextLines(forms.host(path), block.lines);
+    if (!written.ok) {
+        showNotice(written.error);
+        return;
+    }
+    clearNotice();
+    frameConverted->setVisible(true);
+    lblConvertedFile->setText(path);
+}
+
+void frmLoggerResults::endRoad()
+{
+    cmdContinue->setEnabled(false);
+    frameConverted->setVisible(false);
+
+    frmLogger& logger = forms.frmLogger();
+    for (QLabel* label : {logger.lblInstallationID, logger.lblSelectedFile, logger.lblOrganization,
+                          logger.lblOrganizationName, logger.lblLogFile})
+        label->clear();
+    logger.cmdContinue->setEnabled(false);
+
+    frmStart& start = forms.frmStart();
+    start.lblSelectedFile->clear();
+    start.cmdView->setEnabled(false);
+    start.frameLog->setVisible(false);
+    setChosen(start.optLogYes, false);
+    setChosen(start.optLogNo, false);
+
+    hide();
+    start.show();
+}
+
+void frmLoggerResults::cmdContinue_Click()
+{
+    if (value(chkYes) == 1) {
+        endRoad();
+    } else if (value(chkNo) == 1) {
+        forms.frmStart().frameFiles->setVisible(false);
+        endRoad();
+    }
+}
+
+void frmLoggerResults::mnuExit_Click()
+{
+    hide();
+    forms.frmLogger().show();
+}

@@ -36,10 +36,18 @@ public:
     // The logger file's lines, loaded by the installation screen; never shown.
     MSFlexGrid* MSFlexLog = nullptr;
 
+    void MSHFlexCharGroup_Click();
     void chkYes_Click();
     void chkNo_Click();
+    void cmdConvert_Click();
+    void cmdContinue_Click();
+    void mnuExit_Click() override;
 
 private:
     void buildGroups();
     void buildConverted();
+    void connectHandlers();
+    QStringList rowIds() const;
+    // The closing Continue: both screens of the road start over and the main window shows.
+    void endRoad();
 };

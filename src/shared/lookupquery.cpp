@@ -20,7 +20,7 @@ constexpr int statementTimeoutSeconds = 30;
 struct StoredLayout {
     const char16_t* form;
     const char16_t* grid;
-    std::array<const char16_t*, 4> shown;  // unused places stay null
+    std::array<const char16_t*, 5> shown;  // unused places stay null
 };
 
 const std::array<StoredLayout, 23> storedLayouts = {{
@@ -38,11 +38,13 @@ const std::array<StoredLayout, 23> storedLayouts = {{
     {u"frmPreferencesSampleOption", u"MSHFlexSampleTransportation", {u"ID_CODE", u"NAME"}},
     {u"frmLogger", u"MSHFlexOrganization", {u"ORG_ID", u"NAME"}},
     {u"frmDataLogger", u"MSHFlexOrganization", {u"ORG_ID", u"NAME"}},
-    {u"frmLogger", u"MSHFlexADL", {u"ID_CODE", u"SERIAL_NUMBER", u"MODEL", u"MAKE"}},
-    {u"frmLogger", u"MSHFlexLogFile", {u"LOG_FILE_NAME", u"START_DATE", u"STOP_DATE"}},
-    {u"frmLoggerResults", u"MSHFlexCharGroup", {u"ID_CODE", u"NAME"}},
-    {u"frmDataLogger", u"MSHFlexGroups", {u"ID_CODE", u"NAME"}},
-    {u"frmLoggerResults", u"MSHFlexChars", {u"ROW_ID", u"DISPLAY_NAME", u"UOM_NAME"}},
+    {u"frmLogger", u"MSHFlexADL", {u"ID_CODE", u"SERIAL_NUMBER", u"MODEL", u"MAKE", u"KVRADL_ORG_ID"}},
+    // Shows every column of its query, whose SELECT list is in the shown order.
+    {u"frmLogger", u"MSHFlexLogFile", {}},
+    {u"frmLoggerResults", u"MSHFlexCharGroup", {u"ID_CODE", u"NAME", u"KVRCHGRP_ORG_ID", u"FLD_ACT_TYPE_NM"}},
+    {u"frmDataLogger", u"MSHFlexGroups", {u"ID_CODE", u"NAME", u"KVRCHGRP_ORG_ID", u"FLD_ACT_TYPE_NM"}},
+    // Shows every column of its query: row id, name and unit first, then the rest.
+    {u"frmLoggerResults", u"MSHFlexChars", {}},
     {u"frmDataLogger", u"MSHFlexContents", {u"ROW_ID", u"DISPLAY_NAME", u"UOM_NAME", u"SMPL_FRAC_TYPE_NM"}},
     {u"frmCharacteristicDetails", u"MSHFlexUOM", {u"SHORT_FORM_NAME", u"DESCRIPTION_TEXT"}},
     {u"frmCharacteristicDetails", u"MSHFlexSource", {u"SOURCE_ACR", u"SOURCE_NAME"}},

@@ -100,28 +100,35 @@ TEST_F(CharacteristicScreens, PickingAFileEnablesViewAndAnotherFolderForgetsIt)
     EXPECT_FALSE(source.cmdView->isEnabled());
 }
 
-TEST_F(CharacteristicScreens, TranslationScreenIsStoredAsTheSearchCycleStarts)
+TEST_F(CharacteristicScreens, TranslationScreensAreStoredAsTheSearchCycleStarts)
 {
+    for (TranslationScreen* screen :
+         {static_cast<TranslationScreen*>(&forms().frmCharacteristics()),
+          static_cast<TranslationScreen*>(&forms().frmSubjectTaxon())}) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        expectStored(*screen, {
+                                  {"frameInstructions", shown, enabled},
+                                  {"frameFile", shown, enabled},
+                                  {"lblFile", shown, enabled, ""},
+                                  {"frameOptions", hidden, enabled, "Enter Search String"},
+                                  {"cmdDisplay", shown, disabled, "Search"},
+                                  {"frameMatch", hidden, enabled, "Search Characteristic Name Matches"},
+                                  {"frameTranslate", hidden, enabled},
+                                  {"cmdChange", shown, disabled, "Translate To =>"},
+                                  {"cmdYes", shown, disabled, "Yes"},
+                                  {"cmdNo", shown, disabled, "No"},
+                                  {"frameAutoTranslate", hidden, enabled},
+                                  {"cmdNext", shown, enabled, "Next =>"},
+                              });
+    }
     frmCharacteristics& translation = forms().frmCharacteristics();
-    expectStored(translation,
-                 {
-                     {"frameInstructions", shown, enabled},
-                     {"frameFile", shown, enabled},
-                     {"lblFile", shown, enabled, ""},
-                     {"frameOptions", hidden, enabled, "Enter Search String"},
-                     {"cmdDisplay", shown, disabled, "Search"},
-                     {"frameMatch", hidden, enabled, "Search Characteristic Name Matches"},
-                     {"frameTranslate", hidden, enabled, "Translate to Vantir Characteristic Name"},
-                     {"cmdChange", shown, disabled, "Translate To =>"},
-                     {"cmdYes", shown, disabled, "Yes"},
-                     {"cmdNo", shown, disabled, "No"},
-                     {"frameAutoTranslate", hidden, enabled},
-                     {"frameTaxa", hidden, enabled, "Select Search Filter"},
-                     {"chkNoTaxa", shown, enabled, "Exclude Taxa From Search"},
-                     {"chkTaxa", shown, enabled, "Taxa Only Search"},
-                     {"lblCharacteristics", hidden, enabled, ""},
-                     {"cmdNext", shown, enabled, "Next =>"},
-                 });
+    expectStored(translation, {
+                                  {"frameTranslate", hidden, enabled, "Translate to Vantir Characteristic Name"},
+                                  {"frameTaxa", hidden, enabled, "Select Search Filter"},
+                                  {"chkNoTaxa", shown, enabled, "Exclude Taxa From Search"},
+                                  {"chkTaxa", shown, enabled, "Taxa Only Search"},
+                                  {"lblCharacteristics", hidden, enabled, ""},
+                              });
     EXPECT_EQ(translation.lstCharacteristics->count(), 0);
     EXPECT_FALSE(translation.lstCharacteristics->isSortingEnabled());
     EXPECT_EQ(translation.cmbCharacteristics->dataSource(), translation.AdodcCharacteristics);

@@ -123,6 +123,16 @@ protected:
         click(screen().cmdFormatConfirm);
     }
 
+    // The whole road for a KOV configuration with every column mapped, to the closing panel.
+    void convertEveryColumnForKov(const QString& name, const QString& filler)
+    {
+        viewFile(name);
+        chooseKov();
+        createOutputAndFill(filler);
+        mapEveryColumn();
+        chooseFirstRowAndConvert();
+    }
+
     QByteArray output(const QString& name) const { return readFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name); }
 };
 
@@ -155,11 +165,7 @@ TEST_F(ConvertRoad, AttachedConfigurationFromViewFileToTheClosingPanel)
 
 TEST_F(ConvertRoad, KovConfigurationFromViewFileToTheClosingPanel)
 {
-    viewFile(QStringLiteral("lake-survey.txt"));
-    chooseKov();
-    createOutputAndFill(QStringLiteral("WQ"));
-    mapEveryColumn();
-    chooseFirstRowAndConvert();
+    convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QStringLiteral("WQ"));
 
     EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
     EXPECT_EQ(screen().lblConverted->text(), kConverted);
@@ -167,11 +173,7 @@ TEST_F(ConvertRoad, KovConfigurationFromViewFileToTheClosingPanel)
 
 TEST_F(ConvertRoad, ClosingPanelOffersConfirmOnlyOnceAChoiceIsMade)
 {
-    viewFile(QStringLiteral("lake-survey.txt"));
-    chooseKov();
-    createOutputAndFill(QString());
-    mapEveryColumn();
-    chooseFirstRowAndConvert();
+    convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QString());
     frmImportFileDisplay& s = screen();
     ASSERT_FALSE(s.cmdConfirm->isEnabled());
 
@@ -189,11 +191,7 @@ TEST_F(ConvertRoad, ClosingPanelOffersConfirmOnlyOnceAChoiceIsMade)
 
 TEST_F(ConvertRoad, ConvertAnotherFileKeepsTheMappingForTheNextFile)
 {
-    viewFile(QStringLiteral("lake-survey.txt"));
-    chooseKov();
-    createOutputAndFill(QStringLiteral("WQ"));
-    mapEveryColumn();
-    chooseFirstRowAndConvert();
+    convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QStringLiteral("WQ"));
     setChosen(screen().optAnotherFile, true);
     click(screen().cmdConfirm);
 
@@ -234,11 +232,7 @@ TEST_F(ConvertRoad, ConvertAnotherFileKeepsTheMappingForTheNextFile)
 
 TEST_F(ConvertRoad, QuitThenANewConversionCarriesNothingOfTheOldMapping)
 {
-    viewFile(QStringLiteral("lake-survey.txt"));
-    chooseKov();
-    createOutputAndFill(QStringLiteral("WQ"));
-    mapEveryColumn();
-    chooseFirstRowAndConvert();
+    convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QStringLiteral("WQ"));
     setChosen(screen().optQuit, true);
     click(screen().cmdConfirm);
     EXPECT_TRUE(start().frameFiles->isHidden());

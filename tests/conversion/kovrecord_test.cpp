@@ -84,10 +84,10 @@ TEST(KovActivityId, TakesTheCellOrTheFillerAndCounter)
 TEST(KovActivityValues, TrimsTheConfigurationButNotTheTrip)
 {
     KovConfiguration configuration;
-    configuration.trip = " T1 ";
-    configuration.timeZone = " PST ";
-    configuration.projectId = " P1/P2 ";
-    configuration.depthUnits = " ft";
+    configuration.labels.trip = " T1 ";
+    configuration.labels.timeZone = " PST ";
+    configuration.labels.projectId = " P1/P2 ";
+    configuration.labels.depthUnits = " ft";
     const KovActivityValues values = kovActivityValues(configuration);
     EXPECT_EQ(values.trip, " T1 ");
     EXPECT_EQ(values.timeZone, "PST");
@@ -119,16 +119,16 @@ const CharacteristicDetails kLead =
 KovConfiguration workedConfiguration()
 {
     KovConfiguration c;
-    c.timeZone = "PST";
-    c.activityCategory = "Routine Sample";
-    c.activityType = "Sample";
-    c.medium = "Water";
-    c.sampleCollectionProcedure = "GRAB1";
-    c.fieldGear = "BUCKET";
-    c.gearConfiguration = "CFG1";
-    c.sampleTransport = "ICE";
-    c.projectId = "PRJ1";
-    c.depthUnits = "ft";
+    c.labels.timeZone = "PST";
+    c.labels.activityCategory = "Routine Sample";
+    c.labels.activityType = "Sample";
+    c.labels.medium = "Water";
+    c.labels.sampleCollectionProcedure = "GRAB1";
+    c.labels.fieldGear = "BUCKET";
+    c.labels.gearConfiguration = "CFG1";
+    c.labels.sampleTransport = "ICE";
+    c.labels.projectId = "PRJ1";
+    c.labels.depthUnits = "ft";
     return c;
 }
 
@@ -171,6 +171,21 @@ public:
     void details(const QList<CharacteristicDetails>& lines)
     {
         ASSERT_TRUE(writeCharacteristicDetailsFile(input.detailsFilePath, lines).ok);
+    }
+
+    // Station 0, date 1, results from the column given, data from row 1; nothing else.
+    void resultsFrom(int firstResultsColumn)
+    {
+        input.mapping = KovColumnMapping();
+        input.mapping.date = 1;
+        input.mapping.firstResultsColumn = firstResultsColumn;
+        input.mapping.firstDataRow = 1;
+    }
+    // No filler and an empty configuration: only the grid's values show in the records.
+    void plainConfiguration()
+    {
+        input.activityIdFiller.clear();
+        input.configuration = KovConfiguration();
     }
 
     KovConversionResult convert()
@@ -281,12 +296,8 @@ TEST_F(KovConversion, RecordFieldsFollowTheRowRules)
 
 TEST_F(KovConversion, TimeIsPaddedInTheGridAndTheRecord)
 {
-    KovColumnMapping m;
-    m.date = 1;
-    m.time = 2;
-    m.firstResultsColumn = 7;
-    m.firstDataRow = 1;
-    input.mapping = m;
+    resultsFrom(7);
+    input.mapping.time = 2;
     details({characteristic({"X"})});
     rows({kHeadings, "A\td\t930\t\t\t\t\t1", "B\td\t1:30\t\t\t\t\t2", "C\td\t9\t\t\t\t\t3"});
 
@@ -303,13 +314,8 @@ TEST_F(KovConversion, TimeIsPaddedInTheGridAndTheRecord)
 
 TEST_F(KovConversion, ResultsArePairedWithCharacteristicLinesByPosition)
 {
-    KovColumnMapping m;
-    m.date = 1;
-    m.firstResultsColumn = 2;
-    m.firstDataRow = 1;
-    input.mapping = m;
-    input.activityIdFiller.clear();
-    input.configuration = KovConfiguration();
+    resultsFrom(2);
+    plainConfiguration();
     // Line 2 is all blanks; there is no line for column 5; order is row then column.
     details({characteristic({"Lead"}), CharacteristicDetails(), characteristic({"Zinc", "", "", "mg/l"})});
     rows({"S\tD\tLead\tblank\tZinc\tCopper", "A\td\t1\t2\t3\t4", "B\td\t5\t\t7\t8"});
@@ -327,11 +333,7 @@ TEST_F(KovConversion, ResultsArePairedWithCharacteristicLinesByPosition)
 
 TEST_F(KovConversion, SurplusCharacteristicLinesPairWithNothing)
 {
-    KovColumnMapping m;
-    m.date = 1;
-    m.firstResultsColumn = 2;
-    m.firstDataRow = 1;
-    input.mapping = m;
+    resultsFrom(2);
     input.columnCount = 3;  // the grid's last column is 2
     details({characteristic({"Lead"}), characteristic({"Zinc"})});
     rows({"S\tD\tLead", "A\td\t1\t2"});
@@ -346,13 +348,8 @@ TEST_F(KovConversion, SurplusCharacteristicLinesPairWithNothing)
 TEST_F(KovConversion, DetailsAreReadOverTheirWholeRoom)
 {
     // Values that fill their columns are kept whole, as the one details reader reads them.
-    KovColumnMapping m;
-    m.date = 1;
-    m.firstResultsColumn = 2;
-    m.firstDataRow = 1;
-    input.mapping = m;
-    input.activityIdFiller.clear();
-    input.configuration = KovConfiguration();
+    resultsFrom(2);
+    plainConfiguration();
     details({characteristic({"Nitrogen, Kjeldahl, total (organic and ammonia) as N, water", "STANDARD-METH.",
                              "SM 4500-NORG B(20)", "ug/kg(dry)", "Settleable", "Estimated Value",
                              "Standard Deviation", "Ash-free Dry", "103-105 deg C Oven", "120 Minute", "LABCODE-10",
@@ -369,7 +366,7 @@ TEST_F(KovConversion, DetailsAreReadOverTheirWholeRoom)
 TEST_F(KovConversion, KovConfigurationLeavesTheActivityToKovAndNamesByHeading)
 {
     input.configuration.forKovConfiguration = true;
-    input.configuration.trip = " TRIP7 ";
+    input.configuration.labels.trip = " TRIP7 ";
     input.detailsFilePath = dir.filePath("no such file.txt");  // not read for a KOV configuration
     rows({"Station\tDate\tTime\tSample\tDepth\tNotes\tCollector\t pH Field \t\tLead",
           "ST-01\t06/14/2005\t930\t\t1.5\tclear\tCrew A\t7.2\t5\t>2000"});
@@ -416,7 +413,7 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
          "Row 2, column 7: The character"},
         {"~ in the filler", [&](KovConversion& t) { t.input.activityIdFiller = "W~Q"; t.rows({kHeadings, row1}); },
          "The activity id filler: The value holds \"~\""},
-        {"~ in the trip", [&](KovConversion& t) { t.input.configuration.trip = "T~1"; t.rows({kHeadings, row1}); },
+        {"~ in the trip", [&](KovConversion& t) { t.input.configuration.labels.trip = "T~1"; t.rows({kHeadings, row1}); },
          "The configuration's trip: The value holds \"~\""},
         {"~ in a characteristic line",
          [&](KovConversion& t) {
@@ -473,7 +470,7 @@ TEST_F(KovConversion, ValuesThatAreNotWrittenAreNotChecked)
 {
     // Row 2 has no result, so its station is never written; the depth unit goes unwritten without a depth column.
     input.mapping.depth.reset();
-    input.configuration.depthUnits = "f~t";
+    input.configuration.labels.depthUnits = "f~t";
     rows({kHeadings, "ST-01\td\t\t\t\t\t\t7", "ST~02\td\t\t\t\t\t\t \t "});
     details({kPh});
 

@@ -117,12 +117,15 @@ TEST_F(LoggerScreens, GroupConversionScreenIsStoredAtTheGroupChoice)
 
 TEST_F(LoggerScreens, UntickingTheAnswerBoxesChangesNothingElse)
 {
-    frmLoggerResults& results = forms().frmLoggerResults();
-    for (QCheckBox* box : {results.chkYes, results.chkNo}) {
-        SCOPED_TRACE(box->objectName().toStdString());
-        setValue(box, 1);
-        setValue(box, 0);
-        EXPECT_FALSE(results.cmdContinue->isEnabled());
+    for (auto box : {&frmLoggerResults::chkYes, &frmLoggerResults::chkNo}) {
+        Forms fresh(root.path(), dataSource);
+        frmLoggerResults& results = fresh.frmLoggerResults();
+        SCOPED_TRACE((results.*box)->objectName().toStdString());
+        setValue(results.*box, 1);
+        ASSERT_TRUE(results.cmdContinue->isEnabled());
+        // Continue stays enabled with neither box ticked.
+        setValue(results.*box, 0);
+        EXPECT_TRUE(results.cmdContinue->isEnabled());
         EXPECT_TRUE(results.frameConverted->isHidden());
         EXPECT_EQ(value(results.chkYes) + value(results.chkNo), 0);
     }

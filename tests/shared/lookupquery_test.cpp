@@ -291,13 +291,14 @@ TEST_F(LookupQueryTest, FailureIsNoticedWithoutThePassword)
 TEST(StoredColumnLayout, NamesTheShownColumnsWithTheGivenWidths)
 {
     const QList<BoundColumn> adl = storedColumnLayout(u"frmLogger", u"MSHFlexADL", {1200, 1500});
-    ASSERT_EQ(adl.size(), 4);
+    ASSERT_EQ(adl.size(), 5);
     EXPECT_EQ(adl[0].name, QStringLiteral("ID_CODE"));
     EXPECT_EQ(adl[0].widthTwips, 1200);
     EXPECT_EQ(adl[1].name, QStringLiteral("SERIAL_NUMBER"));
     EXPECT_EQ(adl[1].widthTwips, 1500);
     EXPECT_EQ(adl[3].name, QStringLiteral("MAKE"));
     EXPECT_EQ(adl[3].widthTwips, 0);
+    EXPECT_EQ(adl[4].name, QStringLiteral("KVRADL_ORG_ID"));
 
     struct Case {
         const char16_t* form;
@@ -305,7 +306,7 @@ TEST(StoredColumnLayout, NamesTheShownColumnsWithTheGivenWidths)
         qsizetype shown;
     };
     for (const Case& c : {Case{u"frmPreferencesSampleOption", u"MSHFlexProjects", 2}, Case{u"frmDataLogger", u"MSHFlexContents", 4},
-                          Case{u"frmLoggerResults", u"MSHFlexChars", 3}, Case{u"frmImport", u"MSHFlexCharacteristics", 0},
+                          Case{u"frmLoggerResults", u"MSHFlexChars", 0}, Case{u"frmImport", u"MSHFlexCharacteristics", 0},
                           Case{u"frmPreferencesSamples", u"MSHFlexGear", 0}, Case{u"frmStart", u"MSHFlexNothing", 0}})
         EXPECT_EQ(storedColumnLayout(c.form, c.grid).size(), c.shown) << QString::fromUtf16(c.grid).toStdString();
 }

@@ -1,0 +1,511 @@
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "characteristics/frmSubjectTaxon.h"
+#include "characteristics/translationtest.h"
+#include "configuration/frmPreferences.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "platform/controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+class Translation : public TranslationTest {
+protected:
+    frmCharacteristics& screen() { return forms().frmCharacteristics(); }
+
+    // What the conversion screen's hand-over leaves: the names in the list and the table.
+    void handOver(const QStringList& names)
+    {
+        screen().lstCharacteristics->clear();
+        screen().lstCharacteristics->addItems(names);
+        fillTable(screen(), names);
+        screen().show();
+    }
+
+    // A user's click on an entry of the name list.
+    void clickEntry(int index)
+    {
+        QListWidget* list = screen().lstCharacteristics;
+        list->setCurrentRow(index);
+        emit list->itemClicked(list->item(index));
+    }
+
+    QStringList entries()
+    {
+        QStringList texts;
+        for (int i = 0; i < screen().lstCharacteristics->count(); ++i)
+            texts << screen().lstCharacteristics->item(i)->text();
+        return texts;
+    }
+
+    QList<QGroupBox*> shownPanels()
+    {
+        frmCharacteristics& s = screen();
+        QList<QGroupBox*> shown;
+        for (QGroupBox* panel : {s.frameOptions, s.frameMatch, s.frameTranslate, s.frameAutoTranslate, s.frameTaxa})
+            if (!panel->isHidden())
+                shown << panel;
+        return shown;
+    }
+};
+
+// ---- Picks ----
+
+TEST_F(Translation, APickFromTheTableStartsTheSearchForItsTrimmedName)
+{
+    handOver({"pH", " Lead total ", "Zinc"});
+    frmCharacteristics& s = screen();
+    for (QGroupBox* panel : {s.frameMatch, s.frameTranslate, s.frameAutoTranslate, s.frameTaxa})
+        panel->show();
+    s.lblChange->setText("Lead");
+    s.cmbCharacteristics->setText("Lead");
+
+    clickRow(s, 1);
+
+    EXPECT_EQ(s.txtCharacteristic->text(), "Lead total");
+    EXPECT_EQ(s.lblCharacteristics->text(), "Lead total");
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "Lead total");
+    EXPECT_EQ(s.lblChange->text(), "");
+    EXPECT_EQ(s.cmbCharacteristics->Text(), "");
+    EXPECT_EQ(shownPanels(), QList<QGroupBox*>{s.frameOptions});
+    EXPECT_TRUE(s.cmdDisplay->isEnabled());
+    EXPECT_EQ(value(s.chkNoTaxa), 1);
+    EXPECT_EQ(value(s.chkTaxa), 0);
+    EXPECT_EQ(translations(s), (QStringList{"", "", ""}));
+}
+
+TEST_F(Translation, APickFromTheListTakesTheNameUpperCasedAndChangesNothingElse)
+{
+    handOver({"pH", " Lead total "});
+    frmCharacteristics& s = screen();
+    s.frameTranslate->show();
+    s.lblChange->setText("Zinc");
+    s.cmbCharacteristics->setText("Zinc");
+
+    clickEntry(1);
+
+    EXPECT_EQ(s.txtCharacteristic->text(), "LEAD TOTAL");
+    EXPECT_EQ(s.lblCharacteristics->text(), "LEAD TOTAL");
+    EXPECT_FALSE(s.frameOptions->isHidden());
+    // A pick from the list before any pick from the table leaves "Search" disabled.
+    EXPECT_FALSE(s.cmdDisplay->isEnabled());
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "");
+    EXPECT_EQ(s.lblChange->text(), "Zinc");
+    EXPECT_EQ(s.cmbCharacteristics->Text(), "Zinc");
+    EXPECT_FALSE(s.frameTranslate->isHidden());
+    EXPECT_EQ(value(s.chkNoTaxa), 0);
+}
+
+TEST_F(Translation, AClickOnAnEmptyTableChangesNothing)
+{
+    handOver({});
+    clickRow(screen(), 0);
+    EXPECT_TRUE(shownPanels().isEmpty());
+    EXPECT_FALSE(screen().cmdDisplay->isEnabled());
+    EXPECT_EQ(screen().txtCharacteristic->text(), "");
+}
+
+// ---- Translate, Yes and No ----
+
+TEST_F(Translation, AChosenMatchIsAcceptedThroughTranslateAndYes)
+{
+    handOver({"Lead", "Zinc"});
+    frmCharacteristics& s = screen();
+    s.cmdNext->setEnabled(false);
+    clickRow(s, 0);
+
+    typeMatch(s, "  Lead, total  ");
+    EXPECT_EQ(s.lblChange->text(), "  Lead, total  ");
+    EXPECT_TRUE(s.cmdChange->isEnabled());
+    EXPECT_FALSE(s.frameTranslate->isHidden());
+
+    QTest::mouseClick(s.cmdChange, Qt::LeftButton);
+    EXPECT_TRUE(s.cmdYes->isEnabled());
+    EXPECT_TRUE(s.cmdNo->isEnabled());
+    EXPECT_FALSE(s.cmdChange->isEnabled());
+
+    QTest::mouseClick(s.cmdYes, Qt::LeftButton);
+    EXPECT_EQ(translations(s), (QStringList{"Lead, total", ""}));
+    EXPECT_TRUE(s.cmdNext->isEnabled());
+    EXPECT_FALSE(s.cmdYes->isEnabled());
+    EXPECT_FALSE(s.cmdNo->isEnabled());
+    EXPECT_FALSE(s.cmdChange->isEnabled());
+    EXPECT_FALSE(s.frameTranslate->isHidden());
+}
+
+TEST_F(Translation, NoWritesNothingAndOffersTranslateAgainOnBothScreens)
+{
+    handOver({"Lead"});
+    fillTable(forms().frmSubjectTaxon(), {"Lead"});
+    for (TranslationScreen* s :
+         {static_cast<TranslationScreen*>(&screen()), static_cast<TranslationScreen*>(&forms().frmSubjectTaxon())}) {
+        SCOPED_TRACE(s->objectName().toStdString());
+        clickRow(*s, 0);
+        typeMatch(*s, "Lead, total");
+        QTest::mouseClick(s->cmdChange, Qt::LeftButton);
+
+        QTest::mouseClick(s->cmdNo, Qt::LeftButton);
+
+        EXPECT_FALSE(s->cmdYes->isEnabled());
+        EXPECT_FALSE(s->cmdNo->isEnabled());
+        EXPECT_TRUE(s->cmdChange->isEnabled());
+        EXPECT_EQ(translations(*s), QStringList{""});
+    }
+    EXPECT_EQ(entries(), QStringList{"Lead"});
+}
+
+TEST_F(Translation, OneAcceptanceTranslatesEveryRowAndEntryOfTheName)
+{
+    handOver({"LEAD", "X", "LEAD", "Lead"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    typeMatch(s, "Lead, total");
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), (QStringList{"Lead, total", "", "Lead, total", ""}));
+    // The list compares its entries upper-cased.
+    EXPECT_EQ(entries(), (QStringList{"*Lead, total", "X", "*Lead, total", "*Lead, total"}));
+}
+
+TEST_F(Translation, ANameWithLowerCaseLettersIsTranslatedOnOneSideOnly)
+{
+    handOver({"Lead", "Zinc"});
+    frmCharacteristics& s = screen();
+
+    // Picked from the table: the row is translated, the entry is not marked.
+    clickRow(s, 0);
+    typeMatch(s, "Lead, total");
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), (QStringList{"Lead, total", ""}));
+    EXPECT_EQ(entries(), (QStringList{"Lead", "Zinc"}));
+
+    // Picked from the list: the entry is marked, the row keeps its old translation.
+    clickEntry(0);
+    typeMatch(s, "Lead, dissolved");
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), (QStringList{"Lead, total", ""}));
+    EXPECT_EQ(entries(), (QStringList{"*Lead, dissolved", "Zinc"}));
+
+    // Translated again from the table: column 1 is overwritten, the marked entry stays.
+    clickRow(s, 0);
+    typeMatch(s, "Lead, suspended");
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), (QStringList{"Lead, suspended", ""}));
+    EXPECT_EQ(entries(), (QStringList{"*Lead, dissolved", "Zinc"}));
+}
+
+TEST_F(Translation, AcceptingAnEmptyMatchEmptiesTheTranslation)
+{
+    handOver({"ZINC"});
+    frmCharacteristics& s = screen();
+    s.MSFlexChar->setTextMatrix(0, 1, "Zinc");
+    clickRow(s, 0);
+    typeMatch(s, "");
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), QStringList{""});
+    EXPECT_EQ(entries(), QStringList{"*"});
+}
+
+// ---- The pH shortcut ----
+
+TEST_F(Translation, APhSearchRunsNoQueryAndAcceptsTheDisplayForm)
+{
+    dataSource = QStringLiteral("no_such_data_source");  // any query would fail with a notice
+    for (const char* typed : {"pH", "ph", "Ph", "PH", "  ph "}) {
+        SCOPED_TRACE(typed);
+        registry.reset();
+        handOver({"PH", "Lead", "PH"});
+        frmCharacteristics& s = screen();
+        clickRow(s, 0);
+        s.txtCharacteristic->setText(typed);
+        s.cmbCharacteristics->setText("Lead, total");  // a match value of an earlier search
+
+        search(s);
+
+        EXPECT_EQ(s.txtCharacteristic->text(), QString::fromLatin1(typed).toUpper());
+        EXPECT_EQ(s.lblChange->text(), "pH");
+        EXPECT_FALSE(s.frameTranslate->isHidden());
+        EXPECT_TRUE(s.frameMatch->isHidden());
+        EXPECT_TRUE(s.cmdChange->isEnabled());
+        EXPECT_TRUE(s.cmdDisplay->isEnabled());
+        EXPECT_EQ(s.AdodcCharacteristics->recordSource(), "");
+        EXPECT_EQ(s.noticeText(), "");
+
+        translateAndAccept(s);
+        EXPECT_EQ(translations(s), (QStringList{"pH", "", "pH"}));
+        EXPECT_EQ(entries(), (QStringList{"*pH", "Lead", "*pH"}));
+    }
+}
+
+// ---- Searches in Vantir ----
+
+TEST_F(Translation, ASearchListsTheMatchingCharacteristicsByDisplayName)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    handOver({"Water temp"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    s.txtCharacteristic->setText(" temperature ");
+    s.cmdChange->setEnabled(true);
+
+    search(s);
+
+    EXPECT_EQ(s.txtCharacteristic->text(), " TEMPERATURE ");
+    EXPECT_EQ(matches(s), (QStringList{"Temperature, air", "Temperature, water"}));
+    EXPECT_FALSE(s.frameMatch->isHidden());
+    EXPECT_FALSE(s.cmbCharacteristics->isHidden());
+    EXPECT_TRUE(s.frameAutoTranslate->isHidden());
+    EXPECT_TRUE(s.frameTranslate->isHidden());
+    EXPECT_FALSE(s.cmdChange->isEnabled());
+    EXPECT_EQ(s.noticeText(), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(translations(s), QStringList{""});
+
+    chooseMatch(s, "Temperature, water");
+    EXPECT_EQ(s.lblChange->text(), "Temperature, water");
+    EXPECT_FALSE(s.frameTranslate->isHidden());
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), QStringList{"Temperature, water"});
+}
+
+TEST_F(Translation, SearchesLeaveOutTaxaAndUntypedCharacteristicsAndKeepWildcards)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    const struct {
+        const char* text;
+        QStringList found;
+    } cases[] = {
+        // Everything that is typed and not a taxon: no "Weather comment", no "Physa gyrina".
+        {"", {"Chlorophyll a, corrected for pheophytin", "Coliformes fécaux", "Depth, Secchi disk depth",
+              "Dissolved oxygen (DO)", "Dissolved oxygen saturation, %", "Hilsenhoff's biotic index",
+              "Lake O'Fallon water level, % of full pool", "Nitrogen, Kjeldahl", "Phosphorus, total",
+              "Phosphorus, orthophosphate as P, dissolved, filtered onsite", "Silt and clay, % finer than 0.063 mm",
+              "Specific conductance", "Stream flow, instantaneous", "Temperature, air", "Temperature, water",
+              "Turbidity", "pH"}},
+        {"weather", {}},
+        {"gyrina", {}},
+        {"n, %", {"Dissolved oxygen saturation, %", "Nitrogen, Kjeldahl"}},
+        {"o_f", {"Hilsenhoff's biotic index", "Lake O'Fallon water level, % of full pool"}},
+        {"fécaux", {"Coliformes fécaux"}},
+        {"o'fallon", {"Lake O'Fallon water level, % of full pool"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        registry.reset();
+        logOn();
+        handOver({"Anything"});
+        frmCharacteristics& s = screen();
+        clickRow(s, 0);
+        s.txtCharacteristic->setText(QString::fromUtf8(c.text));
+        search(s);
+        QStringList expected = c.found;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(matches(s), expected);
+        EXPECT_EQ(s.noticeText(), "");
+    }
+}
+
+TEST_F(Translation, SearchesTrimTheLogonCredentials)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn("  " + testdb::user() + " ", " " + testdb::password() + "  ");
+    handOver({"Turbidity x"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    s.txtCharacteristic->setText("turbidity");
+    search(s);
+    EXPECT_EQ(s.noticeText(), "");
+    EXPECT_EQ(matches(s), QStringList{"Turbidity"});
+    EXPECT_EQ(s.AdodcCharacteristics->userName(), testdb::user());
+}
+
+TEST_F(Translation, AMatchThatIsTheNameItselfIsTranslatedAutomatically)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    const struct {
+        const char* name;
+        const char* typed;  // search text edited after the pick; empty keeps the name
+    } cases[] = {
+        {"Turbidity", ""},
+        {" Turbidity ", ""},
+        // Among several matches the list opens on the one that is the name.
+        {"Temperature, air", "temperature"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.reset();
+        logOn();
+        const QString name = QString::fromLatin1(c.name);
+        handOver({name, "Zinc", name});
+        frmCharacteristics& s = screen();
+        s.cmdNext->setEnabled(false);
+        clickRow(s, 0);
+        if (*c.typed)
+            s.txtCharacteristic->setText(c.typed);
+        s.cmdYes->setEnabled(true);
+        s.cmdNo->setEnabled(true);
+
+        search(s);
+
+        const QString vantirName = name.trimmed();
+        EXPECT_EQ(s.lblChange->text(), vantirName);
+        EXPECT_FALSE(s.frameAutoTranslate->isHidden());
+        EXPECT_TRUE(s.frameMatch->isHidden());
+        EXPECT_TRUE(s.frameTranslate->isHidden());
+        EXPECT_EQ(translations(s), (QStringList{vantirName, "", vantirName}));
+        EXPECT_TRUE(s.cmdNext->isEnabled());
+        EXPECT_FALSE(s.cmdYes->isEnabled());
+        EXPECT_FALSE(s.cmdNo->isEnabled());
+        EXPECT_FALSE(s.cmdChange->isEnabled());
+    }
+}
+
+TEST_F(Translation, AutomaticTranslationComparesWithTheNameLastPickedFromTheTable)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    handOver({"Turbidity", "Lead"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    clickEntry(1);  // the selected name becomes "LEAD"; the reference name stays "Turbidity"
+    s.txtCharacteristic->setText("turbidity");
+    search(s);
+
+    EXPECT_FALSE(s.frameAutoTranslate->isHidden());
+    EXPECT_EQ(entries(), (QStringList{"Turbidity", "*Turbidity"}));
+    // The table compares "Lead" with "LEAD": no row is translated.
+    EXPECT_EQ(translations(s), (QStringList{"", ""}));
+}
+
+TEST_F(Translation, ASearchWithoutMatchesShowsAnEmptyList)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    handOver({"Mercury"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    search(s);
+    EXPECT_EQ(s.cmbCharacteristics->count(), 0);
+    EXPECT_FALSE(s.frameMatch->isHidden());
+    EXPECT_TRUE(s.frameAutoTranslate->isHidden());
+    EXPECT_EQ(translations(s), QStringList{""});
+}
+
+TEST_F(Translation, AFailedSearchIsReportedAndTheScreenStaysAsItWas)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    handOver({"Temp"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    s.txtCharacteristic->setText("temperature");
+    search(s);
+    chooseMatch(s, "Temperature, air");
+    ASSERT_TRUE(s.cmdChange->isEnabled());
+
+    const QString wrong = QStringLiteral("wrong-password-7");
+    logOn(testdb::user(), wrong);
+    s.txtCharacteristic->setText("turbidity");
+    search(s);
+
+    EXPECT_FALSE(s.noticeText().isEmpty());
+    EXPECT_FALSE(s.noticeText().contains(wrong));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(matches(s), (QStringList{"Temperature, air", "Temperature, water"}));
+    EXPECT_EQ(s.lblChange->text(), "Temperature, air");
+    EXPECT_TRUE(s.cmdChange->isEnabled());
+    EXPECT_FALSE(s.frameMatch->isHidden());
+    EXPECT_FALSE(s.frameTranslate->isHidden());
+    EXPECT_TRUE(s.frameAutoTranslate->isHidden());
+
+    // The next search that succeeds takes the notice away.
+    logOn();
+    search(s);
+    EXPECT_EQ(s.noticeText(), "");
+    EXPECT_EQ(matches(s), QStringList{"Turbidity"});
+}
+
+// ---- Exit and Next ----
+
+TEST_F(Translation, ExitGoesBackToTheSourceScreenKeepingTheTranslations)
+{
+    handOver({"Lead"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    typeMatch(s, "Lead, total");
+    translateAndAccept(s);
+    frmCharSource& source = forms().frmCharSource();
+    source.lblSelectedFile->setText("lakes.txt");
+    frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
+    conversion.frameCharColumn->show();
+    conversion.cmdCharContinue->setEnabled(true);
+
+    s.mnuExit->trigger();
+
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(source.isHidden());
+    EXPECT_FALSE(source.frameFiles->isHidden());
+    EXPECT_EQ(source.lblSelectedFile->text(), "");
+    EXPECT_TRUE(conversion.frameCharColumn->isHidden());
+    EXPECT_FALSE(conversion.cmdCharContinue->isEnabled());
+    EXPECT_EQ(translations(s), QStringList{"Lead, total"});
+    EXPECT_EQ(s.txtCharacteristic->text(), "Lead");
+    EXPECT_FALSE(s.frameOptions->isHidden());
+}
+
+class TranslationNext : public Translation {
+protected:
+    void writeLookupLists()
+    {
+        writeFile("c:\\marrowfen\\samplefraction.txt", "Dissolved,Total\r\n");
+        writeFile("c:\\marrowfen\\statistictype.txt", "Mean\r\n");
+        writeFile("c:\\marrowfen\\duration.txt", "1 Day\r\n");
+        writeFile("c:\\marrowfen\\temperature.txt", "25 deg C\r\n");
+    }
+};
+
+TEST_F(TranslationNext, NextShowsTheDetailsScreenWithTheTranslatedNames)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    writeLookupLists();
+    handOver({"Lead", "Zinc", "PH"});
+    frmCharacteristics& s = screen();
+    s.MSFlexChar->setTextMatrix(0, 1, "Lead, total");
+    s.MSFlexChar->setTextMatrix(2, 1, "pH");
+    setValue(forms().frmCharSource().chkNew, 1);
+
+    QTest::mouseClick(s.cmdNext, Qt::LeftButton);
+
+    frmCharacteristicDetails& details = forms().frmCharacteristicDetails();
+    EXPECT_TRUE(s.isHidden());
+    EXPECT_FALSE(details.isHidden());
+    const MSFlexGrid& grid = *details.MSFlexDetails;
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "Name");
+    EXPECT_EQ(grid.TextMatrix(1, 0), "Lead, total");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "Zinc");
+    EXPECT_EQ(grid.TextMatrix(3, 0), "pH");
+    EXPECT_TRUE(s.cmdNext->isEnabled());
+}
+
+TEST_F(TranslationNext, AFailedNextStaysOnTheTranslationScreen)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();  // the lookup list files are missing
+    handOver({"Lead"});
+    frmCharacteristics& s = screen();
+
+    QTest::mouseClick(s.cmdNext, Qt::LeftButton);
+
+    EXPECT_FALSE(s.isHidden());
+    EXPECT_FALSE(s.noticeText().isEmpty());
+    EXPECT_TRUE(s.cmdNext->isEnabled());
+}

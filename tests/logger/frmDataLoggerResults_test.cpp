@@ -1,0 +1,307 @@
+#include "logger/frmDataLoggerResults.h"
+
+#include "logger/frmDataLogger.h"
+#include "logger/loggerroad.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char* const loggerFile = "c:\\marrowfen\\logs\\sonde.txt";
+const char* const outputFile = "c:\\marrowfen\\logoutfiles\\sonde.txt";
+
+// Two readings, a heading line, an empty line, a line of fourteen fields and a reading of blanks.
+const QByteArray loggerBytes = "Date\tTime\tTemp\tpH\r\n"
+                               "10/5/2005\t1:05:00 PM\t7.2\t\t15\r\n"
+                               "\r\n"
+                               "10/6/2005\t13:30\t0\t 8.1 \t   \t4\t5\t6\t7\t8\t9\t10\t11\t12\r\n"
+                               "12/23/05\t930\t\xb5";
+
+const QByteArray expectedOutput = "Organization ID,LAKEWTCH,\r\n"
+                                  "Installation ID,SONDE-NORTH,\r\n"
+                                  "Op Log,north_2004_spring.txt,\r\n"
+                                  "Char Group ID,SONDE1,\r\n"
+                                  "Row Id,1,2,10,\r\n"
+                                  "Record Date,Date,\r\n"
+                                  "Result,Time,Temp,pH,\r\n"
+                                  "Record Date,10-05-2005,\r\n"
+                                  "Result,130500,7.2,15,\r\n"
+                                  "Record Date,,\r\n"
+                                  "Result,,\r\n"
+                                  "Record Date,10-06-2005,\r\n"
+                                  "Result,133000,0,8.1,,4,5,6,7,8,9,10,\r\n"
+                                  "Record Date,12-23-2005,\r\n"
+                                  "Result,930,\xb5,\r\n"
+                                  "END\r\n";
+
+class DataLoggerResults : public LoggerRoad {
+protected:
+    void SetUp() override
+    {
+        LoggerRoad::SetUp();
+        makeFolder(QStringLiteral("c:\\marrowfen\\logoutfiles"));
+        writeFile(QString::fromLatin1(loggerFile), loggerBytes);
+    }
+
+    frmDataLoggerResults& results() { return forms().frmDataLoggerResults(); }
+
+    // What the choice screen leaves for the results screen.
+    void chooseOnTheChoiceScreen()
+    {
+        frmDataLogger& choice = forms().frmDataLogger();
+        choice.lblOrganizationSelect->setText(QStringLiteral("LAKEWTCH"));
+        choice.lblOrgName->setText(QStringLiteral("Lake Watchers"));
+        choice.lblGroupName->setText(QStringLiteral(" SONDE1"));
+        choice.lstFinalOut->addItems({QStringLiteral("1"), QStringLiteral(" 2 "), QStringLiteral("10")});
+        choice.cmdConvertContinue->setEnabled(true);
+        choice.frameInstallation->setVisible(true);
+        choice.frameCharacteristicGroup->setVisible(true);
+        results().lblInstallationIDConvert->setText(QStringLiteral("SONDE-NORTH"));
+        results().lblOperatingPeriodLogConvert->setText(QStringLiteral("north_2004_spring.txt "));
+    }
+
+    void openFolder(const QString& drivePath)
+    {
+        DirListBox& folders = *results().dirLoggerFile;
+        for (int i = 0; i < folders.ListCount(); ++i) {
+            if (folders.List(i) == drivePath) {
+                folders.setCurrentRow(i);
+                emit folders.Click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no folder " << drivePath.toStdString();
+    }
+
+    void chooseLoggerFile()
+    {
+        openFolder(QStringLiteral("c:\\marrowfen\\logs"));
+        clickFile(*results().fileLogger, QStringLiteral("sonde.txt"));
+    }
+
+    void convert()
+    {
+        chooseOnTheChoiceScreen();
+        chooseLoggerFile();
+        results().cmdView->click();
+        results().cmdConvert->click();
+    }
+};
+
+TEST_F(DataLoggerResults, ChoosingAFileNamesItAndItsOutputFile)
+{
+    writeFile(QStringLiteral("c:\\marrowfen\\logs\\more.txt.old"), "x");
+    writeFile(QStringLiteral("c:\\marrowfen\\logs\\table.csv"), "x");
+    EXPECT_EQ(results().dirLoggerFile->Path(), "c:\\marrowfen");
+    openFolder(QStringLiteral("c:\\marrowfen\\logs"));
+    EXPECT_EQ(results().dirLoggerFile->Path(), "c:\\marrowfen\\logs");
+    QStringList offered;
+    for (int i = 0; i < results().fileLogger->ListCount(); ++i)
+        offered << results().fileLogger->List(i);
+    EXPECT_EQ(offered, QStringList({"more.txt.old", "sonde.txt"}));
+
+    clickFile(*results().fileLogger, QStringLiteral("sonde.txt"));
+    EXPECT_EQ(results().lblSelectedFile->text(), QString::fromLatin1(loggerFile));
+    EXPECT_EQ(results().lblSelectedFileConverted->text(), QString::fromLatin1(outputFile));
+    EXPECT_TRUE(results().cmdView->isEnabled());
+
+    // Another folder forgets the file.
+    openFolder(QStringLiteral("c:\\marrowfen"));
+    EXPECT_EQ(results().lblSelectedFile->text(), "");
+    EXPECT_FALSE(results().cmdView->isEnabled());
+}
+
+TEST_F(DataLoggerResults, DriveChangeOpensTheDrivesFolderAndForgetsTheFile)
+{
+    chooseLoggerFile();
+    results().Drive1->setDrive(QStringLiteral("z:"));
+    EXPECT_EQ(results().dirLoggerFile->Path(), "z:\\");
+    EXPECT_EQ(results().lblSelectedFile->text(), "");
+    EXPECT_FALSE(results().cmdView->isEnabled());
+    results().Drive1->setDrive(QStringLiteral("c:"));
+    EXPECT_EQ(results().dirLoggerFile->Path(), "c:\\marrowfen");
+}
+
+TEST_F(DataLoggerResults, DisplayListsTheLinesUnchanged)
+{
+    chooseLoggerFile();
+    results().cmdView->click();
+    EXPECT_EQ(entries(*results().lstLoggerFile),
+              QStringList({"Date\tTime\tTemp\tpH", "10/5/2005\t1:05:00 PM\t7.2\t\t15", "",
+                           "10/6/2005\t13:30\t0\t 8.1 \t   \t4\t5\t6\t7\t8\t9\t10\t11\t12", "12/23/05\t930\tµ"}));
+    EXPECT_TRUE(results().cmdConvert->isEnabled());
+
+    // Choosing the file again empties the list until it is displayed again.
+    clickFile(*results().fileLogger, QStringLiteral("sonde.txt"));
+    EXPECT_EQ(results().lstLoggerFile->count(), 0);
+}
+
+TEST_F(DataLoggerResults, DisplayOfAVanishedFileIsNoticed)
+{
+    chooseLoggerFile();
+    ASSERT_TRUE(QFile::remove(host(QString::fromLatin1(loggerFile))));
+    results().cmdView->click();
+    EXPECT_FALSE(results().noticeText().isEmpty());
+    EXPECT_FALSE(results().cmdConvert->isEnabled());
+}
+
+TEST_F(DataLoggerResults, ConvertWritesTheOutputFileWhole)
+{
+    writeFile(QString::fromLatin1(outputFile), "an earlier conversion, longer than this one will be\r\n");
+    convert();
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), expectedOutput);
+    EXPECT_TRUE(results().noticeText().isEmpty());
+
+    for (const QLabel* heading : {results().lblRowId, results().lblDisplayName, results().lblUnits, results().lblResult})
+        EXPECT_TRUE(heading->isHidden()) << heading->objectName().toStdString();
+    EXPECT_FALSE(results().lblSelectedFileConverted->isHidden());
+    EXPECT_FALSE(results().lblConvertedFile->isHidden());
+    EXPECT_FALSE(results().frameEnterMoreData->isHidden());
+    EXPECT_FALSE(results().cmdConvert->isEnabled());
+    EXPECT_FALSE(results().cmdView->isEnabled());
+
+    // The work grid holds the lines, their dates and times in written form.
+    const QList<QStringList> grid = rows(*results().MSFlexLog);
+    ASSERT_EQ(grid.size(), 5);
+    EXPECT_EQ(grid[1].mid(0, 5), QStringList({"10-05-2005", "130500", "7.2", "", "15"}));
+    EXPECT_EQ(grid[3].size(), 12);
+    EXPECT_EQ(grid[3].last(), "10");
+
+    // Converting again replaces the file.
+    chooseLoggerFile();
+    results().cmdView->click();
+    results().cmdConvert->click();
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), expectedOutput);
+}
+
+TEST_F(DataLoggerResults, EmptyLoggerFileGivesTheHeaderAndEnd)
+{
+    writeFile(QString::fromLatin1(loggerFile), QByteArray());
+    chooseOnTheChoiceScreen();
+    forms().frmDataLogger().lstFinalOut->clear();
+    chooseLoggerFile();
+    results().cmdView->click();
+    results().cmdConvert->click();
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)),
+              QByteArray("Organization ID,LAKEWTCH,\r\nInstallation ID,SONDE-NORTH,\r\nOp Log,north_2004_spring.txt,\r\n"
+                         "Char Group ID,SONDE1,\r\nRow Id,\r\nEND\r\n"));
+}
+
+TEST_F(DataLoggerResults, FailedWriteIsNoticedWithoutASuccessText)
+{
+    ASSERT_TRUE(QDir(host(QStringLiteral("c:\\marrowfen\\logoutfiles"))).removeRecursively());
+    convert();
+    EXPECT_TRUE(results().noticeText().contains(QStringLiteral("sonde.txt"))) << results().noticeText().toStdString();
+    EXPECT_TRUE(results().lblSelectedFileConverted->isHidden());
+    EXPECT_TRUE(results().lblConvertedFile->isHidden());
+    EXPECT_TRUE(results().frameEnterMoreData->isHidden());
+    EXPECT_TRUE(results().cmdConvert->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(host(QStringLiteral("c:\\marrowfen\\logoutfiles"))));
+}
+
+TEST_F(DataLoggerResults, ValueThatWouldBreakTheFileIsRefusedBeforeWriting)
+{
+    const QByteArray old = "the earlier output\r\n";
+    writeFile(QString::fromLatin1(outputFile), old);
+    writeFile(QString::fromLatin1(loggerFile), "10/5/2005\t13:00\t7.2\r\n10/5/2005\t13:15\t7,3\r\n");
+    convert();
+    EXPECT_EQ(results().noticeText(),
+              "Line 2, field 3 of the logger file: The value holds a comma, which ends every value of the file. "
+              "Nothing was written.");
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), old);
+    EXPECT_TRUE(results().frameEnterMoreData->isHidden());
+    EXPECT_TRUE(results().lblConvertedFile->isHidden());
+}
+
+TEST_F(DataLoggerResults, ChoosingAnotherFileTakesBackTheConvertedText)
+{
+    convert();
+    ASSERT_FALSE(results().lblConvertedFile->isHidden());
+    clickFile(*results().fileLogger, QStringLiteral("sonde.txt"));
+    EXPECT_TRUE(results().lblConvertedFile->isHidden());
+    EXPECT_TRUE(results().lblSelectedFileConverted->isHidden());
+    // The question stays while another file may be viewed and converted.
+    EXPECT_FALSE(results().frameEnterMoreData->isHidden());
+    EXPECT_TRUE(results().cmdView->isEnabled());
+}
+
+TEST_F(DataLoggerResults, EitherAnswerToConvertMoreDataStartsBothScreensOver)
+{
+    for (auto answer : {&frmDataLoggerResults::cmdEnterMoreDataYes, &frmDataLoggerResults::cmdEnterMoreDataNo}) {
+        registry.reset();
+        convert();
+        SCOPED_TRACE((results().*answer)->objectName().toStdString());
+        (results().*answer)->click();
+
+        for (const QLabel* label : {results().lblSelectedFile, results().lblInstallationIDConvert,
+                                    results().lblOperatingPeriodLogConvert, results().lblStartDateTime,
+                                    results().lblStopDateTime, results().lblSelectedFileConverted})
+            EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+        EXPECT_EQ(results().lstLoggerFile->count(), 0);
+        EXPECT_FALSE(results().cmdView->isEnabled());
+        EXPECT_FALSE(results().cmdConvert->isEnabled());
+        EXPECT_TRUE(results().frameEnterMoreData->isHidden());
+        EXPECT_TRUE(results().lblConvertedFile->isHidden());
+
+        const frmDataLogger& choice = forms().frmDataLogger();
+        EXPECT_EQ(choice.lblOrganizationSelect->text(), "");
+        EXPECT_EQ(choice.lblOrgName->text(), "");
+        EXPECT_EQ(choice.lblGroupName->text(), "");
+        EXPECT_EQ(choice.lstFinalOut->count(), 0);
+        EXPECT_FALSE(choice.cmdLoggerNext->isEnabled());
+        EXPECT_FALSE(choice.cmdConvertContinue->isEnabled());
+        EXPECT_TRUE(choice.frameInstallation->isHidden());
+        EXPECT_TRUE(choice.frameCharacteristicGroup->isHidden());
+
+        EXPECT_TRUE(results().isHidden());
+        EXPECT_FALSE(forms().frmStart().isHidden());
+        // The lists keep their places.
+        EXPECT_EQ(results().dirLoggerFile->Path(), "c:\\marrowfen\\logs");
+    }
+}
+
+TEST_F(DataLoggerResults, ExitClearsTheWorkGridAndGoesBackToTheChoice)
+{
+    convert();
+    results().mnuExit->trigger();
+    EXPECT_EQ(results().MSFlexLog->Rows(), 5);
+    for (const QStringList& row : rows(*results().MSFlexLog))
+        EXPECT_EQ(row.join(QString()), "");
+    EXPECT_TRUE(results().isHidden());
+    EXPECT_FALSE(forms().frmDataLogger().isHidden());
+    EXPECT_EQ(forms().frmDataLogger().lblGroupName->text(), " SONDE1");
+}
+
+TEST_F(DataLoggerResults, FileInfoIsNotOffered)
+{
+    EXPECT_FALSE(results().mnuFileInfo->isVisible());
+}
+
+// The whole first road, from the main window's menu entry to the output file.
+TEST_F(DataLoggerResults, WholeRoadWritesTheChosenOrganizationGroupAndInstallation)
+{
+    REQUIRE_TEST_DATABASE();
+    writeFile(QString::fromLatin1(loggerFile), "10/5/2005\t1:05:00 PM\t7.2\r\n");
+    logOn();
+    forms().frmStart().mnuLogger_Click();
+    frmDataLogger& choice = forms().frmDataLogger();
+    clickRow(*choice.MSHFlexOrganization, 0, QStringLiteral("SOCEAUQC"));
+    choice.cmdLoggerNext->click();
+    choice.txtInstallationID->setText(QStringLiteral(" SONDE-LAC "));
+    choice.txtOperatingPeriod->setText(QStringLiteral("lac_mégantic_été.txt"));
+    choice.cmdCharContinue->click();
+    clickRow(*choice.MSHFlexGroups, 0, QStringLiteral("SONDEQC"));
+    choice.cmdConvertContinue->click();
+    chooseLoggerFile();
+    results().cmdView->click();
+    results().cmdConvert->click();
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)),
+              QByteArray("Organization ID,SOCEAUQC,\r\nInstallation ID,SONDE-LAC,\r\n"
+                         "Op Log,lac_m\xe9gantic_\xe9t\xe9.txt,\r\nChar Group ID,SONDEQC,\r\nRow Id,1,2,3,\r\n"
+                         "Record Date,10-05-2005,\r\nResult,130500,7.2,\r\nEND\r\n"));
+}
+
+}  // namespace
