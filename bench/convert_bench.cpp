@@ -62,7 +62,7 @@ FlexTable generateGrid(int rows)
     std::string heading = "Station\tDate\tTime\tSample\tDepth\tNotes\tCollector";
     for (int k = 0; k < kResultColumns; ++k)
         heading += "\tResult " + std::to_string(k + 1);
-    table.appendRow(heading, 50);
+    table.appendCells(heading, 50);
     char cell[32];
     for (int r = 1; r <= rows; ++r) {
         std::string row;
@@ -85,7 +85,7 @@ FlexTable generateGrid(int rows)
                 row += cell;
             }
         }
-        table.appendRow(std::move(row), 50);
+        table.appendCells(row, 50);
     }
     return table;
 }

@@ -61,11 +61,9 @@ QString refusal(const QString& where, const QString& problem)
 // One grid row as the conversion sees it: a copy that takes the row pass's rewrites.
 class RowCells {
 public:
-    RowCells() { row_.setRowCount(1); }
-
     void load(const FlexTable& grid, int row)
     {
-        row_.rawRow(0) = grid.rawRow(row);
+        row_.assign(grid.row(row));
         split();
     }
     std::string_view cell(int col) const
@@ -75,7 +73,8 @@ public:
     QString text(int col) const { return fromUtf8(cell(col)); }
     void setText(int col, const QString& text)
     {
-        row_.setText(0, col, text);
+        const QByteArray utf8 = text.toUtf8();
+        setCellText(row_, col, std::string_view(utf8.constData(), std::size_t(utf8.size())));
         split();
     }
 
@@ -83,7 +82,7 @@ private:
     void split()
     {
         cells_.clear();
-        const std::string_view line = row_.rawRow(0);
+        const std::string_view line = row_;
         std::size_t start = 0;
         for (;;) {
             const std::size_t tab = line.find(FlexTable::separator, start);
@@ -94,7 +93,7 @@ private:
         }
     }
 
-    FlexTable row_;
+    std::string row_;
     std::vector<std::string_view> cells_;
 };
 
@@ -360,7 +359,7 @@ QString Conversion::check()
     bool rowChecked = false;
     std::vector<bool> columnChecked(columns_.size(), false);
     walk(
-        [&](int row) { return onlyUnplainRows && isPlainAscii(grid.rawRow(row)); },
+        [&](int row) { return onlyUnplainRows && isPlainAscii(grid.row(row)); },
         [&](int) {
             rowChecked = false;
             return true;

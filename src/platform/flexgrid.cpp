@@ -132,7 +132,7 @@ void MSFlexGrid::setTextMatrix(int row, int col, const QString& text)
 
 void MSFlexGrid::AddItem(const QString& tabSeparated)
 {
-    model_->appendRow([&] { table_.appendRow(tabSeparated.toStdString(), std::max(cols_, 1)); });
+    model_->appendRow([&] { table_.appendCells(tabSeparated.toStdString(), std::max(cols_, 1)); });
 }
 
 void MSFlexGrid::Clear()

@@ -1,6 +1,80 @@
 #include "platform/flextable.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+constexpr std::size_t firstBlockSize = std::size_t(64) << 10;
+constexpr std::size_t largestBlockSize = std::size_t(32) << 20;
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+}  // namespace
+
+// One block of row bytes. Large blocks ask the kernel for huge pages, which
+// makes filling a grid from a big file several times faster.
+struct FlexTable::Block {
+    explicit Block(std::size_t size) : capacity(size)
+    {
+#ifdef __linux__
+        if (size >= hugePage) {
+            void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (memory != MAP_FAILED) {
+                ::madvise(memory, size, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+                // Faulting the block in at once is far cheaper than page by page.
+                ::madvise(memory, size, MADV_POPULATE_WRITE);
+#endif
+                data = static_cast<char*>(memory);
+                mapped = true;
+                return;
+            }
+        }
+#endif
+        data = static_cast<char*>(std::malloc(size));
+        if (!data)
+            throw std::bad_alloc();
+    }
+    ~Block()
+    {
+#ifdef __linux__
+        if (mapped) {
+            ::munmap(data, capacity);
+            return;
+        }
+#endif
+        std::free(data);
+    }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    char* data = nullptr;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    bool mapped = false;
+};
+
+FlexTable::FlexTable() = default;
+FlexTable::~FlexTable() = default;
+FlexTable::FlexTable(FlexTable&&) noexcept = default;
+FlexTable& FlexTable::operator=(FlexTable&&) noexcept = default;
+
+FlexTable::FlexTable(const FlexTable& other)
+{
+    rows_.reserve(other.rows_.size());
+    for (int r = 0; r < other.rowCount(); ++r)
+        appendRow(other.row(r));
+}
+
+FlexTable& FlexTable::operator=(const FlexTable& other)
+{
+    if (this != &other)
+        *this = FlexTable(other);
+    return *this;
+}
 
 std::string_view cellOf(std::string_view row, int col)
 {
@@ -15,31 +89,78 @@ std::string_view cellOf(std::string_view row, int col)
     return row.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-void keepCells(std::string& row, int maxCols)
+std::string_view firstCells(std::string_view row, int maxCols)
 {
     std::size_t pos = 0;
     for (int i = 0; i < maxCols; ++i) {
         pos = row.find(FlexTable::separator, pos);
-        if (pos == std::string::npos)
-            return;
-        if (i + 1 == maxCols) {
-            row.resize(pos);
-            return;
-        }
+        if (pos == std::string_view::npos)
+            return row;
+        if (i + 1 == maxCols)
+            return row.substr(0, pos);
         ++pos;
     }
+    return {};
 }
 
-void FlexTable::setRowCount(int rows)
+char* FlexTable::reserveBytes(std::size_t size, Span& span)
 {
-    rows_.resize(static_cast<std::size_t>(std::max(rows, 0)));
+    if (blocks_.empty() || blocks_.back()->capacity - blocks_.back()->used < size) {
+        const std::size_t grown = blocks_.empty() ? firstBlockSize
+                                                  : std::min(blocks_.back()->capacity * 2, largestBlockSize);
+        blocks_.push_back(std::make_unique<Block>(std::max(grown, size)));
+    }
+    Block& block = *blocks_.back();
+    span.block = static_cast<std::uint32_t>(blocks_.size() - 1);
+    span.offset = static_cast<std::uint32_t>(block.used);
+    span.size = static_cast<std::uint32_t>(size);
+    block.used += size;
+    return block.data + span.offset;
 }
+
+void FlexTable::setRowCount(int rows) { rows_.resize(static_cast<std::size_t>(std::max(rows, 0))); }
+
+std::string_view FlexTable::row(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    const Span& span = rows_[static_cast<std::size_t>(row)];
+    if (span.size == 0)
+        return {};
+    return {blocks_[span.block]->data + span.offset, span.size};
+}
+
+void FlexTable::setRow(int row, std::string_view bytes)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    Span& span = rows_[static_cast<std::size_t>(row)];
+    if (bytes.size() <= span.size) {
+        // Shorter rows stay where they are; the tail is simply no longer used.
+        if (!bytes.empty())
+            std::memmove(blocks_[span.block]->data + span.offset, bytes.data(), bytes.size());
+        span.size = static_cast<std::uint32_t>(bytes.size());
+        return;
+    }
+    // Blocks never move, so bytes taken from this table stay valid here.
+    std::memcpy(reserveBytes(bytes.size(), span), bytes.data(), bytes.size());
+}
+
+void FlexTable::appendRow(std::string_view bytes)
+{
+    Span span;
+    if (!bytes.empty())
+        std::memcpy(reserveBytes(bytes.size(), span), bytes.data(), bytes.size());
+    rows_.push_back(span);
+}
+
+void FlexTable::appendCells(std::string_view bytes, int maxCols) { appendRow(firstCells(bytes, maxCols)); }
 
 std::string_view FlexTable::textUtf8(int row, int col) const
 {
-    if (row < 0 || row >= rowCount() || col < 0)
+    if (col < 0)
         return {};
-    return cellOf(rows_[static_cast<std::size_t>(row)], col);
+    return cellOf(this->row(row), col);
 }
 
 QString FlexTable::text(int row, int col) const
@@ -48,47 +169,51 @@ QString FlexTable::text(int row, int col) const
     return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
 }
 
-void FlexTable::setText(int row, int col, const QString& text)
+void setCellText(std::string& row, int col, std::string_view utf8)
 {
-    if (row < 0 || row >= rowCount() || col < 0)
+    if (col < 0)
         return;
-    std::string& line = rows_[static_cast<std::size_t>(row)];
-    // Find the cell's bounds, adding separators when the row is shorter.
     std::size_t start = 0;
     for (int i = 0; i < col; ++i) {
-        const std::size_t tab = line.find(separator, start);
+        const std::size_t tab = row.find(FlexTable::separator, start);
         if (tab == std::string::npos) {
-            line.push_back(separator);
-            start = line.size();
+            row.push_back(FlexTable::separator);
+            start = row.size();
         } else {
             start = tab + 1;
         }
     }
-    std::size_t end = line.find(separator, start);
+    std::size_t end = row.find(FlexTable::separator, start);
     if (end == std::string::npos)
-        end = line.size();
-    QByteArray utf8 = text.toUtf8();
+        end = row.size();
+    row.replace(start, end - start, utf8);
     // A cell never holds the separator itself.
-    std::replace(utf8.begin(), utf8.end(), separator, ' ');
-    line.replace(start, end - start, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::replace(row.begin() + static_cast<std::ptrdiff_t>(start),
+                 row.begin() + static_cast<std::ptrdiff_t>(start + utf8.size()), FlexTable::separator, ' ');
 }
 
-void FlexTable::appendRow(std::string row, int maxCols)
+void FlexTable::setText(int row, int col, const QString& text)
 {
-    keepCells(row, maxCols);
-    rows_.push_back(std::move(row));
+    if (row < 0 || row >= rowCount() || col < 0)
+        return;
+    std::string line(this->row(row));
+    const QByteArray utf8 = text.toUtf8();
+    setCellText(line, col, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    setRow(row, line);
 }
 
 int FlexTable::widestRow() const
 {
     std::size_t widest = 0;
-    for (const std::string& row : rows_)
-        widest = std::max(widest, static_cast<std::size_t>(std::count(row.begin(), row.end(), separator)) + 1);
+    for (int r = 0; r < rowCount(); ++r) {
+        const std::string_view bytes = row(r);
+        widest = std::max(widest, static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), separator)) + 1);
+    }
     return static_cast<int>(widest);
 }
 
 void FlexTable::clearCells()
 {
-    for (std::string& row : rows_)
-        row.clear();
+    std::fill(rows_.begin(), rows_.end(), Span{});
+    blocks_.clear();
 }

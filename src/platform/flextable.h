@@ -2,40 +2,68 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The cells of a text grid, stored compactly: one UTF-8 string per row with
-// the cells separated by tabs. A grid of 650,001 rows x 50 columns then takes
-// about the size of the file it was read from.
+// The cells of a text grid, stored compactly: each row is one run of UTF-8
+// bytes with the cells separated by tabs, and the runs lie end to end in a
+// few large blocks. A grid of 650,001 rows x 50 columns takes about the size
+// of the file it was read from, and loading it makes no allocation per row.
 class FlexTable {
 public:
     static constexpr char separator = '\t';
 
+    FlexTable();
+    ~FlexTable();
+    FlexTable(FlexTable&&) noexcept;
+    FlexTable& operator=(FlexTable&&) noexcept;
+    // A copy holds the same rows, packed anew.
+    FlexTable(const FlexTable& other);
+    FlexTable& operator=(const FlexTable& other);
+
     int rowCount() const { return static_cast<int>(rows_.size()); }
+    // Rows added are empty; rows cut off are forgotten.
     void setRowCount(int rows);
+    void reserve(std::size_t rows) { rows_.reserve(rows); }
+
+    // A row's tab-separated bytes.
+    std::string_view row(int row) const;
+    void setRow(int row, std::string_view bytes);
+    // Appends a row as it is.
+    void appendRow(std::string_view bytes);
+    // Appends a row, keeping at most maxCols cells.
+    void appendCells(std::string_view bytes, int maxCols);
 
     // Cell text; an absent cell is empty.
     QString text(int row, int col) const;
     std::string_view textUtf8(int row, int col) const;
     void setText(int row, int col, const QString& text);
 
-    // Appends a row from tab-separated cells (UTF-8), keeping at most maxCols cells.
-    void appendRow(std::string row, int maxCols);
     // The widest row's cell count.
     int widestRow() const;
+    // Empties every cell, keeping the rows.
     void clearCells();
-    void reserve(std::size_t rows) { rows_.reserve(rows); }
-
-    const std::string& rawRow(int row) const { return rows_[static_cast<std::size_t>(row)]; }
-    std::string& rawRow(int row) { return rows_[static_cast<std::size_t>(row)]; }
 
 private:
-    std::vector<std::string> rows_;
+    struct Span {
+        std::uint32_t block = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    struct Block;
+
+    char* reserveBytes(std::size_t size, Span& span);
+
+    std::vector<Span> rows_;
+    std::vector<std::unique_ptr<Block>> blocks_;
 };
 
 // The cell at col of a tab-separated row (empty when the row is shorter).
 std::string_view cellOf(std::string_view row, int col);
-// Cuts a tab-separated row after maxCols cells.
-void keepCells(std::string& row, int maxCols);
+// The leading part of a tab-separated row that holds its first maxCols cells.
+std::string_view firstCells(std::string_view row, int maxCols);
+// Puts text into cell col of a tab-separated row, adding cells when the row is shorter.
+void setCellText(std::string& row, int col, std::string_view utf8);

@@ -170,38 +170,31 @@ public:
         if (hasHigh && utf8_ && !isValidUtf8(line))
             switchTo1252();
         if (!hasHigh) {
-            append(std::string(kept));
+            table_.appendRow(kept);
         } else if (!utf8_) {
-            append(transcode1252(kept));
+            table_.appendRow(transcode1252(kept));
         } else {
             if (firstRow && kept.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
                 kept.remove_prefix(kByteOrderMark.size());
                 byteOrderMarkDropped_ = true;
             }
-            append(std::string(kept));
+            table_.appendRow(kept);
         }
     }
 
 private:
-    void append(std::string&& row)
-    {
-        // The row is already cut to its cells, so it is handed over as it is.
-        const int at = table_.rowCount();
-        table_.setRowCount(at + 1);
-        table_.rawRow(at) = std::move(row);
-    }
 
     // The rows read so far were valid UTF-8 but the file is not: read them again as 1252.
     void switchTo1252()
     {
         utf8_ = false;
         for (int row = 0; row < table_.rowCount(); ++row) {
-            std::string& bytes = table_.rawRow(row);
+            const std::string_view bytes = table_.row(row);
             if (hasHighByte(bytes))
-                bytes = transcode1252(bytes);
+                table_.setRow(row, transcode1252(bytes));
         }
         if (byteOrderMarkDropped_)
-            table_.rawRow(0).insert(0, transcode1252(kByteOrderMark));
+            table_.setRow(0, transcode1252(kByteOrderMark) + std::string(table_.row(0)));
     }
 
     FlexTable& table_;

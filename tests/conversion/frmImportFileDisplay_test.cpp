@@ -693,7 +693,7 @@ TEST_F(ConversionScreen, AClickOnALargeGridSelectsTheWholeColumnOrRowAsOneBlock)
     FlexTable rows;
     rows.reserve(650001);
     for (int i = 0; i < 650001; ++i)
-        rows.appendRow("ST-" + std::to_string(i) + "\t06/14/2005\t7.2", 50);
+        rows.appendCells("ST-" + std::to_string(i) + "\t06/14/2005\t7.2", 50);
     grid()->setTable(std::move(rows), 50);
     QTest::mouseClick(s.cmdResults, Qt::LeftButton);
     QCoreApplication::processEvents();

@@ -166,7 +166,7 @@ public:
     void rows(const QStringList& lines)
     {
         for (const QString& line : lines)
-            grid.appendRow(line.toStdString(), 50);
+            grid.appendCells(line.toStdString(), 50);
     }
     void details(const QList<CharacteristicDetails>& lines)
     {
@@ -204,7 +204,7 @@ bool sameCells(const FlexTable& a, const FlexTable& b)
     if (a.rowCount() != b.rowCount())
         return false;
     for (int row = 0; row < a.rowCount(); ++row)
-        if (a.rawRow(row) != b.rawRow(row))
+        if (a.row(row) != b.row(row))
             return false;
     return true;
 }

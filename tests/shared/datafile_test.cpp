@@ -24,7 +24,7 @@ std::vector<std::string> rowsOf(const FlexTable& table)
 {
     std::vector<std::string> rows;
     for (int row = 0; row < table.rowCount(); ++row)
-        rows.push_back(table.rawRow(row));
+        rows.emplace_back(table.row(row));
     return rows;
 }
 
@@ -170,7 +170,7 @@ TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
 {
     QTemporaryDir dir;
     FlexTable table;
-    table.appendRow("old", dataFileColumns);
+    table.appendRow("old");
     QString error;
     EXPECT_FALSE(loadDataFile(dir.filePath(QStringLiteral("gone.txt")), table, &error));
     EXPECT_FALSE(error.isEmpty());
