@@ -108,10 +108,7 @@ void frmCharSource::Dir1_Click()
 {
     lblAvailableFiles->setVisible(true);
     lstImportFileBox->setVisible(true);
-    // A single click opens the folder.
-    const QString clicked = Dir1->List(Dir1->ListIndex());
-    if (!clicked.isEmpty() && clicked.compare(Dir1->Path(), Qt::CaseInsensitive) != 0)
-        Dir1->setPath(clicked);
+    Dir1->openClickedEntry();
 }
 
 void frmCharSource::lstImportFileBox_Click()
@@ -120,10 +117,7 @@ void frmCharSource::lstImportFileBox_Click()
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(name);
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.MSFlexVantirIN->Clear();
-    conversion.lblSelectedFile->setText(name);
-    forms.frmPreferences().lblFileConverted->setText(name);
+    forms.frmImportFileDisplay().takeChosenFile(name);
     cmdView->setEnabled(true);
 }
 
@@ -162,9 +156,7 @@ void frmCharSource::prepareConversionScreen()
     conversion.cmdSave->setEnabled(false);
     conversion.frameImportedFile->setVisible(true);
 
-    const bool characteristicSetUp = value(forms.frmPreferencesSampleOption().chkChar) == 1;
-    conversion.frameChar->setVisible(characteristicSetUp);
-    conversion.frameImportConfirm->setVisible(!characteristicSetUp);
+    conversion.showFirstQuestion();
 }
 
 // Each line becomes one row of the data grid, as read; a file that cannot be read is
@@ -179,14 +171,9 @@ void frmCharSource::loadChosenFile(const QString& path)
     grid.setColWidth(2, 1400);
 
     FlexTable table;
-    QString error;
-    bool loaded = false;
-    {
-        const BusyPointer busy;
-        loaded = loadDataFile(forms.host(path), table, &error);
-    }
-    if (!loaded) {
-        conversion.showNotice(QStringLiteral("The file %1 could not be read: %2").arg(path, error));
+    QString failure;
+    if (!loadChosenDataFile(forms, path, table, &failure)) {
+        conversion.showNotice(failure);
         return;
     }
     conversion.clearNotice();

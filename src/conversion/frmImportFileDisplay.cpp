@@ -469,6 +469,20 @@ void frmImportFileDisplay::connectHandlers()
 
 // ---- Entry questions and Exit ----
 
+void frmImportFileDisplay::showFirstQuestion()
+{
+    const bool characteristicSetUp = value(forms.frmPreferencesSampleOption().chkChar) == 1;
+    frameChar->setVisible(characteristicSetUp);
+    frameImportConfirm->setVisible(!characteristicSetUp);
+}
+
+void frmImportFileDisplay::takeChosenFile(const QString& name)
+{
+    MSFlexVantirIN->Clear();
+    lblSelectedFile->setText(name);
+    forms.frmPreferences().lblFileConverted->setText(name);
+}
+
 void frmImportFileDisplay::cmdYes_Click()
 {
     frameImportConfirm->hide();

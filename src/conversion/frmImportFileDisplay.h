@@ -178,6 +178,12 @@ public:
     QPushButton* cmdResultsContinue = nullptr;
 
     // Entry questions and Exit.
+    // The first question of a loaded file: the characteristic one while the
+    // characteristic set-up flag is 1, else "Import This File?".
+    void showFirstQuestion();
+    // A data file chosen in a file list: the grid emptied, the name noted here and on the chooser.
+    void takeChosenFile(const QString& name);
+
     void cmdYes_Click();
     void cmdNo_Click();
     void cmdCharYes_Click();

@@ -27,7 +27,6 @@ namespace {
 const char* const workingFolder = "c:\\marrowfen";
 const char* const subFolders[] = {"organization", "gear",       "kovoutfiles", "batchoutfiles",
                                   "logoutfiles",  "preferences", "person",      "kovconfiguration"};
-constexpr int dataGridColumns = 50;
 const char* const warningStyle = "QLabel { color: #8b0000; background: #ffffe0; padding: 3px; }";
 
 QPixmap drawLogo()
@@ -383,9 +382,7 @@ void frmStart::Dir1_Click()
 {
     lblAvailableFiles->setVisible(true);
     lstImportFileBox->setVisible(true);
-    const QString clicked = Dir1->List(Dir1->ListIndex());
-    if (!clicked.isEmpty() && clicked.compare(Dir1->Path(), Qt::CaseInsensitive) != 0)
-        Dir1->setPath(clicked);
+    Dir1->openClickedEntry();
 }
 
 void frmStart::lstImportFileBox_Click()
@@ -394,10 +391,7 @@ void frmStart::lstImportFileBox_Click()
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(name);
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.MSFlexVantirIN->Clear();
-    conversion.lblSelectedFile->setText(name);
-    forms.frmPreferences().lblFileConverted->setText(name);
+    forms.frmImportFileDisplay().takeChosenFile(name);
 
     frameLog->setVisible(false);
     setChosen(optLogYes, false);
@@ -418,14 +412,9 @@ void frmStart::cmdView_Click()
     // The file is read before the screen changes, so a file that is gone or
     // locked is reported here and the user stays on the chooser.
     FlexTable table;
-    QString error;
-    bool loaded = false;
-    {
-        const BusyPointer busy;
-        loaded = loadDataFile(forms.host(path), table, &error);
-    }
-    if (!loaded) {
-        showNotice(QStringLiteral("The file %1 could not be read: %2").arg(path, error));
+    QString failure;
+    if (!loadChosenDataFile(forms, path, table, &failure)) {
+        showNotice(failure);
         return;
     }
     clearNotice();
@@ -441,20 +430,12 @@ void frmStart::cmdView_Click()
     conversion.mnuExit->setEnabled(false);
     conversion.cmdSave->setEnabled(false);
     conversion.frameImportedFile->setVisible(true);
-    showFirstQuestion();
+    conversion.showFirstQuestion();
     conversion.lblSelectedFile->setText(path);
 
     MSFlexGrid& grid = *conversion.MSFlexVantirIN;
-    grid.setTable(std::move(table), dataGridColumns);
+    grid.setTable(std::move(table), dataFileColumns);
     grid.setColWidth(0, 1800);
     grid.setColWidth(2, 1400);
     grid.setHighLight(MSFlexGrid::HighLight::Never);
-}
-
-void frmStart::showFirstQuestion()
-{
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    const bool characteristicSetUp = value(forms.frmPreferencesSampleOption().chkChar) == 1;
-    conversion.frameChar->setVisible(characteristicSetUp);
-    conversion.frameImportConfirm->setVisible(!characteristicSetUp);
 }

@@ -108,7 +108,6 @@ private:
     void buildMenu();
     void connectHandlers();
     void okRule();
-    void showFirstQuestion();
 
     bool startedInWorkingFolder_ = false;
 };

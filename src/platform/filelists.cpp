@@ -82,6 +82,13 @@ void DirListBox::Refresh()
     }
 }
 
+void DirListBox::openClickedEntry()
+{
+    const QString clicked = List(ListIndex());
+    if (!clicked.isEmpty() && clicked.compare(path_, Qt::CaseInsensitive) != 0)
+        setPath(clicked);
+}
+
 QString DirListBox::List(int index) const
 {
     const QListWidgetItem* entry = item(index);

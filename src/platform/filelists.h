@@ -32,6 +32,8 @@ public:
     int ListIndex() const { return currentRow(); }
     int ListCount() const { return count(); }
     void Refresh();
+    // Opens the entry the user clicked, unless it is the open folder: one click opens a folder.
+    void openClickedEntry();
 
 signals:
     void Change();

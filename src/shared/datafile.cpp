@@ -1,6 +1,8 @@
 #include "shared/datafile.h"
 
+#include "platform/form.h"
 #include "platform/textfile.h"
+#include "shared/forms.h"
 
 #include <QFile>
 
@@ -367,4 +369,17 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
     }
     table = FlexTable();
     return false;
+}
+
+bool loadChosenDataFile(Forms& forms, const QString& drivePath, FlexTable& table, QString* failure)
+{
+    QString error;
+    bool loaded = false;
+    {
+        const BusyPointer busy;
+        loaded = loadDataFile(forms.host(drivePath), table, &error);
+    }
+    if (!loaded && failure)
+        *failure = QStringLiteral("The file %1 could not be read: %2").arg(drivePath, error);
+    return loaded;
 }

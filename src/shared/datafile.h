@@ -13,3 +13,9 @@ constexpr int dataFileColumns = 50;
 // valid UTF-8 (byte-order mark optional, dropped) is read as UTF-8, any other as Windows-1252.
 // When the file cannot be read, table is left empty, error gets the reason and false is returned.
 bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error = nullptr);
+
+class Forms;
+
+// The screens' way to load a chosen data file (a drive-letter path): under the busy pointer,
+// with a failure worded for the user ("The file ... could not be read: ...").
+bool loadChosenDataFile(Forms& forms, const QString& drivePath, FlexTable& table, QString* failure);
