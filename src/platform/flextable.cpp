@@ -103,18 +103,19 @@ std::string_view firstCells(std::string_view row, int maxCols)
     return {};
 }
 
-char* FlexTable::reserveBytes(std::size_t size, Span& span)
+char* FlexTable::reserveBytes(std::size_t size, std::size_t room, Span& span)
 {
-    if (blocks_.empty() || blocks_.back()->capacity - blocks_.back()->used < size) {
+    if (blocks_.empty() || blocks_.back()->capacity - blocks_.back()->used < room) {
         const std::size_t grown = blocks_.empty() ? firstBlockSize
                                                   : std::min(blocks_.back()->capacity * 2, largestBlockSize);
-        blocks_.push_back(std::make_unique<Block>(std::max(grown, size)));
+        blocks_.push_back(std::make_unique<Block>(std::max(grown, room)));
     }
     Block& block = *blocks_.back();
     span.block = static_cast<std::uint32_t>(blocks_.size() - 1);
     span.offset = static_cast<std::uint32_t>(block.used);
     span.size = static_cast<std::uint32_t>(size);
-    block.used += size;
+    span.room = static_cast<std::uint32_t>(room);
+    block.used += room;
     return block.data + span.offset;
 }
 
@@ -135,22 +136,21 @@ void FlexTable::setRow(int row, std::string_view bytes)
     if (row < 0 || row >= rowCount())
         return;
     Span& span = rows_[static_cast<std::size_t>(row)];
-    if (bytes.size() <= span.size) {
-        // Shorter rows stay where they are; the tail is simply no longer used.
+    if (bytes.size() <= span.room) {
         if (!bytes.empty())
             std::memmove(blocks_[span.block]->data + span.offset, bytes.data(), bytes.size());
         span.size = static_cast<std::uint32_t>(bytes.size());
         return;
     }
     // Blocks never move, so bytes taken from this table stay valid here.
-    std::memcpy(reserveBytes(bytes.size(), span), bytes.data(), bytes.size());
+    std::memcpy(reserveBytes(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
 }
 
 void FlexTable::appendRow(std::string_view bytes)
 {
     Span span;
     if (!bytes.empty())
-        std::memcpy(reserveBytes(bytes.size(), span), bytes.data(), bytes.size());
+        std::memcpy(reserveBytes(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
     rows_.push_back(span);
 }
 

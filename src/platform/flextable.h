@@ -52,10 +52,14 @@ private:
         std::uint32_t block = 0;
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
+        std::uint32_t room = 0;  // bytes the row may grow to where it lies
     };
     struct Block;
 
-    char* reserveBytes(std::size_t size, Span& span);
+    char* reserveBytes(std::size_t size, std::size_t room, Span& span);
+    // Room given to a row beyond its bytes, so that rewriting a few of its
+    // cells (a padded time, a filled id) keeps it where it lies.
+    static std::size_t roomFor(std::size_t size) { return size + size / 8 + 8; }
 
     std::vector<Span> rows_;
     std::vector<std::unique_ptr<Block>> blocks_;
