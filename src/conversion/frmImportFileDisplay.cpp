@@ -557,9 +557,6 @@ void frmImportFileDisplay::cmdCharNo_Click()
 
 void frmImportFileDisplay::mnuExit_Click()
 {
-    // The close box comes here too; it goes back only while Exit is offered.
-    if (!mnuExit->isEnabled())
-        return;
     hide();
     auto& chooser = forms.frmPreferences();
     chooser.show();

@@ -270,6 +270,17 @@ void MSFlexGrid::onViewClicked(const QModelIndex& index)
     emit Click();
 }
 
+void MSFlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid() || (current.row() == row_ && current.column() == col_))
+        return;
+    emit LeaveCell();
+    row_ = current.row();
+    col_ = current.column();
+    emit EnterCell();
+}
+
 void MSFlexGrid::keyPressEvent(QKeyEvent* event)
 {
     // A handler that uses the key accepts it; others go to the view.

@@ -76,6 +76,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Keeps Row() and Col() on the cell the view's own navigation moved to.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void moveCurrent(int row, int col);

@@ -105,9 +105,10 @@ void Form::mnuHelp_Click()
 
 void Form::closeEvent(QCloseEvent* event)
 {
-    // The close box acts as the screen's Exit; the screen decides what follows.
+    // The close box acts as the screen's Exit, and only while Exit is offered.
     event->ignore();
-    mnuExit_Click();
+    if (mnuExit->isEnabled())
+        mnuExit_Click();
 }
 
 BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
