@@ -1,7 +1,7 @@
 #include "characteristics/frmCharSource.h"
 
 #include "characteristics/frmCharacteristics.h"
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"

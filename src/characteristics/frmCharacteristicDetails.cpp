@@ -3,7 +3,7 @@
 #include "characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"

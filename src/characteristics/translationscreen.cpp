@@ -1,6 +1,6 @@
 #include "characteristics/translationscreen.h"
 
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"

@@ -1,6 +1,6 @@
 #include "logger/frmDataLogger.h"
 
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "logger/frmDataLoggerResults.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"

@@ -1,6 +1,6 @@
 #include "logger/frmDataLoggerResults.h"
 
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "logger/fileinfomenu.h"
 #include "logger/frmDataLogger.h"
 #include "logger/loggergrid.h"

@@ -1,6 +1,6 @@
 #include "logger/frmLogger.h"
 
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "logger/frmLoggerResults.h"
 #include "logger/loggergrid.h"
 #include "logger/loggeroutput.h"

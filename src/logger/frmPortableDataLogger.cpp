@@ -1,6 +1,6 @@
 #include "logger/frmPortableDataLogger.h"
 
-#include "characteristics/panelrows.h"
+#include "platform/panelrows.h"
 #include "logger/fileinfomenu.h"
 #include "logger/portablebatch.h"
 #include "mainwindow/frmStart.h"

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-// Small layout helpers for the characteristic and data logger screens, which
-// are mostly lines of "caption, value, button" inside captioned panels.
+// Small layout helpers for screens that are
+// mostly lines of "caption, value, button" inside captioned panels.
 
 // A caption that no code reads or writes.
 inline QLabel* fixedText(QWidget* parent, const QString& text)
