@@ -9,8 +9,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("marrowfen"));
     Forms forms;
     frmStart& start = forms.frmStart();
-    if (!start.startedInWorkingFolder())
-        return 1;
     start.show();
-    return app.exec();
+    const int status = app.exec();
+    return start.startedInWorkingFolder() ? status : 1;
 }

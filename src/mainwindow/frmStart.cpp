@@ -237,9 +237,13 @@ void frmStart::Form_Load()
 {
     const QString working = forms.host(QString::fromLatin1(workingFolder));
     if (!QDir(working).exists() || !QDir::setCurrent(working)) {
-        std::fprintf(stderr, "Marrowfen cannot start: the working folder %s is missing.\n",
-                     qPrintable(QString::fromLatin1(workingFolder)));
-        showNotice(QStringLiteral("The working folder c:\\marrowfen is missing."));
+        // Nothing can be done without it: the window only says so, and Exit ends the program.
+        std::fprintf(stderr, "Marrowfen cannot start: the working folder %s (%s) is missing.\n",
+                     qPrintable(QString::fromLatin1(workingFolder)), qPrintable(working));
+        frameOracleLogon->setVisible(false);
+        showNotice(QStringLiteral("Marrowfen cannot start: the working folder c:\\marrowfen (%1) is missing. "
+                                  "Create it, then start Marrowfen again.")
+                       .arg(working));
         return;
     }
     startedInWorkingFolder_ = true;

@@ -66,8 +66,13 @@ TEST_F(StartUp, KeepsExistingFoldersAndCreatesOnlyTheMissingOnes)
 TEST_F(StartUp, MissingWorkingFolderEndsTheStartWithoutCreatingAnything)
 {
     QDir(host("c:\\marrowfen")).removeRecursively();
-    EXPECT_FALSE(forms().frmStart().startedInWorkingFolder());
+    frmStart& start = forms().frmStart();
+    EXPECT_FALSE(start.startedInWorkingFolder());
     EXPECT_TRUE(foldersIn(root.path()).isEmpty());
+    // The window says so and offers nothing but Exit.
+    EXPECT_TRUE(start.noticeText().contains("c:\\marrowfen"));
+    EXPECT_TRUE(start.frameOracleLogon->isHidden());
+    EXPECT_FALSE(start.mnuFiles->menuAction()->isEnabled());
 }
 
 class MainWindow : public DriveTest {
