@@ -8,7 +8,7 @@
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
-#include "support/drive.h"
+#include "support/vantirtest.h"
 #include "vantir/testdb.h"
 
 #include <QLineEdit>
@@ -18,21 +18,8 @@
 
 #include <algorithm>
 
-class TranslationTest : public DriveTest {
+class TranslationTest : public VantirTest {
 protected:
-    void SetUp() override
-    {
-        DriveTest::SetUp();
-        dataSource = testdb::dataSource();
-    }
-
-    // Types the test login into the main window, as the logon leaves it.
-    void logOn(const QString& user = testdb::user(), const QString& password = testdb::password())
-    {
-        forms().frmStart().txtOracleID->setText(user);
-        forms().frmStart().txtOraclePassWord->setText(password);
-    }
-
     // Rows of names in column 0, column 1 empty.
     static void fillTable(TranslationScreen& screen, const QStringList& names)
     {

@@ -10,7 +10,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "support/drive.h"
+#include "support/vantirtest.h"
 #include "vantir/testdb.h"
 
 #include <QCheckBox>
@@ -20,48 +20,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-class SettingsSteps : public DriveTest {
+class SettingsSteps : public VantirTest {
 protected:
-    void SetUp() override
-    {
-        DriveTest::SetUp();
-        dataSource = testdb::dataSource();
-    }
-
-    // Types the test login into the main window, as the logon leaves it.
-    void logOn(const QString& user = testdb::user(), const QString& password = testdb::password())
-    {
-        frmStart& start = forms().frmStart();
-        start.txtOracleID->setText(user);
-        start.txtOraclePassWord->setText(password);
-    }
-
     frmPreferences& chooser() { return forms().frmPreferences(); }
     frmPreferencesSettings& step1() { return forms().frmPreferencesSettings(); }
     frmPreferencesSamples& step2() { return forms().frmPreferencesSamples(); }
     frmPreferencesSampleOption& step3() { return forms().frmPreferencesSampleOption(); }
-
-    // The column's cells of every result row, from row 1 on.
-    static QStringList column(const MSHFlexGrid& grid, int col)
-    {
-        QStringList cells;
-        for (int row = 1; row < grid.Rows(); ++row)
-            cells << grid.TextMatrix(row, col);
-        return cells;
-    }
-
-    // A user's click on the first result row whose cell in column col holds text.
-    static void clickRow(MSHFlexGrid& grid, int col, const QString& text)
-    {
-        for (int row = 1; row < grid.Rows(); ++row) {
-            if (grid.TextMatrix(row, col) == text) {
-                grid.setRow(row);
-                emit grid.Click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row with " << text.toStdString() << " in " << grid.objectName().toStdString();
-    }
 
     // Step 1 as it stands once an organization is picked (the chooser's part done by hand).
     void pickOrganization(const QString& id)

@@ -8,56 +8,20 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "support/drive.h"
+#include "support/vantirtest.h"
 #include "vantir/testdb.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 
-class LoggerRoad : public DriveTest {
+class LoggerRoad : public VantirTest {
 protected:
-    void SetUp() override
-    {
-        DriveTest::SetUp();
-        dataSource = testdb::dataSource();
-    }
-
-    void logOn(const QString& user = testdb::user(), const QString& password = testdb::password())
-    {
-        frmStart& start = forms().frmStart();
-        start.txtOracleID->setText(user);
-        start.txtOraclePassWord->setText(password);
-    }
-
-    // The column's cells of every result row, from row 1 on.
-    static QStringList column(const MSHFlexGrid& grid, int col)
-    {
-        QStringList cells;
-        for (int row = 1; row < grid.Rows(); ++row)
-            cells << grid.TextMatrix(row, col);
-        return cells;
-    }
-
     static QStringList headings(const MSHFlexGrid& grid)
     {
         QStringList cells;
         for (int col = 0; col < grid.Cols(); ++col)
             cells << grid.TextMatrix(0, col);
         return cells;
-    }
-
-    // A user's click on the first result row whose cell in column col holds text.
-    static void clickRow(MSHFlexGrid& grid, int col, const QString& text)
-    {
-        for (int row = 1; row < grid.Rows(); ++row) {
-            if (grid.TextMatrix(row, col) == text) {
-                grid.setRow(row);
-                grid.setCol(col);
-                emit grid.Click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no row with " << text.toStdString() << " in " << grid.objectName().toStdString();
     }
 
     static QStringList entries(const QListWidget& list)
