@@ -163,11 +163,7 @@ void frmLoggerResults::cmdConvert_Click()
         return;
     }
     const CommaLines block = loggerGroupBlock(lblCharGroup->text(), rowIds(), loggerGridRecords(*MSFlexLog));
-    if (!block.ok()) {
-        showNotice(block.problem);
-        return;
-    }
-    const WriteResult written = appendTextLines(forms.host(path), block.lines);
+    const WriteResult written = appendBlock(forms.host(path), block);
     if (!written.ok) {
         showNotice(written.error);
         return;

@@ -246,11 +246,7 @@ void frmPortableDataLogger::cmdSave_Click()
     for (int col = 2; col < MSHFlexResults->Cols(); ++col)
         rowIds.append(MSHFlexResults->TextMatrix(0, col));
     const CommaLines block = portableBatchBlock(txtLines->text(), rowIds, dataLines());
-    if (!block.ok()) {
-        showNotice(block.problem);
-        return;
-    }
-    const WriteResult written = appendTextLines(forms.host(path), block.lines);
+    const WriteResult written = appendBlock(forms.host(path), block);
     if (!written.ok) {
         showNotice(written.error);
         return;

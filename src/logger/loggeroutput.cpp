@@ -267,22 +267,9 @@ CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, con
     return out;
 }
 
-WriteResult appendTextLines(const QString& hostPath, const QStringList& lines)
+WriteResult appendBlock(const QString& hostPath, const CommaLines& block)
 {
-    // A refused line must not leave the lines before it in the file.
-    for (int i = 0; i < lines.size(); ++i)
-        if (const QString problem = lineValueProblem(lines.at(i)); !problem.isEmpty())
-            return {false, QStringLiteral("Line %1: %2 Nothing was written.").arg(i + 1).arg(problem)};
-    TextLineAppender file(hostPath);
-    QString error;
-    if (!file.open(&error))
-        return {false, error};
-    for (const QString& line : lines)
-        if (!file.appendLine(line, &error)) {
-            file.finish();
-            return {false, error};
-        }
-    if (!file.finish(&error))
-        return {false, error};
-    return {};
+    if (!block.ok())
+        return {false, block.problem};
+    return appendTextLines(hostPath, block.lines);
 }

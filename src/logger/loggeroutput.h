@@ -104,5 +104,5 @@ QString groupRecordTime(const QString& field);
 // the lines of every logger record, and "End". The group id and the row ids are written as given.
 CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, const QList<QStringList>& records);
 
-// Appends the lines to the file (created when missing; its folder is not).
-WriteResult appendTextLines(const QString& hostPath, const QStringList& lines);
+// Appends a block's lines to the file; a block that was refused while built writes nothing.
+WriteResult appendBlock(const QString& hostPath, const CommaLines& block);

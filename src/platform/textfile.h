@@ -45,6 +45,10 @@ struct WriteResult {
 // Replaces the file whole with the lines (CR LF, Windows-1252); on any failure the old file stays.
 WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines);
 
+// Appends the lines to the file (created when missing; its folder is not), or nothing when one
+// of them cannot stand on a line of its own in Windows-1252.
+WriteResult appendTextLines(const QString& hostPath, const QStringList& lines);
+
 // Appends lines (CR LF, Windows-1252) to a file through a large buffer; for output of millions of lines.
 class TextLineAppender {
 public:

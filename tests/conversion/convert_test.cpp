@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "support/choosefile.h"
 #include "support/drive.h"
 
 #include <QTest>
@@ -63,11 +64,7 @@ protected:
             start().show();
             start().mnuImport_Click();
         }
-        start().Dir1->setPath(QStringLiteral("c:\\data"));
-        const auto found = start().lstImportFileBox->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        start().lstImportFileBox->setCurrentItem(found.first());
-        emit start().lstImportFileBox->Click();
+        chooseDataFile(start(), QStringLiteral("c:\\data"), name);
         click(start().cmdView);
         ASSERT_FALSE(screen().frameImportConfirm->isHidden());
     }

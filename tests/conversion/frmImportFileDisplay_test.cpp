@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "support/choosefile.h"
 #include "support/drive.h"
 
 #include <QAction>
@@ -56,11 +57,7 @@ protected:
         writeFile("c:\\data\\" + name, fixture.readAll());
         start().show();
         start().mnuImport_Click();
-        start().Dir1->setPath(QStringLiteral("c:\\data"));
-        const auto found = start().lstImportFileBox->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        start().lstImportFileBox->setCurrentItem(found.first());
-        start().lstImportFileBox_Click();
+        chooseDataFile(start(), QStringLiteral("c:\\data"), name);
         QTest::mouseClick(start().cmdView, Qt::LeftButton);
     }
 
