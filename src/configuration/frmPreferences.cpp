@@ -344,9 +344,9 @@ QString frmPreferences::characteristicsPath(const QString& fileName) const
 
 QString frmPreferences::preferencesFolder() { return QStringLiteral("c:\\marrowfen\\preferences"); }
 
-void frmPreferences::optMarrowfenEdit_Click()
+// The configuration list with nothing picked, for viewing or attaching a file.
+void frmPreferences::openFileList()
 {
-    lblOption->setText(viewOrEditText);
     frameNewFile->hide();
     frameView->hide();
     frameFiles->show();
@@ -356,7 +356,10 @@ void frmPreferences::optMarrowfenEdit_Click()
     cmdNewFileSave->setEnabled(false);
     lblSelectedFile->clear();
     setValue(forms.frmStart().chkPreferences, 1);
+    lblOption->setText(viewOrEditText);
 }
+
+void frmPreferences::optMarrowfenEdit_Click() { openFileList(); }
 
 void frmPreferences::optMarrowfenNew_Click()
 {
@@ -388,16 +391,7 @@ void frmPreferences::optUseConfig_Click()
         return;
     }
     frameNoFile->hide();
-    frameNewFile->hide();
-    frameView->hide();
-    frameFiles->show();
-    frameFileExistsWarning->hide();
-    frameConfirm->hide();
-    txtFileName->clear();
-    cmdNewFileSave->setEnabled(false);
-    lblSelectedFile->clear();
-    setValue(forms.frmStart().chkPreferences, 1);
-    lblOption->setText(viewOrEditText);
+    openFileList();
     forms.frmImportFileDisplay().frameKOV->hide();
 }
 

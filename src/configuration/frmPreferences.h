@@ -165,6 +165,7 @@ public:
     static QString preferencesFolder();
 
 private:
+    void openFileList();
     void buildOptions();
     void buildFiles();
     void buildNewFile();
