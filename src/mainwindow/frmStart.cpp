@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -222,6 +223,7 @@ void frmStart::connectHandlers()
     onMouseClick(txtOracleID, [this] { txtOracleID_Click(); });
     onMouseClick(txtOraclePassWord, [this] { txtOraclePassWord_Click(); });
     onClick(cmdUIDok, [this] { cmdUIDok_Click(); });
+    connect(txtOraclePassWord, &QLineEdit::returnPressed, this, [this] { txtOraclePassWord_Enter(); });
     onClick(cmdOracleErrorOk, [this] { cmdOracleErrorOk_Click(); });
 
     connect(Drive1, &DriveListBox::Change, this, [this] { Drive1_Change(); });
@@ -328,6 +330,12 @@ void frmStart::txtOraclePassWord_Click()
 {
     txtOraclePassWord->clear();
     cmdUIDok->setVisible(false);
+}
+
+void frmStart::txtOraclePassWord_Enter()
+{
+    if (cmdUIDok->isVisible() && cmdUIDok->isEnabled())
+        cmdUIDok->click();
 }
 
 void frmStart::cmdUIDok_Click()

@@ -89,6 +89,8 @@ public:
     void txtOraclePassWord_Change();
     void txtOracleID_Click();
     void txtOraclePassWord_Click();
+    // Enter in the password box: OK's click while OK is shown and enabled.
+    void txtOraclePassWord_Enter();
     void cmdUIDok_Click();
     void cmdOracleErrorOk_Click();
 

@@ -1,5 +1,7 @@
 #include "platform/datacontrol.h"
 
+#include "platform/databasework.h"
+
 DataControl::DataControl(QObject* parent, const QString& name) : QObject(parent)
 {
     setObjectName(name);
@@ -15,15 +17,21 @@ QString DataControl::dataSourceName() const
 
 bool DataControl::refresh()
 {
-    try {
-        odbc::Connection connection =
-            odbc::Connection::open(dataSourceName(), userName_, password_, connectTimeout_, true);
-        result_ = connection.select(recordSource_, parameters_, commandTimeout_);
-    } catch (const odbc::Error& error) {
+    // The work gets copies only: it may outlive this call, and this control, when given up on.
+    DatabaseOutcome outcome = runDatabaseWork(
+        [dataSource = dataSourceName(), user = userName_, password = password_, sql = recordSource_,
+         parameters = parameters_, connectTimeout = connectTimeout_,
+         commandTimeout = commandTimeout_](odbc::Watch& watch) {
+            odbc::Connection connection =
+                odbc::Connection::open(dataSource, user, password, connectTimeout, true, &watch);
+            return connection.select(sql, parameters, commandTimeout);
+        });
+    if (!outcome.succeeded()) {
         result_ = {};
-        lastError_ = error.message();
+        lastError_ = outcome.report();
         return false;
     }
+    result_ = std::move(outcome.result);
     lastError_.clear();
     emit refreshed();
     return true;

@@ -31,12 +31,14 @@ public:
     int commandTimeout() const { return commandTimeout_; }
     void setCommandTimeout(int seconds) { commandTimeout_ = seconds; }
 
-    // Connects read-only, runs the record source, fetches every row, disconnects. On failure the
-    // result is emptied, lastError() says why and false is returned.
+    // Connects read-only, runs the record source, fetches every row, disconnects, all on a thread
+    // of its own while the windows keep repainting; returns when that has ended or taken longer
+    // than a time-out. On failure the result is emptied, lastError() says why and false is
+    // returned.
     bool refresh();
 
     const odbc::ResultSet& result() const { return result_; }
-    // Never holds the password.
+    // What failed in a plain sentence, then the driver's text; never holds the password.
     QString lastError() const { return lastError_; }
 
 signals:

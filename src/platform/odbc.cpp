@@ -156,19 +156,65 @@ QString columnName(SQLHSTMT statement, SQLUSMALLINT column, const QString& secre
 
 }  // namespace
 
+Watch::Step Watch::step() const
+{
+    const std::lock_guard lock(stepMutex_);
+    return step_;
+}
+
+int Watch::stepSeconds() const
+{
+    const std::lock_guard lock(stepMutex_);
+    return seconds_;
+}
+
+bool Watch::overdue() const
+{
+    const std::lock_guard lock(stepMutex_);
+    return seconds_ > 0 && std::chrono::steady_clock::now() - started_ > std::chrono::seconds(seconds_);
+}
+
+void Watch::cancelStatement()
+{
+    const std::lock_guard lock(statementMutex_);
+    if (statement_)
+        SQLCancel(statement_);
+}
+
+void Watch::start(Step step, int seconds)
+{
+    const std::lock_guard lock(stepMutex_);
+    step_ = step;
+    seconds_ = qMax(0, seconds);
+    started_ = std::chrono::steady_clock::now();
+}
+
+void Watch::hold(void* statement)
+{
+    const std::lock_guard lock(statementMutex_);
+    statement_ = statement;
+}
+
+void Watch::release()
+{
+    const std::lock_guard lock(statementMutex_);
+    statement_ = nullptr;
+}
+
 Error::Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 QString Error::message() const { return QString::fromStdString(what()); }
 
-Connection::Connection(void* environment, void* connection, QString secret)
-    : environment_(environment), connection_(connection), secret_(std::move(secret))
+Connection::Connection(void* environment, void* connection, QString secret, Watch* watch)
+    : environment_(environment), connection_(connection), secret_(std::move(secret)), watch_(watch)
 {
 }
 
 Connection::Connection(Connection&& other) noexcept
     : environment_(std::exchange(other.environment_, nullptr)),
       connection_(std::exchange(other.connection_, nullptr)),
-      secret_(std::move(other.secret_))
+      secret_(std::move(other.secret_)),
+      watch_(std::exchange(other.watch_, nullptr))
 {
 }
 
@@ -179,6 +225,7 @@ Connection& Connection::operator=(Connection&& other) noexcept
         environment_ = std::exchange(other.environment_, nullptr);
         connection_ = std::exchange(other.connection_, nullptr);
         secret_ = std::move(other.secret_);
+        watch_ = std::exchange(other.watch_, nullptr);
     }
     return *this;
 }
@@ -200,23 +247,27 @@ void Connection::close() noexcept
 }
 
 Connection Connection::open(const QString& dataSource, const QString& user, const QString& password,
-                            int loginTimeoutSeconds, bool readOnly)
+                            int loginTimeoutSeconds, bool readOnly, Watch* watch)
 {
+    if (watch)
+        watch->start(Watch::Step::Connecting, loginTimeoutSeconds);
     PreparedConnection prepared = prepareConnection(loginTimeoutSeconds, readOnly);
     const SQLRETURN code =
         SQLConnectW(prepared.connection.get(), wide(dataSource), SQLSMALLINT(dataSource.size()),
                     wide(user), SQLSMALLINT(user.size()), wide(password), SQLSMALLINT(password.size()));
     check(code, QStringLiteral("connecting to %1 failed").arg(dataSource), SQL_HANDLE_DBC,
           prepared.connection.get(), password);
-    Connection connection(prepared.environment.release(), prepared.connection.release(), password);
+    Connection connection(prepared.environment.release(), prepared.connection.release(), password, watch);
     if (readOnly)
-        connection.keepReadOnly();
+        connection.keepReadOnly(loginTimeoutSeconds);
     return connection;
 }
 
 Connection Connection::openWithConnectionString(const QString& connectionString,
-                                                int loginTimeoutSeconds, bool readOnly)
+                                                int loginTimeoutSeconds, bool readOnly, Watch* watch)
 {
+    if (watch)
+        watch->start(Watch::Step::Connecting, loginTimeoutSeconds);
     const QString password = passwordInConnectionString(connectionString);
     PreparedConnection prepared = prepareConnection(loginTimeoutSeconds, readOnly);
     // No output buffer: the completed string would carry the password.
@@ -224,9 +275,9 @@ Connection Connection::openWithConnectionString(const QString& connectionString,
         SQLDriverConnectW(prepared.connection.get(), nullptr, wide(connectionString),
                           SQLSMALLINT(connectionString.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     check(code, QStringLiteral("connecting failed"), SQL_HANDLE_DBC, prepared.connection.get(), password);
-    Connection connection(prepared.environment.release(), prepared.connection.release(), password);
+    Connection connection(prepared.environment.release(), prepared.connection.release(), password, watch);
     if (readOnly)
-        connection.keepReadOnly();
+        connection.keepReadOnly(loginTimeoutSeconds);
     return connection;
 }
 
@@ -239,21 +290,42 @@ QString Connection::dbmsName() const
     return fromWide(name, shownLength(SQLSMALLINT(length / SQLSMALLINT(sizeof(SQLWCHAR))), std::size(name)));
 }
 
-void Connection::keepReadOnly()
+void Connection::keepReadOnly(int timeoutSeconds)
 {
     // psqlODBC accepts SQL_ATTR_ACCESS_MODE but ignores it; make the session's transactions
     // read-only on the server instead, with a SELECT like everything else this program sends.
+    // It is part of opening, so the login time-out bounds it.
     if (dbmsName() == QLatin1String("PostgreSQL"))
-        select(QStringLiteral("SELECT set_config('default_transaction_read_only', 'on', false)"), {}, 0);
+        run(QStringLiteral("SELECT set_config('default_transaction_read_only', 'on', false)"), {}, timeoutSeconds);
 }
 
 ResultSet Connection::select(const QString& sql, const QStringList& textParameters,
                              int statementTimeoutSeconds)
 {
+    if (watch_)
+        watch_->start(Watch::Step::Statement, statementTimeoutSeconds);
+    return run(sql, textParameters, statementTimeoutSeconds);
+}
+
+Watch::Held::Held(Watch* watch, void* statement) : watch_(watch)
+{
+    if (watch_)
+        watch_->hold(statement);
+}
+
+Watch::Held::~Held()
+{
+    if (watch_)
+        watch_->release();
+}
+
+ResultSet Connection::run(const QString& sql, const QStringList& textParameters, int statementTimeoutSeconds)
+{
     if (!connection_)
         throw Error(QStringLiteral("the connection is closed"));
     Handle statementHandle = allocate(SQL_HANDLE_STMT, connection_, QStringLiteral("no statement handle"));
     SQLHSTMT statement = statementHandle.get();
+    const Watch::Held held(watch_, statement);
 
     check(SQLSetStmtAttrW(statement, SQL_ATTR_QUERY_TIMEOUT,
                           integerAttribute(SQLULEN(qMax(0, statementTimeoutSeconds))), 0),

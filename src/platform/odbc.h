@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -24,14 +26,58 @@ public:
     QString message() const;
 };
 
+// Shared by the thread that makes a connection's calls and a thread that waits for them: which
+// step runs, since when and for how long it may, and the statement running, so that the waiter
+// can give up on time without relying on the server and cancel what runs.
+class Watch {
+public:
+    // Opening a connection (with its set-up), or running one statement.
+    enum class Step { Connecting, Statement };
+
+    Step step() const;
+    int stepSeconds() const;
+    // Longer in the current step than it may take; never with 0 seconds (no limit).
+    bool overdue() const;
+    // SQLCancel on the running statement, if any. It lasts as long as the driver needs to reach
+    // the server, so it belongs on a thread of its own.
+    void cancelStatement();
+
+private:
+    friend class Connection;
+    // Lets the watch cancel the statement for as long as it exists.
+    class Held {
+    public:
+        Held(Watch* watch, void* statement);
+        ~Held();
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        Watch* watch_;
+    };
+
+    void start(Step step, int seconds);
+    void hold(void* statement);
+    void release();
+
+    mutable std::mutex stepMutex_;
+    Step step_ = Step::Connecting;
+    int seconds_ = 0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    std::mutex statementMutex_;  // held while cancelling, so the handle is not freed meanwhile
+    void* statement_ = nullptr;
+};
+
 class Connection {
 public:
-    // SQLConnect: the credentials go to the driver as they are, no quoting needed.
+    // SQLConnect: the credentials go to the driver as they are, no quoting needed. A watch, when
+    // given, follows every step of the connection until it closes.
     static Connection open(const QString& dataSource, const QString& user, const QString& password,
-                           int loginTimeoutSeconds, bool readOnly);
+                           int loginTimeoutSeconds, bool readOnly, Watch* watch = nullptr);
     // SQLDriverConnect without any prompt.
     static Connection openWithConnectionString(const QString& connectionString,
-                                               int loginTimeoutSeconds, bool readOnly);
+                                               int loginTimeoutSeconds, bool readOnly,
+                                               Watch* watch = nullptr);
 
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&& other) noexcept;
@@ -48,13 +94,15 @@ public:
 
 private:
     // SQLHENV and SQLHDBC, kept opaque so that the ODBC headers stay out of this one.
-    Connection(void* environment, void* connection, QString secret);
+    Connection(void* environment, void* connection, QString secret, Watch* watch);
     QString dbmsName() const;
-    void keepReadOnly();
+    void keepReadOnly(int timeoutSeconds);
+    ResultSet run(const QString& sql, const QStringList& textParameters, int timeoutSeconds);
 
     void* environment_ = nullptr;
     void* connection_ = nullptr;
     QString secret_;  // scrubbed from every error message
+    Watch* watch_ = nullptr;
 };
 
 // "DATABASE=VANTIR2;UID=<user>;PWD=<password>;DSN=vantir", each value in braces when it holds

@@ -1,36 +1,34 @@
 #include "shared/logoncheck.h"
 
+#include "platform/databasework.h"
 #include "platform/odbc.h"
 
 namespace {
 constexpr int loginTimeoutSeconds = 15;
 constexpr int statementTimeoutSeconds = 30;
 
-odbc::Connection openLogon(const QString& user, const QString& password, const QString& dataSource)
+// The logon, then the SELECT when there is one.
+bool succeeds(const QString& user, const QString& password, const QString& selectText, const QString& dataSource)
 {
-    return odbc::Connection::openWithConnectionString(
-        odbc::logonConnectionString(user, password, dataSource), loginTimeoutSeconds, true);
+    return runDatabaseWork([connectionString = odbc::logonConnectionString(user, password, dataSource),
+                            selectText](odbc::Watch& watch) {
+               odbc::Connection connection = odbc::Connection::openWithConnectionString(
+                   connectionString, loginTimeoutSeconds, true, &watch);
+               if (!selectText.isEmpty())
+                   connection.select(selectText, {}, statementTimeoutSeconds);
+               return odbc::ResultSet{};
+           })
+        .succeeded();
 }
 }  // namespace
 
 bool logonCheck(const QString& user, const QString& password, const QString& dataSource)
 {
-    try {
-        openLogon(user, password, dataSource).close();
-        return true;
-    } catch (const odbc::Error&) {
-        return false;
-    }
+    return succeeds(user, password, QString(), dataSource);
 }
 
 bool logonCheckWithSelect(const QString& user, const QString& password, const QString& selectText,
                           const QString& dataSource)
 {
-    try {
-        odbc::Connection connection = openLogon(user, password, dataSource);
-        connection.select(selectText, {}, statementTimeoutSeconds);
-        return true;
-    } catch (const odbc::Error&) {
-        return false;
-    }
+    return succeeds(user, password, selectText, dataSource);
 }

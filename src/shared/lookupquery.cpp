@@ -86,7 +86,7 @@ bool RunLookupQuery(Forms& forms, DataControl& control, const QString& selectTex
         if (succeeded)
             form->clearNotice();
         else
-            form->showNotice(QStringLiteral("The lookup in the database failed: %1").arg(control.lastError()));
+            form->showNotice(control.lastError());
     }
     return succeeded;
 }

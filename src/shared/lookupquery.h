@@ -19,8 +19,10 @@ enum class LogonBlanks { AsTyped, Trimmed };
 // Runs one lookup query on control: the program's data source, the logon credentials of the main
 // window read now, a 15 s connect and a 30 s statement time-out, and selectText with one ?
 // placeholder per value, each value bound whole as text. On success the control holds the new
-// rows and its bound grid or drop-down list shows them. On failure the reason (never the
-// password) goes to the notice line of the form that holds the control and false is returned:
+// rows and its bound grid or drop-down list shows them. The call waits for the result while the
+// windows keep repainting (see DataControl::refresh). On failure the reason (a plain sentence,
+// then the driver's text, never the password) goes to the notice line of the form that holds the
+// control and false is returned:
 // the caller abandons its operation (a BusyPointer guard in the caller restores the pointer).
 bool RunLookupQuery(Forms& forms, DataControl& control, const QString& selectText,
                     const QStringList& values = {}, LogonBlanks blanks = LogonBlanks::AsTyped);

@@ -8,6 +8,8 @@
 #include "vantir/testdb.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,4 +283,75 @@ TEST_F(LogonToAnUnreachableDatabase, GivesTheFailurePanel)
     logOn(testdb::user(), testdb::password());
     EXPECT_FALSE(start().frameOracleError->isHidden());
     EXPECT_FALSE(start().mnuFiles->menuAction()->isEnabled());
+}
+
+class LogonToASilentDatabase : public Logon {
+protected:
+    void SetUp() override
+    {
+        dataSource = testdb::silentDataSource();
+        Logon::SetUp();
+    }
+};
+
+// While the check waits the window keeps repainting under the busy pointer and the user's
+// clicks and keys go nowhere; the failure panel comes within the login time-out.
+TEST_F(LogonToASilentDatabase, TheWindowStaysAliveAndTheFailurePanelComesWithinTheLoginTimeout)
+{
+    REQUIRE_TEST_DATABASE();
+    testdb::SilentServer silent(testdb::silentPort());
+    ASSERT_EQ(silent.port(), testdb::silentPort());
+    frmStart& s = start();
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+
+    bool busyWhileWaiting = false;
+    QTimer::singleShot(1000, &s, [&] {
+        busyWhileWaiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        QTest::keyClicks(s.txtOracleID, "typed while waiting");
+        QTest::mouseClick(s.menuBar(), Qt::LeftButton, {}, s.menuBar()->actionGeometry(s.mnuAbout).center());
+    });
+    const testdb::EventPulse pulse;
+    QElapsedTimer clock;
+    clock.start();
+    logOn(testdb::user(), testdb::password());
+
+    EXPECT_LT(clock.elapsed(), 17000);
+    EXPECT_GE(pulse.beats(), 100);
+    EXPECT_TRUE(busyWhileWaiting);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(s.txtOracleID->text(), testdb::user());
+    EXPECT_TRUE(s.frameAbout->isHidden());
+    EXPECT_FALSE(s.frameOracleError->isHidden());
+    EXPECT_FALSE(s.mnuFiles->menuAction()->isEnabled());
+}
+
+// Enter in the password box is the OK button's click while OK is shown and enabled.
+TEST_F(Logon, EnterInThePasswordBoxDoesWhatOkDoes)
+{
+    REQUIRE_TEST_DATABASE();
+    frmStart& s = start();
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+
+    struct Case {
+        const char* what;
+        QString password;
+        bool okEnabled;
+        bool loggedOn;
+    };
+    const Case cases[] = {
+        {"OK hidden", QString(), true, false},
+        {"OK disabled", testdb::password(), false, false},
+        {"OK shown and enabled", testdb::password(), true, true},
+    };
+    for (const Case& c : cases) {
+        s.txtOracleID->setText(testdb::user());
+        s.txtOraclePassWord->setText(c.password);
+        s.cmdUIDok->setEnabled(c.okEnabled);
+        QTest::keyClick(s.txtOraclePassWord, Qt::Key_Return);
+        EXPECT_EQ(s.mnuFiles->menuAction()->isEnabled(), c.loggedOn) << c.what;
+        EXPECT_EQ(s.frameOracleLogon->isHidden(), c.loggedOn) << c.what;
+        EXPECT_TRUE(s.frameOracleError->isHidden()) << c.what;
+    }
 }

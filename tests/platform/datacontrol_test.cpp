@@ -2,7 +2,9 @@
 
 #include "vantir/testdb.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,100 @@ TEST_F(DataControlTest, CommandTimeoutStopsALongQuery)
     control.setCommandTimeout(1);
     control.setRecordSource(QStringLiteral("SELECT pg_sleep(20)"));
     EXPECT_FALSE(control.refresh());
+}
+
+// The wait is bounded by the program, not by the server: the event loop turns meanwhile and
+// the failure comes within the connect time-out.
+TEST_F(DataControlTest, SilentServerFailsWithinTheConnectTimeoutWhileEventsRun)
+{
+    testdb::SilentServer silent(testdb::silentPort());
+    ASSERT_EQ(silent.port(), testdb::silentPort());
+    control.setDataSource(testdb::silentDataSource());
+    control.setConnectTimeout(2);
+    control.setRecordSource(QStringLiteral("SELECT org_id FROM kvmorgan"));
+    const testdb::EventPulse pulse;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(control.refresh());
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_GE(pulse.beats(), 20);
+    EXPECT_TRUE(control.lastError().startsWith(QStringLiteral("The Vantir database could not be reached.\n")))
+        << control.lastError().toStdString();
+    EXPECT_TRUE(control.result().rows.empty());
+}
+
+// A server that stops answering once a statement is sent, the read-only set-up that follows the
+// logon included: the wait ends at the time-out, nothing of the run is kept, and the abandoned
+// run changes nothing when it ends later.
+TEST_F(DataControlTest, ServerHangingInAStatementIsGivenUpAtTheTimeout)
+{
+    struct Case {
+        QByteArray trigger;
+        QString firstSentence;
+    };
+    const Case cases[] = {
+        {"default_transaction_read_only", QStringLiteral("The Vantir database could not be reached.\n")},
+        {"hangs here", QStringLiteral("The lookup failed.\n")},
+    };
+    for (const Case& c : cases) {
+        QSignalSpy refreshed(&control, &DataControl::refreshed);
+        {
+            testdb::HangingRelay relay(testdb::silentPort(), testdb::serverPort(), c.trigger);
+            ASSERT_EQ(relay.port(), testdb::silentPort());
+            control.setDataSource(testdb::silentDataSource());
+            control.setConnectTimeout(2);
+            control.setCommandTimeout(2);
+            control.setRecordSource(QStringLiteral("SELECT org_id, 'hangs here' AS note FROM kvmorgan"));
+            const testdb::EventPulse pulse;
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_FALSE(control.refresh()) << c.trigger.toStdString();
+            EXPECT_TRUE(relay.hung()) << c.trigger.toStdString();
+            EXPECT_LT(clock.elapsed(), 4500) << c.trigger.toStdString();
+            EXPECT_GE(pulse.beats(), 20) << c.trigger.toStdString();
+            EXPECT_TRUE(control.lastError().startsWith(c.firstSentence)) << control.lastError().toStdString();
+            EXPECT_TRUE(control.result().rows.empty());
+
+            // The program goes on.
+            control.setDataSource(testdb::dataSource());
+            ASSERT_TRUE(control.refresh()) << control.lastError().toStdString();
+            EXPECT_EQ(control.result().rows.size(), 7u);
+        }
+        // The relay is gone, so the abandoned run ends now.
+        QTest::qWait(300);
+        EXPECT_EQ(refreshed.count(), 1);
+        EXPECT_EQ(control.result().rows.size(), 7u);
+        EXPECT_TRUE(control.lastError().isEmpty());
+    }
+}
+
+TEST_F(DataControlTest, FailuresSayWhatFailedBeforeTheDriversText)
+{
+    struct Case {
+        QString dataSource;
+        QString password;
+        QString query;
+        QString firstSentence;
+    };
+    const QString wrong = QStringLiteral("Fen;Secret=42}");
+    const Case cases[] = {
+        {testdb::closedDataSource(), testdb::password(), QStringLiteral("SELECT org_id FROM kvmorgan"),
+         QStringLiteral("The Vantir database could not be reached.\n")},
+        {testdb::dataSource(), wrong, QStringLiteral("SELECT org_id FROM kvmorgan"),
+         QStringLiteral("The Vantir database could not be reached.\n")},
+        {testdb::dataSource(), testdb::password(), QStringLiteral("SELECT no_such_column FROM kvmorgan"),
+         QStringLiteral("The lookup failed.\n")},
+    };
+    for (const Case& c : cases) {
+        control.setDataSource(c.dataSource);
+        control.setPassword(c.password);
+        control.setRecordSource(c.query);
+        EXPECT_FALSE(control.refresh());
+        const QString error = control.lastError();
+        EXPECT_TRUE(error.startsWith(c.firstSentence)) << error.toStdString();
+        EXPECT_GT(error.size(), c.firstSentence.size()) << error.toStdString();  // the driver's text follows
+        EXPECT_FALSE(error.contains(wrong)) << error.toStdString();
+    }
 }
 
 }  // namespace

@@ -60,11 +60,13 @@ TEST_F(LogonCheckTest, UnreachableDatabaseFailsWithinTheLoginTimeout)
 {
     testdb::SilentServer silent(testdb::silentPort());
     ASSERT_EQ(silent.port(), testdb::silentPort());
+    const testdb::EventPulse pulse;
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(logonCheck(testdb::user(), testdb::password(), testdb::silentDataSource()));
     EXPECT_GE(clock.elapsed(), 10000);
-    EXPECT_LT(clock.elapsed(), 25000);
+    EXPECT_LT(clock.elapsed(), 17000);
+    EXPECT_GE(pulse.beats(), 100);  // the event loop turned while the check waited
 }
 
 TEST_F(LogonCheckTest, DataSourceOnClosedPortFails)

@@ -263,12 +263,15 @@ TEST_F(LookupQueryTest, FailureIsNoticedWithoutThePassword)
         QString dataSource;
         QString password;
         QString query;
+        QString firstSentence;
     };
     const QString query = QStringLiteral("SELECT org_id FROM kvmorgan");
+    const QString unreachable = QStringLiteral("The Vantir database could not be reached.\n");
     const Case cases[] = {
-        {"database not reachable", testdb::closedDataSource(), secret, query},
-        {"password refused", testdb::dataSource(), secret, query},
-        {"statement rejected", testdb::dataSource(), testdb::password(), QStringLiteral("SELECT no_such_column FROM kvmorgan")},
+        {"database not reachable", testdb::closedDataSource(), secret, query, unreachable},
+        {"password refused", testdb::dataSource(), secret, query, unreachable},
+        {"statement rejected", testdb::dataSource(), testdb::password(), QStringLiteral("SELECT no_such_column FROM kvmorgan"),
+         QStringLiteral("The lookup failed.\n")},
     };
     for (const Case& c : cases) {
         Forms registry(root.path(), c.dataSource);
@@ -282,7 +285,8 @@ TEST_F(LookupQueryTest, FailureIsNoticedWithoutThePassword)
         }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
         const QString notice = form.noticeText();
-        EXPECT_FALSE(notice.isEmpty()) << c.what;
+        EXPECT_TRUE(notice.startsWith(c.firstSentence)) << c.what << ": " << notice.toStdString();
+        EXPECT_GT(notice.size(), c.firstSentence.size()) << c.what;  // the driver's text follows
         EXPECT_FALSE(notice.contains(c.password)) << c.what << ": " << notice.toStdString();
         EXPECT_FALSE(notice.contains(testdb::password())) << c.what;
     }

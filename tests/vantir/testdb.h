@@ -6,13 +6,19 @@
 
 #include <QStringList>
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 
 namespace testdb {
@@ -30,6 +36,8 @@ inline QString oddPassword() { return variable("MARROWFEN_TEST_ODD_PWD"); }
 inline QString closedDataSource() { return variable("MARROWFEN_TEST_CLOSED_DSN"); }
 inline QString silentDataSource() { return variable("MARROWFEN_TEST_SILENT_DSN"); }
 inline int silentPort() { return variable("MARROWFEN_TEST_SILENT_PORT").toInt(); }
+// The port of the test database's server on 127.0.0.1.
+inline int serverPort() { return variable("MARROWFEN_DB_PORT").toInt(); }
 
 inline QString missing()
 {
@@ -37,7 +45,7 @@ inline QString missing()
     for (const char* name : {"ODBCSYSINI", "ODBCINI", "MARROWFEN_TEST_DSN", "MARROWFEN_TEST_UID",
                              "MARROWFEN_TEST_PWD", "MARROWFEN_TEST_ODD_UID", "MARROWFEN_TEST_ODD_PWD",
                              "MARROWFEN_TEST_CLOSED_DSN", "MARROWFEN_TEST_SILENT_DSN",
-                             "MARROWFEN_TEST_SILENT_PORT"})
+                             "MARROWFEN_TEST_SILENT_PORT", "MARROWFEN_DB_PORT"})
         if (variable(name).isEmpty())
             names << QString::fromLatin1(name);
     return names.join(QStringLiteral(", "));
@@ -77,10 +85,134 @@ public:
     SilentServer& operator=(const SilentServer&) = delete;
 
     int port() const { return port_; }
+    int socket() const { return socket_; }
 
 private:
     int socket_ = -1;
     int port_ = 0;
+};
+
+// A relay on a port of 127.0.0.1 to the test database's server that stops relaying a connection
+// for good, both ways, once its client sends the trigger text: a server that hangs in the middle
+// of a statement. Everything else, cancel requests included, passes through.
+class HangingRelay {
+public:
+    HangingRelay(int port, int serverPort, QByteArray trigger)
+        : listening_(port), serverPort_(serverPort), trigger_(std::move(trigger))
+    {
+        if (listening_.port() != 0)
+            thread_ = std::thread([this] { relay(); });
+    }
+    ~HangingRelay()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        for (const Link& link : links_) {
+            ::close(link.client);
+            ::close(link.server);
+        }
+    }
+    HangingRelay(const HangingRelay&) = delete;
+    HangingRelay& operator=(const HangingRelay&) = delete;
+
+    int port() const { return listening_.port(); }
+    bool hung() const { return hung_; }
+
+private:
+    struct Link {
+        int client;
+        int server;
+        bool hung = false;
+    };
+
+    static int connectTo(int port)
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(uint16_t(port));
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+
+    // False when the link is closed.
+    bool pass(Link& link, int from, int to)
+    {
+        char buffer[65536];
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got <= 0)
+            return false;
+        if (from == link.client && QByteArray::fromRawData(buffer, got).contains(trigger_)) {
+            link.hung = true;
+            hung_ = true;
+            return true;
+        }
+        return ::write(to, buffer, size_t(got)) == got;
+    }
+
+    void relay()
+    {
+        while (!stop_) {
+            std::vector<pollfd> watched{{listening_.socket(), POLLIN, 0}};
+            for (const Link& link : links_)
+                if (!link.hung)
+                    watched.insert(watched.end(), {{link.client, POLLIN, 0}, {link.server, POLLIN, 0}});
+            if (::poll(watched.data(), watched.size(), 20) <= 0)
+                continue;
+            if (watched[0].revents & POLLIN) {
+                const int client = ::accept(listening_.socket(), nullptr, nullptr);
+                const int server = client >= 0 ? connectTo(serverPort_) : -1;
+                if (server >= 0)
+                    links_.push_back({client, server});
+                else if (client >= 0)
+                    ::close(client);
+            }
+            for (size_t i = 1; i < watched.size(); ++i) {
+                if (!(watched[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                for (auto link = links_.begin(); link != links_.end(); ++link) {
+                    if (link->hung || (link->client != watched[i].fd && link->server != watched[i].fd))
+                        continue;
+                    const bool fromClient = link->client == watched[i].fd;
+                    if (!pass(*link, watched[i].fd, fromClient ? link->server : link->client)) {
+                        ::close(link->client);
+                        ::close(link->server);
+                        links_.erase(link);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    SilentServer listening_;
+    int serverPort_;
+    QByteArray trigger_;
+    std::vector<Link> links_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> hung_{false};
+    std::thread thread_;
+};
+
+// Counts the turns of the event loop while a database call waits: a window that keeps
+// repainting keeps the count going.
+class EventPulse {
+public:
+    EventPulse()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { ++beats_; });
+        timer_.start(20);
+    }
+    int beats() const { return beats_; }
+
+private:
+    QTimer timer_;
+    int beats_ = 0;
 };
 
 // A TCP port on 127.0.0.1 where nothing listens.
