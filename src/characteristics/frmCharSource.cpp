@@ -117,6 +117,7 @@ void frmCharSource::lstImportFileBox_Click()
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(name);
+    chosenFile_ = lstImportFileBox->ChosenHostPath();
     forms.frmImportFileDisplay().takeChosenFile(name);
     cmdView->setEnabled(true);
 }
@@ -172,7 +173,7 @@ void frmCharSource::loadChosenFile(const QString& path)
 
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(forms, path, table, &failure)) {
+    if (!loadChosenDataFile(path, chosenFile_, table, &failure)) {
         conversion.showNotice(failure);
         return;
     }

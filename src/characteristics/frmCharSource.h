@@ -45,4 +45,6 @@ private:
     void forgetChosenFile();
     void prepareConversionScreen();
     void loadChosenFile(const QString& path);
+
+    QByteArray chosenFile_;  // the chosen list entry's host file
 };

@@ -84,6 +84,8 @@ void frmPreferences::buildFiles()
     frameFiles = makePanel(this, QStringLiteral("frameFiles"), QStringLiteral("Open Existing Marrowfen Configuration File"));
     filePreferences = new FileListBox(frameFiles, QStringLiteral("filePreferences"), forms.paths());
     filePreferences->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A configuration's name names its files in three folders, so it must travel as text.
+    filePreferences->setTravellingNamesOnly(true);
     lblSelectedFile = makeLabel(frameFiles, QStringLiteral("lblSelectedFile"));
     auto* layout = new QVBoxLayout(frameFiles);
     layout->addWidget(filePreferences);
@@ -316,6 +318,10 @@ void frmPreferences::connectHandlers()
     onClick(cmdYes, [this] { cmdYes_Click(); });
     onClick(cmdNo, [this] { cmdNo_Click(); });
     connect(filePreferences, &FileListBox::Click, this, [this] { filePreferences_Click(); });
+    connect(filePreferences, &FileListBox::Listed, this, [this] {
+        if (!filePreferences->Notice().isEmpty())
+            showNotice(filePreferences->Notice());
+    });
     onClick(cmdClose, [this] { cmdClose_Click(); });
     onClick(cmdDelete, [this] { cmdDelete_Click(); });
     onClick(cmdFileDeleteYes, [this] { cmdFileDeleteYes_Click(); });

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
+#include "platform/hostfiles.h"
 #include "platform/textfile.h"
 #include "shared/forms.h"
 
@@ -650,6 +651,7 @@ void frmImportFileDisplay::cmdOverwriteYes_Click()
     const QString name = nameInFolder(txtSave->text(), kovOutFolder);
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
     lblDeletedFile->setText(joinDrivePath(kovOutFolder, entry.isEmpty() ? name : entry));
+    fileToDelete_ = entry.isEmpty() ? QByteArray() : QFile::encodeName(QDir(kovOutHostFolder()).filePath(entry));
     frameKillFileConfirm->show();
 }
 
@@ -665,6 +667,7 @@ void frmImportFileDisplay::fileConvertedFiles_Click()
     cmdSave->setEnabled(false);
     cmdExistingFileDelete->setEnabled(false);
     lblDeletedFile->setText(QStringLiteral("c:\\Marrowfen\\kovoutfiles\\") + fileConvertedFiles->FileName());
+    fileToDelete_ = fileConvertedFiles->ChosenHostPath();
     cmdExistingFileDelete->setEnabled(true);
 }
 
@@ -676,13 +679,10 @@ void frmImportFileDisplay::cmdExistingFileDelete_Click()
 
 void frmImportFileDisplay::cmdKillYes_Click()
 {
-    // Both writers of the label name a file of the converted-files folder.
-    const QString name = driveFileName(lblDeletedFile->text());
-    const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
-    QFile file(QDir(kovOutHostFolder()).filePath(entry));
-    if (entry.isEmpty() || !file.remove()) {
-        showNotice(QStringLiteral("The converted file %1 could not be deleted: %2")
-                       .arg(lblDeletedFile->text(), entry.isEmpty() ? QStringLiteral("it was not found") : file.errorString()));
+    // Both writers of the label keep the host file it names: a shown name may not lead back to it.
+    QString error = QStringLiteral("it was not found");
+    if (fileToDelete_.isEmpty() || lblDeletedFile->text().isEmpty() || !removeHostFile(fileToDelete_, &error)) {
+        showNotice(QStringLiteral("The converted file %1 could not be deleted: %2").arg(lblDeletedFile->text(), error));
         fileConvertedFiles->Refresh();
         return;
     }

@@ -279,4 +279,6 @@ private:
     void endColumnChoice(bool fromCharacteristicColumn);
     QStringList characteristicHeadings() const;
     void handOverCharacteristics(bool full);
+
+    QByteArray fileToDelete_;  // host file of the converted file lblDeletedFile names
 };

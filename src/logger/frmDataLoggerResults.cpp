@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
+#include "platform/hostfiles.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
 #include "shared/forms.h"
@@ -211,6 +212,7 @@ void frmDataLoggerResults::fileLogger_Click()
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(joinDrivePath(dirLoggerFile->Path(), name));
+    chosenFile_ = fileLogger->ChosenHostPath();
     lblSelectedFileConverted->setText(joinDrivePath(QString::fromLatin1(outputFolder), name));
     cmdView->setEnabled(true);
     lstLoggerFile->clear();
@@ -224,8 +226,9 @@ void frmDataLoggerResults::fileLogger_Click()
 void frmDataLoggerResults::cmdView_Click()
 {
     lstLoggerFile->clear();
-    QString error;
-    const auto lines = readTextLines(forms.host(trimBlanks(lblSelectedFile->text())), &error, TextEncoding::DataText);
+    const ReadableFile file(chosenFile_);
+    QString error = file.failure(trimBlanks(lblSelectedFile->text()));
+    const auto lines = file.ok() ? readTextLines(file.path(), &error, TextEncoding::DataText) : std::nullopt;
     if (!lines) {
         showNotice(error);
         return;
@@ -237,8 +240,9 @@ void frmDataLoggerResults::cmdView_Click()
 
 bool frmDataLoggerResults::loadLoggerGrid()
 {
-    QString error;
-    const auto records = readLoggerRecords(forms.host(lblSelectedFile->text()), &error);
+    const ReadableFile file(chosenFile_);
+    QString error = file.failure(lblSelectedFile->text());
+    const auto records = file.ok() ? readLoggerRecords(file.path(), &error) : std::nullopt;
     if (!records) {
         showNotice(error);
         return false;

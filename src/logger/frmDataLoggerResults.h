@@ -84,4 +84,6 @@ private:
     QList<QStringList> convertedRecords();
     // The "Convert More Data?" answers: both screens of the road start over.
     void endConversion();
+
+    QByteArray chosenFile_;  // the chosen list entry's host file
 };

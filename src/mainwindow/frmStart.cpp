@@ -403,6 +403,7 @@ void frmStart::lstImportFileBox_Click()
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(name);
+    chosenFile_ = lstImportFileBox->ChosenHostPath();
     forms.frmImportFileDisplay().takeChosenFile(name);
 
     frameLog->setVisible(false);
@@ -425,7 +426,7 @@ void frmStart::cmdView_Click()
     // locked is reported here and the user stays on the chooser.
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(forms, path, table, &failure)) {
+    if (!loadChosenDataFile(path, chosenFile_, table, &failure)) {
         showNotice(failure);
         return;
     }

@@ -112,4 +112,5 @@ private:
     void okRule();
 
     bool startedInWorkingFolder_ = false;
+    QByteArray chosenFile_;  // the chosen list entry's host file
 };

@@ -1,11 +1,14 @@
 #include "platform/filelists.h"
 
 #include "platform/drivepaths.h"
+#include "platform/hostfiles.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 constexpr int pathRole = Qt::UserRole;
+constexpr int hostPathRole = Qt::UserRole + 1;
 
 QString driveOf(const QString& drivePath) { return drivePath.left(2).toLower(); }
 
@@ -126,13 +129,47 @@ QString FileListBox::List(int index) const
     return entry ? entry->text() : QString();
 }
 
+QByteArray FileListBox::HostPath(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(hostPathRole).toByteArray() : QByteArray();
+}
+
+QByteArray FileListBox::ChosenHostPath() const
+{
+    const QListWidgetItem* chosen = currentItem();
+    return chosen && chosen->isSelected() ? chosen->data(hostPathRole).toByteArray() : QByteArray();
+}
+
+void FileListBox::setTravellingNamesOnly(bool only)
+{
+    travellingNamesOnly_ = only;
+    Refresh();
+}
+
 void FileListBox::Refresh()
 {
-    const QSignalBlocker quiet(this);
-    clear();
-    if (path_.isEmpty())
-        return;
-    QDir folder(paths_.toHost(path_));
-    const QStringList filters = pattern_.isEmpty() ? QStringList() : QStringList{pattern_};
-    addItems(folder.entryList(filters, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase));
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        notice_.clear();
+        if (path_.isEmpty())
+            return;
+        int leftOut = 0;
+        for (const ListedFile& file : listRegularFiles(QFile::encodeName(paths_.toHost(path_)), pattern_)) {
+            if (travellingNamesOnly_ && !travelsAsText(file)) {
+                ++leftOut;
+                continue;
+            }
+            auto* entry = new QListWidgetItem(file.name, this);
+            entry->setData(hostPathRole, file.hostPath);
+        }
+        if (leftOut == 1)
+            notice_ = QStringLiteral("1 file is not listed in %1: its name holds a backslash or bytes that are not UTF-8.").arg(path_);
+        else if (leftOut > 1)
+            notice_ = QStringLiteral("%1 files are not listed in %2: their names hold a backslash or bytes that are not UTF-8.")
+                          .arg(leftOut)
+                          .arg(path_);
+    }
+    emit Listed();
 }

@@ -61,12 +61,27 @@ public:
     int ListCount() const { return count(); }
     void Refresh();
 
+    // The host file of entry i, or of the chosen entry, by the host's own bytes (empty when
+    // none). Reading and deleting go by these, never by the shown name.
+    QByteArray HostPath(int index) const;
+    QByteArray ChosenHostPath() const;
+
+    // Offers only files whose names lead back to them as drive-letter text; Notice() says why
+    // the others are missing.
+    void setTravellingNamesOnly(bool only);
+    // Why files of the folder are not listed; empty when every file is.
+    QString Notice() const { return notice_; }
+
 signals:
     // A user's click on a file.
     void Click();
+    // The list was filled again.
+    void Listed();
 
 private:
     const DrivePaths& paths_;
     QString path_;
     QString pattern_;
+    bool travellingNamesOnly_ = false;
+    QString notice_;
 };

@@ -1,6 +1,7 @@
 #include "shared/datafile.h"
 
 #include "platform/form.h"
+#include "platform/hostfiles.h"
 #include "platform/textfile.h"
 #include "shared/forms.h"
 
@@ -353,6 +354,8 @@ private:
 bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
 {
     table = FlexTable();
+    if (!checkRegularFile(hostPath, error))
+        return false;
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
@@ -371,15 +374,16 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
     return false;
 }
 
-bool loadChosenDataFile(Forms& forms, const QString& drivePath, FlexTable& table, QString* failure)
+bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure)
 {
-    QString error;
+    const ReadableFile file(hostPath);
+    QString error = file.error();
     bool loaded = false;
-    {
+    if (file.ok()) {
         const BusyPointer busy;
-        loaded = loadDataFile(forms.host(drivePath), table, &error);
+        loaded = loadDataFile(file.path(), table, &error);
     }
     if (!loaded && failure)
-        *failure = QStringLiteral("The file %1 could not be read: %2").arg(drivePath, error);
+        *failure = QStringLiteral("The file %1 could not be read: %2").arg(shownPath, error);
     return loaded;
 }

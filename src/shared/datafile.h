@@ -14,8 +14,7 @@ constexpr int dataFileColumns = 50;
 // When the file cannot be read, table is left empty, error gets the reason and false is returned.
 bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error = nullptr);
 
-class Forms;
-
-// The screens' way to load a chosen data file (a drive-letter path): under the busy pointer,
-// with a failure worded for the user ("The file ... could not be read: ...").
-bool loadChosenDataFile(Forms& forms, const QString& drivePath, FlexTable& table, QString* failure);
+// The screens' way to load the data file chosen in a file list (hostPath: the list entry's own
+// bytes): a regular file only, under the busy pointer, with a failure worded for the user by the
+// path shown ("The file ... could not be read: ...").
+bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure);
