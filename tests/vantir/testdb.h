@@ -12,7 +12,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,11 +58,36 @@ inline QString missing()
         << "test database environment missing (" << testdb::missing().toStdString()                 \
         << "); run scripts/test, or source the file that scripts/db start prints"
 
+// Holds a given port of 127.0.0.1 for one test process at a time while it lives, since tests run
+// in parallel and the silent data source names one port.
+class PortLock {
+public:
+    explicit PortLock(int port)
+    {
+        if (port == 0)
+            return;
+        const QString path = variable("MARROWFEN_DB_DIR") + QStringLiteral("/port-%1.lock").arg(port);
+        fd_ = ::open(path.toLocal8Bit().constData(), O_CREAT | O_RDWR, 0600);
+        if (fd_ >= 0)
+            ::flock(fd_, LOCK_EX);
+    }
+    ~PortLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PortLock(const PortLock&) = delete;
+    PortLock& operator=(const PortLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // A TCP port on 127.0.0.1 that accepts connections and never answers: a database that hangs.
 // Port 0 takes any free port.
 class SilentServer {
 public:
-    explicit SilentServer(int port = 0)
+    explicit SilentServer(int port = 0) : lock_(port)
     {
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         const int reuse = 1;
@@ -88,6 +115,7 @@ public:
     int socket() const { return socket_; }
 
 private:
+    PortLock lock_;
     int socket_ = -1;
     int port_ = 0;
 };
