@@ -189,6 +189,7 @@ private:
     void fillTimeZones();
     // Refuses a name that is no bare file name (with a report); trims blanks at its ends once.
     bool acceptTypedName();
+    void startFromNothing();
     bool configurationExists(const QString& name) const;
     // The folder's files that the existence check takes for the typed name.
     QStringList filesNamed(const QString& name) const;

@@ -29,6 +29,8 @@ void frmPreferences::cmdOpen_Click()
     untickActivityBoxes(settings);
     if (!readDefaultsInto(defaultsTargets(false)))
         return;
+    // The steps then hold the edited file alone, nothing of a configuration worked on before.
+    EmptySettingsSteps(forms);
 
     frameView->show();
     const QString name = lblSelectedFile->text();

@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/textfile.h"
+#include "shared/configurationeditorreset.h"
 #include "shared/forms.h"
 #include "shared/logoncheck.h"
 #include "shared/timezones.h"
@@ -44,7 +45,10 @@ void frmPreferences::fillTimeZones()
 
 bool frmPreferences::acceptTypedName()
 {
-    const QString problem = bareFileNameProblem(txtFileName->text());
+    QString problem = bareFileNameProblem(txtFileName->text());
+    // The name is written into the configuration's files, which hold Windows-1252 only.
+    if (problem.isEmpty())
+        problem = lineValueProblem(txtFileName->text());
     if (!problem.isEmpty()) {
         showNotice(QStringLiteral("The configuration was not created. %1").arg(problem));
         return false;
@@ -65,6 +69,14 @@ QStringList frmPreferences::filesNamed(const QString& name) const
         if (sameFileName(entry, wanted))
             found << entry;
     return found;
+}
+
+// A new name starts the steps from nothing, so no value of an abandoned road is written under it.
+void frmPreferences::startFromNothing()
+{
+    EmptySettingsSteps(forms);
+    for (QLabel* label : {lblOrganization, lblActivityType, lblActivityCategory, lblMedium})
+        label->clear();
 }
 
 bool frmPreferences::configurationExists(const QString& name) const
@@ -113,8 +125,8 @@ void frmPreferences::cmdNewFileSave_Click()
     file.close();
 
     fillTimeZones();
+    startFromNothing();  // hides the activity panel too
     auto& settings = forms.frmPreferencesSettings();
-    settings.frameActivity->hide();
     settings.MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::Never);
     for (QLabel* label : {settings.lblFileName, forms.frmPreferencesSamples().lblFileName,
                           forms.frmPreferencesSampleOption().lblFileName, forms.frmCharSource().lblFile,
@@ -157,12 +169,13 @@ void frmPreferences::cmdYes_Click()
                        .arg(name));
         return;
     }
-    bool removed = true;
-    for (const QString& entry : filesNamed(name))
-        removed = removeConfigurationFile(entry) && removed;
+    // One file is replaced: the one named as typed, else the one whose name differs only in case.
+    const QString entry = matchingFolderEntry(forms.host(preferencesFolder()), comparableName(name));
+    const bool removed = entry.isEmpty() || removeConfigurationFile(entry);
     filePreferences->Refresh();
     if (!removed)
         return;
+    startFromNothing();
     auto& settings = forms.frmPreferencesSettings();
     hide();
     settings.show();

@@ -43,7 +43,6 @@ void resetStepThree(frmPreferencesSampleOption& option)
                           option.lblProjectNameTwo, option.lblSampleTransportID, option.lblSampleTransportName,
                           option.lblSelectedName, option.lblFirstName, option.lblLastName, option.lblDepthUnits})
         label->clear();
-    setValue(option.chkChar, 0);
     setValue(option.chkFeet, 0);
     setValue(option.chkMeters, 0);
     option.cmdNext->setEnabled(false);
@@ -70,6 +69,15 @@ void resetChooser(frmPreferences& chooser)
 }
 }  // namespace
 
+void EmptySettingsSteps(Forms& forms)
+{
+    auto& settings = forms.frmPreferencesSettings();
+    resetStepOne(settings);
+    resetStepTwo(forms.frmPreferencesSamples());
+    resetStepThree(forms.frmPreferencesSampleOption());
+    settings.frameActivity->hide();
+}
+
 void ResetConfigurationEditor(Forms& forms)
 {
     auto& start = forms.frmStart();
@@ -80,11 +88,8 @@ void ResetConfigurationEditor(Forms& forms)
     details.frameProcedure->hide();
     details.frameUOM->hide();
 
-    auto& settings = forms.frmPreferencesSettings();
-    resetStepOne(settings);
-    resetStepTwo(forms.frmPreferencesSamples());
-    resetStepThree(forms.frmPreferencesSampleOption());
-    settings.frameActivity->hide();
+    EmptySettingsSteps(forms);
+    setValue(forms.frmPreferencesSampleOption().chkChar, 0);
 
     auto& chooser = forms.frmPreferences();
     resetChooser(chooser);

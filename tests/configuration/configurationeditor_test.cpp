@@ -86,6 +86,69 @@ protected:
         ASSERT_TRUE(writeCharacteristicDetailsFile(host("c:\\marrowfen\\characteristics\\Lake.txt"), lakeCharacteristics).ok);
     }
 
+    // Steps 1 and 2 of a LAKEWTCH grab sample of water, from step 1 as Save shows it to step 3.
+    void grabSampleToStepThree(const QString& timeZone)
+    {
+        frmPreferencesSettings& one = step1();
+        ASSERT_FALSE(one.isHidden());
+        clickRow(*one.MSHFlexOrganization, 0, "LAKEWTCH");
+        setValue(one.chkSample, 1);
+        setValue(one.chkWater, 1);
+        EXPECT_FALSE(one.cmdSave->isEnabled());
+        pickTimeZone(timeZone);
+        one.cmdSave->click();
+
+        frmPreferencesSamples& two = step2();
+        ASSERT_FALSE(two.isHidden());
+        clickRow(*two.MSHFlexSampleCollection, 0, "GRAB-SURFACE");
+        clickRow(*two.MSHFlexGear, 0, "BOTTLE-1L-HDPE");
+        clickRow(*two.MSHFlexGearConfiguration, 0, "HDPE-ICE");
+        two.cmdContinue->click();
+        ASSERT_FALSE(step3().isHidden());
+    }
+
+    // Steps 1 to 3 of the Lake grab sample, from step 1 as Save shows it to step 3's Next.
+    void walkLakeGrabSample()
+    {
+        grabSampleToStepThree("EST Eastern Standard Time");
+        frmPreferencesSampleOption& three = step3();
+        setValue(three.chkMeters, 1);
+        clickRow(*three.MSHFlexProjects, 0, "LAKES04");
+        clickRow(*three.MSHFlexProjects, 0, "SECCHI");
+        clickRow(*three.MSHFlexPerson, 0, "O'Brien");
+        clickRow(*three.MSHFlexSampleTransportation, 0, "ICE-4C");
+        next();
+    }
+
+    // A new grab sample "Other" with two projects, left before step 3's Next by Exit on every step.
+    void abandonOther()
+    {
+        createNew("Other");
+        grabSampleToStepThree("PST Pacific Standard Time");
+        frmPreferencesSampleOption& three = step3();
+        clickRow(*three.MSHFlexProjects, 0, "SECCHI");
+        clickRow(*three.MSHFlexProjects, 0, "LAKES04");
+        clickRow(*three.MSHFlexPerson, 0, "O'Brien");
+        ASSERT_EQ(three.lblSelectedProjectTwo->text(), "LAKES04");
+        three.mnuExit->trigger();
+        step2().mnuExit->trigger();
+        step1().mnuExit->trigger();
+        ASSERT_FALSE(chooser().isHidden());
+    }
+
+    // The chooser as it stands: "View or Edit", a pick in its list and "Edit".
+    void editFromTheChooser(const QString& fileName)
+    {
+        frmPreferences& c = chooser();
+        c.optMarrowfenEdit->click();
+        const auto found = c.filePreferences->findItems(fileName, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        c.filePreferences->setCurrentItem(found.first());
+        emit c.filePreferences->itemClicked(found.first());
+        c.cmdOpen->click();
+        ASSERT_FALSE(step1().isHidden()) << c.noticeText().toStdString();
+    }
+
     void next()
     {
         ASSERT_TRUE(step3().cmdNext->isEnabled());
@@ -111,30 +174,9 @@ TEST_F(ConfigurationEditor, NewGrabSampleConfigurationFromSaveToTheCharacteristi
 {
     REQUIRE_TEST_DATABASE();
     createNew("Lake");
-    frmPreferencesSettings& one = step1();
-    clickRow(*one.MSHFlexOrganization, 0, "LAKEWTCH");
-    setValue(one.chkSample, 1);
-    setValue(one.chkWater, 1);
-    EXPECT_FALSE(one.cmdSave->isEnabled());
-    pickTimeZone("EST Eastern Standard Time");
-    one.cmdSave->click();
-
-    frmPreferencesSamples& two = step2();
-    ASSERT_FALSE(two.isHidden());
-    clickRow(*two.MSHFlexSampleCollection, 0, "GRAB-SURFACE");
-    clickRow(*two.MSHFlexGear, 0, "BOTTLE-1L-HDPE");
-    clickRow(*two.MSHFlexGearConfiguration, 0, "HDPE-ICE");
-    two.cmdContinue->click();
+    walkLakeGrabSample();
 
     frmPreferencesSampleOption& three = step3();
-    ASSERT_FALSE(three.isHidden());
-    setValue(three.chkMeters, 1);
-    clickRow(*three.MSHFlexProjects, 0, "LAKES04");
-    clickRow(*three.MSHFlexProjects, 0, "SECCHI");
-    clickRow(*three.MSHFlexPerson, 0, "O'Brien");
-    clickRow(*three.MSHFlexSampleTransportation, 0, "ICE-4C");
-    next();
-
     EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
     EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_new_suggestion.txt"));
     EXPECT_TRUE(three.isHidden());
@@ -259,6 +301,74 @@ TEST_F(ConfigurationEditor, EditedFieldConfigurationGoesFromStepOneToStepThreeAn
     EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Megantic.txt"), fixture("megantic_field_defaults.txt"));
     EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->TextMatrix(1, 3), "None");
 }
+
+TEST_F(ConfigurationEditor, EditAfterANewConfigurationLeftByExitWritesTheEditedFileAlone)
+{
+    REQUIRE_TEST_DATABASE();
+    writeFile("c:\\marrowfen\\preferences\\Megantic.txt", fixture("megantic_field_defaults.txt"));
+    ASSERT_TRUE(writeCharacteristicDetailsFile(host("c:\\marrowfen\\characteristics\\Megantic.txt"), lakeCharacteristics).ok);
+    abandonOther();
+    editFromTheChooser("Megantic.txt");
+
+    // Step 3 shows what the edited file holds and nothing of the abandoned road.
+    frmPreferencesSampleOption& three = step3();
+    EXPECT_EQ(texts({three.lblSelectedProject, three.lblProjectName, three.lblSelectedProjectTwo, three.lblProjectNameTwo,
+                     three.lblSampleTransportID, three.lblSampleTransportName, three.lblFirstName, three.lblLastName}),
+              QStringList({"MEGANTIC", "Qualité de l'eau du lac Mégantic", "", "", "", "", "", ""}));
+    EXPECT_EQ(step2().lblSampleCollectionProcedureID->text(), "");
+    EXPECT_EQ(step1().lblTimeZone->text(), "AK");
+
+    step1().cmdSave->click();
+    ASSERT_FALSE(three.isHidden());
+    next();
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Megantic.txt"), fixture("megantic_field_defaults.txt"));
+}
+
+// How a name reaches step 1 after an abandoned road: Save of a new name, or the replace road.
+struct NewNameRoad {
+    const char* name;
+    bool replacing;
+};
+
+class NewConfigurationAfterExit : public ConfigurationEditor, public ::testing::WithParamInterface<NewNameRoad> {};
+
+TEST_P(NewConfigurationAfterExit, StartsFromNothingAndWritesWhatTheStepsShow)
+{
+    REQUIRE_TEST_DATABASE();
+    if (GetParam().replacing)
+        writeFile("c:\\marrowfen\\preferences\\Lake.txt", "medium             =Air\r\n");
+    abandonOther();
+
+    frmPreferences& c = chooser();
+    c.optMarrowfenNew->click();
+    c.txtFileName->setText("Lake");
+    c.cmdNewFileSave->click();
+    if (GetParam().replacing) {
+        ASSERT_FALSE(c.frameFileExistsWarning->isHidden());
+        c.cmdReplaceYes->click();
+        c.cmdYes->click();
+    }
+    ASSERT_FALSE(step1().isHidden()) << c.noticeText().toStdString();
+
+    frmPreferencesSettings& one = step1();
+    EXPECT_TRUE(one.frameActivity->isHidden());
+    for (QCheckBox* box : {one.chkSample, one.chkField, one.chkRoutine, one.chkHabitat, one.chkWater, one.chkAir,
+                           one.chkSediment, one.chkSoil})
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_FALSE(one.cmdSave->isEnabled());
+    EXPECT_EQ(texts({one.lblSelectedOrganization, one.lblOrganizationName, one.lblTimeZone, one.lblFileName}),
+              QStringList({"", "", "", "Lake"}));
+    EXPECT_EQ(texts({step3().lblSelectedProject, step3().lblSelectedProjectTwo, step3().lblSelectedName}),
+              QStringList({"", "", ""}));
+    EXPECT_FALSE(step3().cmdNext->isEnabled());
+
+    walkLakeGrabSample();
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, NewConfigurationAfterExit,
+                         ::testing::Values(NewNameRoad{"SaveOfANewName", false}, NewNameRoad{"ReplacedName", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class ConfigurationEditorNext : public ConfigurationEditor {
 protected:

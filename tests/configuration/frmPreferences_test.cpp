@@ -18,14 +18,6 @@
 
 namespace {
 const QString viewOrEditText = QStringLiteral("View or edit a Configuration File created in Marrowfen.");
-
-QStringList texts(std::initializer_list<QLabel*> labels)
-{
-    QStringList all;
-    for (const QLabel* label : labels)
-        all << label->text();
-    return all;
-}
 }  // namespace
 
 // ---- The chooser and its modes -------------------------------------------------------------
@@ -828,6 +820,52 @@ TEST_F(NewFiles, ConfirmedReplaceOfANameWhoseFileIsGoneStillOpensStepOne)
     EXPECT_FALSE(step1().isHidden());
 }
 
+TEST_F(NewFiles, ReplaceAndDeleteActOnTheOneFileThatMatchedOfNamesDifferingInCase)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    const auto filesLeft = [this] { return QDir(host(preferences)).entryList(QDir::Files, QDir::Name); };
+    const QList<std::pair<QString, QString>> replaced{{"Lake", "LAKE.txt"}, {"LAKE", "Lake.txt"}};
+    for (const auto& [typed, kept] : replaced) {
+        writeDefaults("Lake.txt", "lower");
+        writeDefaults("LAKE.txt", "upper");
+        chooser().filePreferences->Refresh();
+        replace(typed);
+        EXPECT_FALSE(step1().isHidden()) << typed.toStdString();
+        EXPECT_EQ(filesLeft(), QStringList({kept})) << typed.toStdString();
+        step1().mnuExit->trigger();
+    }
+
+    writeDefaults("Lake.txt", "lower");
+    writeDefaults("LAKE.txt", "upper");
+    viewFromFilesMenu("LAKE.txt");
+    QTest::mouseClick(chooser().cmdDelete, Qt::LeftButton);
+    QTest::mouseClick(chooser().cmdFileDeleteYes, Qt::LeftButton);
+    EXPECT_EQ(filesLeft(), QStringList({"Lake.txt"}));
+    EXPECT_EQ(readFile(preferences + "Lake.txt"), "lower");
+}
+
+TEST_F(NewFiles, ANameWindows1252CannotHoldIsRefusedAtSaveNamingTheCharacter)
+{
+    // Pasted: the name is no key sequence.
+    frmPreferences& c = chooser();
+    c.show();
+    c.optMarrowfenNew->click();
+    c.txtFileName->setText(QStringLiteral("\u0141ake"));
+    QTest::mouseClick(c.cmdNewFileSave, Qt::LeftButton);
+    EXPECT_TRUE(chooser().noticeText().contains(QStringLiteral("\u0141"))) << chooser().noticeText().toStdString();
+    EXPECT_FALSE(chooser().frameNewFile->isHidden());
+    EXPECT_TRUE(step1().isHidden());
+    EXPECT_TRUE(QDir(host(preferences)).entryList(QDir::Files).isEmpty());
+
+    // A name the code page holds, beyond Latin-1 too, is taken.
+    c.txtFileName->setText(QStringLiteral("Lac \u20ac"));
+    QTest::mouseClick(c.cmdNewFileSave, Qt::LeftButton);
+    EXPECT_EQ(chooser().noticeText(), "");
+    EXPECT_FALSE(step1().isHidden());
+    EXPECT_TRUE(defaultsExists(QStringLiteral("Lac \u20ac.txt")));
+}
+
 TEST_F(NewFiles, DeleteAfterItsQuestionRemovesOnlyTheDefaultsFile)
 {
     writeDefaults("Lake.txt", fixture("odd_defaults.txt"));
@@ -1066,7 +1104,7 @@ TEST_F(Editing, TwoStoredProjectsGoWholeIntoProjectOne)
     QTest::mouseClick(chooser().cmdOpen, Qt::LeftButton);
     EXPECT_EQ(step3().lblSelectedProject->text(), "LAKES04/SECCHI");
     EXPECT_EQ(step3().lblProjectName->text(), "Volunteer lake monitoring 2004/Secchi Dip-In");
-    EXPECT_EQ(step3().lblSelectedProjectTwo->text(), "kept");
+    EXPECT_EQ(step3().lblSelectedProjectTwo->text(), "");
     EXPECT_TRUE(step3().cmdNext->isEnabled());
 }
 

@@ -35,6 +35,15 @@ protected:
         ASSERT_EQ(step1().lblSelectedOrganization->text(), id);
     }
 
+    // The captions of the labels, in order.
+    static QStringList texts(std::initializer_list<QLabel*> labels)
+    {
+        QStringList all;
+        for (const QLabel* label : labels)
+            all << label->text();
+        return all;
+    }
+
     // A user's pick in the time zone list.
     void pickTimeZone(const QString& entry)
     {
