@@ -573,6 +573,7 @@ QString frmImportFileDisplay::kovOutHostFolder() const { return forms.host(kovOu
 
 void frmImportFileDisplay::txtSave_Change()
 {
+    outputFile_.forget();
     if (!txtSave->text().isEmpty()) {
         cmdSave->setEnabled(true);
         cmdExistingFileDelete->setEnabled(false);
@@ -586,6 +587,7 @@ void frmImportFileDisplay::txtSave_Change()
 
 void frmImportFileDisplay::txtSave_Click()
 {
+    killConfirmsOverwrite_ = false;
     cmdExistingFileDelete->setEnabled(false);
     frameExistingFile->hide();
     lblDeletedFile->clear();
@@ -611,12 +613,15 @@ void frmImportFileDisplay::cmdSave_Click()
     if (txtSave->text() != outputPath)
         txtSave->setText(outputPath);
 
-    if (!matchingFolderEntry(kovOutHostFolder(), name).isEmpty()) {
+    // A file the user agreed to replace keeps its bytes until Convert has written the new ones.
+    const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
+    const bool replacing = !entry.isEmpty() && outputFile_.replaceAgreed(QDir(kovOutHostFolder()).filePath(entry));
+    if (!entry.isEmpty() && !replacing) {
         frameOutputFile->show();
         frameExistingFile->show();
         return;
     }
-    if (!createEmptyOutputFile(outputPath))
+    if (!replacing && !createEmptyOutputFile(outputPath))
         return;
     clearNotice();
     cmdSave->setEnabled(false);
@@ -635,12 +640,11 @@ void frmImportFileDisplay::cmdSave_Click()
 
 bool frmImportFileDisplay::createEmptyOutputFile(const QString& drivePath)
 {
-    QFile file(forms.host(drivePath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showNotice(QStringLiteral("The converted file %1 could not be created: %2").arg(drivePath, file.errorString()));
+    QString reason;
+    if (!outputFile_.createEmpty(forms.host(drivePath), &reason)) {
+        showNotice(QStringLiteral("The converted file %1 could not be created: %2").arg(drivePath, asSentence(reason)));
         return false;
     }
-    file.close();
     return true;
 }
 
@@ -650,6 +654,7 @@ void frmImportFileDisplay::cmdOverwriteYes_Click()
     const QString name = nameInFolder(txtSave->text(), kovOutFolder);
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
     lblDeletedFile->setText(joinDrivePath(kovOutFolder, entry.isEmpty() ? name : entry));
+    killConfirmsOverwrite_ = true;
     frameKillFileConfirm->show();
 }
 
@@ -662,6 +667,7 @@ void frmImportFileDisplay::cmdOverwriteNo_Click()
 
 void frmImportFileDisplay::fileConvertedFiles_Click()
 {
+    killConfirmsOverwrite_ = false;
     cmdSave->setEnabled(false);
     cmdExistingFileDelete->setEnabled(false);
     lblDeletedFile->setText(QStringLiteral("c:\\Marrowfen\\kovoutfiles\\") + fileConvertedFiles->FileName());
@@ -670,6 +676,7 @@ void frmImportFileDisplay::fileConvertedFiles_Click()
 
 void frmImportFileDisplay::cmdExistingFileDelete_Click()
 {
+    killConfirmsOverwrite_ = false;
     frameKillFileConfirm->show();
     cmdExistingFileDelete->setEnabled(false);
 }
@@ -680,9 +687,15 @@ void frmImportFileDisplay::cmdKillYes_Click()
     const QString name = driveFileName(lblDeletedFile->text());
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
     QFile file(QDir(kovOutHostFolder()).filePath(entry));
-    if (entry.isEmpty() || !file.remove()) {
+    if (killConfirmsOverwrite_) {
+        // Overwriting waits for Convert: until then the old file stays whole.
+        killConfirmsOverwrite_ = false;
+        if (!entry.isEmpty())
+            outputFile_.agreeToReplace(file.fileName());
+    } else if (entry.isEmpty() || !file.remove()) {
         showNotice(QStringLiteral("The converted file %1 could not be deleted: %2")
-                       .arg(lblDeletedFile->text(), entry.isEmpty() ? QStringLiteral("it was not found") : file.errorString()));
+                       .arg(lblDeletedFile->text(),
+                            asSentence(entry.isEmpty() ? QStringLiteral("it was not found") : file.errorString())));
         fileConvertedFiles->Refresh();
         return;
     }
@@ -868,6 +881,8 @@ void frmImportFileDisplay::cmdRowContinue_Click()
 
 void frmImportFileDisplay::cmdRowIdBack_Click()
 {
+    // Convert waits for a first data row chosen after this.
+    cmdFormatConfirm->setEnabled(false);
     frameCategoryResults->show();
     frameRowSelection->hide();
     MSFlexVantirIN->setSelectionMode(MSFlexGrid::SelectionMode::ByColumn);
@@ -897,6 +912,7 @@ void frmImportFileDisplay::endColumnChoice(bool fromCharacteristicColumn)
         category.mark->hide();
     lblSelectedCategory->setText(firstRowCategory);
     cmdRowContinue->setEnabled(false);
+    cmdFormatConfirm->setEnabled(false);
 }
 
 void frmImportFileDisplay::cmdResultsContinue_Click()
