@@ -574,6 +574,7 @@ QString frmImportFileDisplay::kovOutHostFolder() const { return forms.host(kovOu
 
 void frmImportFileDisplay::txtSave_Change()
 {
+    outputFile_.forget();
     if (!txtSave->text().isEmpty()) {
         cmdSave->setEnabled(true);
         cmdExistingFileDelete->setEnabled(false);
@@ -587,6 +588,7 @@ void frmImportFileDisplay::txtSave_Change()
 
 void frmImportFileDisplay::txtSave_Click()
 {
+    killConfirmsOverwrite_ = false;
     cmdExistingFileDelete->setEnabled(false);
     frameExistingFile->hide();
     lblDeletedFile->clear();
@@ -612,12 +614,15 @@ void frmImportFileDisplay::cmdSave_Click()
     if (txtSave->text() != outputPath)
         txtSave->setText(outputPath);
 
-    if (!matchingFolderEntry(kovOutHostFolder(), name).isEmpty()) {
+    // A file the user agreed to replace keeps its bytes until Convert has written the new ones.
+    const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
+    const bool replacing = !entry.isEmpty() && outputFile_.replaceAgreed(QDir(kovOutHostFolder()).filePath(entry));
+    if (!entry.isEmpty() && !replacing) {
         frameOutputFile->show();
         frameExistingFile->show();
         return;
     }
-    if (!createEmptyOutputFile(outputPath))
+    if (!replacing && !createEmptyOutputFile(outputPath))
         return;
     clearNotice();
     cmdSave->setEnabled(false);
@@ -636,12 +641,11 @@ void frmImportFileDisplay::cmdSave_Click()
 
 bool frmImportFileDisplay::createEmptyOutputFile(const QString& drivePath)
 {
-    QFile file(forms.host(drivePath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showNotice(QStringLiteral("The converted file %1 could not be created: %2").arg(drivePath, file.errorString()));
+    QString reason;
+    if (!outputFile_.createEmpty(forms.host(drivePath), &reason)) {
+        showNotice(QStringLiteral("The converted file %1 could not be created: %2").arg(drivePath, asSentence(reason)));
         return false;
     }
-    file.close();
     return true;
 }
 
@@ -652,6 +656,7 @@ void frmImportFileDisplay::cmdOverwriteYes_Click()
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
     lblDeletedFile->setText(joinDrivePath(kovOutFolder, entry.isEmpty() ? name : entry));
     fileToDelete_ = entry.isEmpty() ? QByteArray() : QFile::encodeName(QDir(kovOutHostFolder()).filePath(entry));
+    killConfirmsOverwrite_ = true;
     frameKillFileConfirm->show();
 }
 
@@ -664,6 +669,7 @@ void frmImportFileDisplay::cmdOverwriteNo_Click()
 
 void frmImportFileDisplay::fileConvertedFiles_Click()
 {
+    killConfirmsOverwrite_ = false;
     cmdSave->setEnabled(false);
     cmdExistingFileDelete->setEnabled(false);
     lblDeletedFile->setText(QStringLiteral("c:\\Marrowfen\\kovoutfiles\\") + fileConvertedFiles->FileName());
@@ -673,6 +679,7 @@ void frmImportFileDisplay::fileConvertedFiles_Click()
 
 void frmImportFileDisplay::cmdExistingFileDelete_Click()
 {
+    killConfirmsOverwrite_ = false;
     frameKillFileConfirm->show();
     cmdExistingFileDelete->setEnabled(false);
 }
@@ -680,9 +687,14 @@ void frmImportFileDisplay::cmdExistingFileDelete_Click()
 void frmImportFileDisplay::cmdKillYes_Click()
 {
     // Both writers of the label keep the host file it names: a shown name may not lead back to it.
-    QString error = QStringLiteral("it was not found");
-    if (fileToDelete_.isEmpty() || lblDeletedFile->text().isEmpty() || !removeHostFile(fileToDelete_, &error)) {
-        showNotice(QStringLiteral("The converted file %1 could not be deleted: %2").arg(lblDeletedFile->text(), error));
+    if (killConfirmsOverwrite_) {
+        // Overwriting waits for Convert: until then the old file stays whole.
+        killConfirmsOverwrite_ = false;
+        if (!fileToDelete_.isEmpty())
+            outputFile_.agreeToReplace(QFile::decodeName(fileToDelete_));
+    } else if (QString error = QStringLiteral("it was not found");
+               fileToDelete_.isEmpty() || lblDeletedFile->text().isEmpty() || !removeHostFile(fileToDelete_, &error)) {
+        showNotice(QStringLiteral("The converted file %1 could not be deleted: %2").arg(lblDeletedFile->text(), asSentence(error)));
         fileConvertedFiles->Refresh();
         return;
     }
@@ -868,6 +880,8 @@ void frmImportFileDisplay::cmdRowContinue_Click()
 
 void frmImportFileDisplay::cmdRowIdBack_Click()
 {
+    // Convert waits for a first data row chosen after this.
+    cmdFormatConfirm->setEnabled(false);
     frameCategoryResults->show();
     frameRowSelection->hide();
     MSFlexVantirIN->setSelectionMode(MSFlexGrid::SelectionMode::ByColumn);
@@ -897,6 +911,7 @@ void frmImportFileDisplay::endColumnChoice(bool fromCharacteristicColumn)
         category.mark->hide();
     lblSelectedCategory->setText(firstRowCategory);
     cmdRowContinue->setEnabled(false);
+    cmdFormatConfirm->setEnabled(false);
 }
 
 void frmImportFileDisplay::cmdResultsContinue_Click()

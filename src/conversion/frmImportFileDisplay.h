@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/outputfile.h"
 #include "platform/flexgrid.h"
 #include "platform/form.h"
 
@@ -270,6 +271,8 @@ private:
 
     QString kovOutHostFolder() const;
     bool createEmptyOutputFile(const QString& drivePath);
+    // The closing panel after "Convert"; failure is empty when the file was written.
+    void showConversionEnd(const QString& failure);
     void leaveActivityFiller();
     void setClearButtonsEnabled(bool enabled);
     void selectCategory(int index);
@@ -281,4 +284,6 @@ private:
     void handOverCharacteristics(bool full);
 
     QByteArray fileToDelete_;  // host file of the converted file lblDeletedFile names
+    KovOutputFile outputFile_;
+    bool killConfirmsOverwrite_ = false;  // "Are you sure?" answers the overwrite question
 };

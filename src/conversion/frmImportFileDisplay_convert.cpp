@@ -7,6 +7,7 @@
 #include "conversion/resets.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
+#include "platform/textfile.h"
 #include "shared/forms.h"
 
 namespace {
@@ -78,8 +79,19 @@ void frmImportFileDisplay::cmdFormatConfirm_Click()
     input.mapping = columnMapping(*this);
     input.activityIdFiller = txtActivityID->text();
     input.configuration = configuration(*this, chooser);
-    input.detailsFilePath = forms.host(joinDrivePath(kCharacteristicsFolder, chooser.lblSelectedFile->text()));
-    input.outputPath = forms.host(txtSave->text());
+    const QString detailsDrivePath = joinDrivePath(kCharacteristicsFolder, chooser.lblSelectedFile->text());
+    input.detailsFilePath = forms.host(detailsDrivePath);
+    const QString outputDrivePath = txtSave->text();
+
+    // The records go beside the output file and take its place once all are written.
+    QString reason;
+    const std::optional<QString> records = outputFile_.startRecords(forms.host(outputDrivePath), &reason);
+    if (!records) {
+        showConversionEnd(QStringLiteral("The KOV import file %1 could not be written: %2 No record was written.")
+                              .arg(outputDrivePath, asSentence(reason)));
+        return;
+    }
+    input.outputPath = *records;
 
     KovConversionResult result;
     {
@@ -89,10 +101,31 @@ void frmImportFileDisplay::cmdFormatConfirm_Click()
         });
     }
 
-    lblConvertedFile->setText(txtSave->text());
+    if (result.ok && !outputFile_.commit(&reason)) {
+        result.ok = false;
+        result.error = QStringLiteral("The KOV import file %1 could not be put in place: %2 No record was written.")
+                           .arg(outputDrivePath, asSentence(reason));
+    }
+    // The conversion knows files by their host paths; the user by their drive letters.
+    QString failure = result.ok ? QString() : result.error;
+    failure.replace(input.detailsFilePath, detailsDrivePath).replace(*records, outputDrivePath);
+    showConversionEnd(failure);
+}
+
+void frmImportFileDisplay::showConversionEnd(const QString& failure)
+{
+    QString fate;
+    if (!failure.isEmpty()) {
+        if (outputFile_.abandon())
+            fate = QStringLiteral(" The file %1 was not created.").arg(txtSave->text());
+        else if (outputFile_.replacing())
+            fate = QStringLiteral(" The file %1 keeps what it held before.").arg(txtSave->text());
+    }
+    // Only a file that was made is named as the converted file.
+    lblConvertedFile->setText(failure.isEmpty() ? txtSave->text() : QString());
     fileConvertedFiles->Refresh();
     frameConverted->show();
-    lblConverted->setText(result.ok ? kConverted : QStringLiteral("Was NOT converted. ") + result.error);
+    lblConverted->setText(failure.isEmpty() ? kConverted : QStringLiteral("Was NOT converted. ") + failure + fate);
     frameOutputFile->hide();
 }
 

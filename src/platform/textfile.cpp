@@ -111,7 +111,7 @@ QString problemAt(QStringView text, qsizetype index)
 
 QString fileError(const QString& verb, const QString& hostPath, const QString& reason)
 {
-    return QStringLiteral("Could not %1 the file \"%2\": %3").arg(verb, hostPath, reason);
+    return QStringLiteral("Could not %1 the file \"%2\": %3").arg(verb, hostPath, asSentence(reason));
 }
 
 // A short write (such as a full disk) shows its reason only on the next attempt, so keep trying.
@@ -176,6 +176,13 @@ QStringList splitTextLines(QStringView text)
     if (start < size)
         lines.append(text.mid(start).toString());
     return lines;
+}
+
+QString asSentence(QStringView text)
+{
+    if (text.isEmpty() || text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?'))
+        return text.toString();
+    return text.toString() + QLatin1Char('.');
 }
 
 QString trimBlanks(QStringView text)

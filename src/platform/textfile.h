@@ -28,6 +28,10 @@ QStringList splitTextLines(QStringView text);
 // Text without leading and trailing blanks (tabs and other white space are kept).
 QString trimBlanks(QStringView text);
 
+// The text ending as a sentence does, with a full stop added when it has none (a reason
+// from the system ends without one).
+QString asSentence(QStringView text);
+
 // Why a value cannot stand on one line of a Windows-1252 file, or an empty text when it can.
 QString lineValueProblem(QStringView value);
 

@@ -8,10 +8,14 @@
 #include "support/choosefile.h"
 #include "support/drive.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
 
 namespace {
 
@@ -131,6 +135,53 @@ protected:
     }
 
     QByteArray output(const QString& name) const { return readFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name); }
+
+    // Every file in the converted-files folder, whatever its name.
+    QStringList convertedFolderEntries() const
+    {
+        return QDir(host(QStringLiteral("c:\\marrowfen\\kovoutfiles"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QStringList listedConvertedFiles()
+    {
+        QStringList entries;
+        for (int i = 0; i < screen().fileConvertedFiles->count(); ++i)
+            entries << screen().fileConvertedFiles->item(i)->text();
+        return entries;
+    }
+
+    // A KOV road for c:\\data\\tilde.txt, whose row 3 holds a "~" in its station.
+    void convertFileWithATilde(bool replacingAnExistingFile)
+    {
+        writeFile(QStringLiteral("c:\\data\\tilde.txt"), "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK~02\t06/15/2005\t7.4\r\n");
+        viewFile(QStringLiteral("tilde.txt"));
+        chooseKov();
+        if (replacingAnExistingFile)
+            agreeToReplace();
+        createOutputAndFill(QString());
+        assign(screen().cmdStation, 0);
+        assign(screen().cmdDate, 1);
+        assign(screen().cmdResults, 2);
+        chooseFirstRowAndConvert();
+    }
+
+    // "Continue =>" meets the existing file: "Yes", then "Are you sure?" "Yes".
+    void agreeToReplace()
+    {
+        click(screen().cmdSave);
+        ASSERT_FALSE(screen().frameExistingFile->isHidden());
+        click(screen().cmdOverwriteYes);
+        click(screen().cmdKillYes);
+    }
+
+    void expectNamedAsTheUserSeesIt(const QString& notice, const QString& drivePath) const
+    {
+        EXPECT_TRUE(notice.contains(drivePath)) << notice.toStdString();
+        EXPECT_FALSE(notice.contains(root.path())) << notice.toStdString();
+        EXPECT_TRUE(notice.endsWith(QLatin1Char('.'))) << notice.toStdString();
+        // A sentence ends before the next one starts.
+        EXPECT_FALSE(notice.contains(QRegularExpression(QStringLiteral("[a-z] (No |The |Nothing )"))))
+            << notice.toStdString();
+    }
 };
 
 TEST_F(ConvertRoad, AttachedConfigurationFromViewFileToTheClosingPanel)
@@ -252,21 +303,42 @@ TEST_F(ConvertRoad, QuitThenANewConversionCarriesNothingOfTheOldMapping)
 
 TEST_F(ConvertRoad, ARefusedConversionIsReportedOnTheClosingPanel)
 {
-    writeFile(QStringLiteral("c:\\data\\tilde.txt"), "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK~02\t06/15/2005\t7.4\r\n");
-    viewFile(QStringLiteral("tilde.txt"));
-    chooseKov();
-    createOutputAndFill(QString());
-    assign(screen().cmdStation, 0);
-    assign(screen().cmdDate, 1);
-    assign(screen().cmdResults, 2);
-    chooseFirstRowAndConvert();
+    convertFileWithATilde(false);
 
     frmImportFileDisplay& s = screen();
     EXPECT_FALSE(s.frameConverted->isHidden());
     EXPECT_TRUE(s.lblConverted->text().startsWith("Was NOT converted. Row 3, column 1: The value holds \"~\""))
         << s.lblConverted->text().toStdString();
-    EXPECT_EQ(output(QStringLiteral("tilde.txt")), "");
     EXPECT_EQ(grid()->TextMatrix(1, 2), "7.2");
+}
+
+// A refusal leaves the converted-files folder as the road found it, and nothing on the
+// closing panel or in the list suggests that a file was made.
+TEST_F(ConvertRoad, ARefusedConversionLeavesTheFolderAsItWas)
+{
+    struct Case {
+        const char* earlier;  // bytes of a file of the output's name before the road; nullptr: none
+        const char* fate;     // the closing panel's last sentence
+    };
+    for (const Case& c : {Case{nullptr, "The file c:\\marrowfen\\kovoutfiles\\tilde.txt was not created."},
+                          Case{"old records\r\n", "The file c:\\marrowfen\\kovoutfiles\\tilde.txt keeps what it held before."}}) {
+        SCOPED_TRACE(c.earlier ? "replacing" : "new");
+        registry.reset();
+        QFile::remove(host(QStringLiteral("c:\\marrowfen\\kovoutfiles\\tilde.txt")));
+        if (c.earlier)
+            writeFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\tilde.txt"), c.earlier);
+        convertFileWithATilde(c.earlier != nullptr);
+
+        frmImportFileDisplay& s = screen();
+        EXPECT_TRUE(s.lblConverted->text().startsWith("Was NOT converted. ")) << s.lblConverted->text().toStdString();
+        EXPECT_TRUE(s.lblConverted->text().endsWith(QLatin1String(c.fate))) << s.lblConverted->text().toStdString();
+        EXPECT_EQ(s.lblConvertedFile->text(), "");
+        const QStringList expected = c.earlier ? QStringList{"tilde.txt"} : QStringList{};
+        EXPECT_EQ(convertedFolderEntries(), expected);
+        EXPECT_EQ(listedConvertedFiles(), expected);
+        if (c.earlier)
+            EXPECT_EQ(output(QStringLiteral("tilde.txt")), c.earlier);
+    }
 }
 
 TEST_F(ConvertRoad, AMissingCharacteristicDetailsFileIsReportedNotConverted)
@@ -278,10 +350,150 @@ TEST_F(ConvertRoad, AMissingCharacteristicDetailsFileIsReportedNotConverted)
     mapEveryColumn();
     chooseFirstRowAndConvert();
 
-    EXPECT_TRUE(screen().lblConverted->text().startsWith(
-        "Was NOT converted. The configuration's characteristic details file could not be read."))
-        << screen().lblConverted->text().toStdString();
-    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "");
+    const QString notice = screen().lblConverted->text();
+    EXPECT_TRUE(notice.startsWith("Was NOT converted. The configuration's characteristic details file could not be read."))
+        << notice.toStdString();
+    expectNamedAsTheUserSeesIt(notice, QStringLiteral("c:\\marrowfen\\characteristics\\lake.txt"));
+    EXPECT_TRUE(notice.contains(". No record was written.")) << notice.toStdString();
+    EXPECT_EQ(convertedFolderEntries(), QStringList{});
+}
+
+// A notice names a file the way the user sees it, never by its place on the host, and each
+// of its sentences ends before the next one begins.
+TEST_F(ConvertRoad, AConversionThatCannotWriteItsFileNamesItAsTheUserSeesIt)
+{
+    const QString folder = QStringLiteral("c:\\marrowfen\\kovoutfiles");
+    const QString output = folder + QStringLiteral("\\lake-survey.txt");
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;  // what happens to the folder between "Continue =>" and "Convert"
+    };
+    const Case cases[] = {
+        {"the folder is gone", [&] { QDir(host(folder)).removeRecursively(); }},
+        {"a folder stands in the file's place", [&] {
+             QFile::remove(host(output));
+             QDir().mkpath(host(output + QStringLiteral("\\inside")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.reset();
+        QDir(host(folder)).removeRecursively();
+        QDir().mkpath(host(folder));
+        viewFile(QStringLiteral("lake-survey.txt"));
+        chooseKov();
+        createOutputAndFill(QStringLiteral("WQ"));
+        mapEveryColumn();
+        c.spoil();
+        chooseFirstRowAndConvert();
+
+        const QString notice = screen().lblConverted->text();
+        EXPECT_TRUE(notice.startsWith("Was NOT converted. The KOV import file " + output + " could not be "))
+            << notice.toStdString();
+        expectNamedAsTheUserSeesIt(notice, output);
+        EXPECT_EQ(screen().lblConvertedFile->text(), "");
+        EXPECT_TRUE(QDir(host(folder)).entryList({"*.part"}).isEmpty());
+    }
+}
+
+// "<= Back" takes the first data row away: Convert waits for a new one.
+TEST_F(ConvertRoad, BackFromTheRowPanelOffersConvertOnlyAfterANewFirstDataRow)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    frmImportFileDisplay& s = screen();
+    click(s.cmdContinue);
+    clickCell(1, 0);
+    click(s.cmdRowContinue);
+    ASSERT_TRUE(s.cmdFormatConfirm->isEnabled());
+
+    click(s.cmdRowIdBack);
+    EXPECT_FALSE(s.cmdFormatConfirm->isEnabled());
+    click(s.cmdContinue);
+    EXPECT_EQ(s.lblRow->text(), "");
+    EXPECT_FALSE(s.cmdFormatConfirm->isEnabled()) << "no first data row is chosen";
+    clickCell(1, 0);
+    EXPECT_FALSE(s.cmdFormatConfirm->isEnabled()) << "Continue => confirms the row first";
+    click(s.cmdRowContinue);
+    click(s.cmdFormatConfirm);
+
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+}
+
+// Two Yes to replacing an existing converted file keep its bytes until Convert has written
+// the new file, so a user who backs out has lost nothing.
+TEST_F(ConvertRoad, ReplacingKeepsTheOldFileUntilConvertHasWrittenTheNewOne)
+{
+    writeFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\lake-survey.txt"), "old records\r\n");
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    agreeToReplace();
+    frmImportFileDisplay& s = screen();
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "old records\r\n");
+    EXPECT_EQ(listedConvertedFiles(), QStringList{"lake-survey.txt"});
+    EXPECT_EQ(s.lblDeletedFile->text(), "c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
+    EXPECT_TRUE(s.frameExistingFile->isHidden());
+    EXPECT_TRUE(s.frameKillFileConfirm->isHidden());
+
+    createOutputAndFill(QStringLiteral("WQ"));
+    EXPECT_FALSE(s.frameActivity->isHidden() && s.frameCategoryResults->isHidden()) << "the road goes on";
+    EXPECT_TRUE(s.frameExistingFile->isHidden()) << "the question is not asked again";
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "old records\r\n");
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+    EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
+    EXPECT_EQ(s.lblConverted->text(), kConverted);
+    EXPECT_EQ(s.lblConvertedFile->text(), "c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
+}
+
+TEST_F(ConvertRoad, ReplacingAFileNamedInOtherLetterCaseLeavesOneFile)
+{
+    writeFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\LAKE-SURVEY.TXT"), "old records\r\n");
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    agreeToReplace();
+    EXPECT_EQ(output(QStringLiteral("LAKE-SURVEY.TXT")), "old records\r\n");
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+}
+
+TEST_F(ConvertRoad, BackingOutAfterTheTwoYesKeepsTheOldFile)
+{
+    struct Road {
+        const char* name;
+        std::function<void()> backOut;
+    };
+    const Road roads[] = {
+        {"Exit at once", [this] { screen().mnuExit->trigger(); }},
+        {"Exit after Continue", [this] {
+             click(screen().cmdSave);
+             screen().mnuExit->trigger();
+         }},
+        {"the program ends before Convert", [this] {
+             createOutputAndFill(QStringLiteral("WQ"));
+             mapEveryColumn();
+             registry.reset();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        registry.reset();
+        writeFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\lake-survey.txt"), "old records\r\n");
+        viewFile(QStringLiteral("lake-survey.txt"));
+        chooseKov();
+        agreeToReplace();
+        road.backOut();
+        EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "old records\r\n");
+        EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
+    }
 }
 
 }  // namespace

@@ -93,6 +93,22 @@ protected:
     }
 
     bool existsInKovOut(const QString& name) { return QFile::exists(host(kovOut + name)); }
+
+    // The output data.txt exists, so "File Management" opens; old.txt is picked in its list.
+    void pickOldTxtInTheConvertedFiles()
+    {
+        writeFile(kovOut + "old.txt", "x");
+        viewFile(QStringLiteral("data.txt"));
+        writeFile(kovOut + "data.txt", "y");
+        answerYesAndChooseKov();
+        frmImportFileDisplay& s = screen();
+        QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+        ASSERT_FALSE(s.frameOutputFile->isHidden());
+        const auto found = s.fileConvertedFiles->findItems("old.txt", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        s.fileConvertedFiles->setCurrentItem(found.first());
+        s.fileConvertedFiles_Click();
+    }
 };
 
 TEST_F(ConversionScreen, ViewFileOpensOnImportThisFileWithTheStoredPages)
@@ -284,10 +300,11 @@ TEST_F(ConversionScreen, KovRoadWalksEveryPageToTheFirstDataRow)
     EXPECT_FALSE(s.frameCategoryResults->isHidden());
     EXPECT_TRUE(s.frameRowSelection->isHidden());
     EXPECT_EQ(s.MSFlexVantirIN->selectionMode(), MSFlexGrid::SelectionMode::ByColumn);
+    EXPECT_FALSE(s.cmdFormatConfirm->isEnabled());
     QTest::mouseClick(s.cmdContinue, Qt::LeftButton);
     EXPECT_EQ(s.lblRow->text(), "");
     EXPECT_EQ(s.lblRowVis->text(), "");
-    EXPECT_TRUE(s.cmdFormatConfirm->isEnabled());
+    EXPECT_FALSE(s.cmdFormatConfirm->isEnabled());
     clickCell(grid(), 0, 0);  // the heading line can be chosen too
     EXPECT_EQ(s.lblRow->text(), "0");
     EXPECT_EQ(s.lblRowVis->text(), "1");
@@ -419,34 +436,25 @@ TEST_F(ConversionScreen, AnExistingNameDifferingInCaseIsReplacedOnlyAfterTwoYes)
 
     QTest::mouseClick(s.cmdOverwriteYes, Qt::LeftButton);
     QTest::mouseClick(s.cmdKillYes, Qt::LeftButton);
-    EXPECT_FALSE(existsInKovOut("DATA.TXT"));
-    EXPECT_FALSE(entriesOf(s.fileConvertedFiles).contains("DATA.TXT"));
     EXPECT_TRUE(s.frameKillFileConfirm->isHidden());
     EXPECT_TRUE(s.frameExistingFile->isHidden());
     EXPECT_EQ(s.lblDeletedFile->text(), kovOut + "DATA.TXT");
     EXPECT_TRUE(s.cmdSave->isEnabled());
+    // The old records stay until Convert has written the new ones.
+    EXPECT_EQ(readFile(kovOut + "DATA.TXT"), "old records\r\n");
 
     QTest::mouseClick(s.cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(existsInKovOut("data.txt"));
-    EXPECT_EQ(readFile(kovOut + "data.txt"), "");
+    EXPECT_EQ(readFile(kovOut + "DATA.TXT"), "old records\r\n");
+    EXPECT_FALSE(existsInKovOut("data.txt"));
     EXPECT_FALSE(s.frameActivity->isHidden());
     EXPECT_TRUE(s.frameOutputFile->isHidden());
+    EXPECT_EQ(s.lblDeletedFile->text(), "");
 }
 
 TEST_F(ConversionScreen, AConvertedFilePickedInTheListIsDeletedAfterAreYouSure)
 {
-    writeFile(kovOut + "old.txt", "x");
-    viewFile(QStringLiteral("data.txt"));
-    writeFile(kovOut + "data.txt", "y");
-    answerYesAndChooseKov();
+    pickOldTxtInTheConvertedFiles();
     frmImportFileDisplay& s = screen();
-    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
-    ASSERT_FALSE(s.frameOutputFile->isHidden());
-
-    const auto found = s.fileConvertedFiles->findItems("old.txt", Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1);
-    s.fileConvertedFiles->setCurrentItem(found.first());
-    s.fileConvertedFiles_Click();
     EXPECT_EQ(s.lblDeletedFile->text(), "c:\\Marrowfen\\kovoutfiles\\old.txt");
     EXPECT_TRUE(s.cmdExistingFileDelete->isEnabled());
     EXPECT_FALSE(s.cmdSave->isEnabled());
@@ -513,9 +521,21 @@ TEST_F(ConversionScreen, AFailedCreationIsReportedAndTheStepDoesNotAdvance)
     answerYesAndChooseKov();
     QDir(host("c:\\marrowfen\\kovoutfiles")).removeRecursively();
     QTest::mouseClick(screen().cmdSave, Qt::LeftButton);
-    EXPECT_TRUE(screen().noticeText().contains("could not be created"));
+    EXPECT_TRUE(screen().noticeText().startsWith("The converted file c:\\marrowfen\\kovoutfiles\\survey1.txt could not be created: "))
+        << screen().noticeText().toStdString();
+    EXPECT_TRUE(screen().noticeText().endsWith(QLatin1Char('.'))) << screen().noticeText().toStdString();
     EXPECT_TRUE(screen().frameActivity->isHidden());
     EXPECT_TRUE(screen().cmdSave->isEnabled());
+}
+
+TEST_F(ConversionScreen, AFailedDeletionIsReportedInWholeSentences)
+{
+    pickOldTxtInTheConvertedFiles();
+    frmImportFileDisplay& s = screen();
+    QTest::mouseClick(s.cmdExistingFileDelete, Qt::LeftButton);
+    QFile::remove(host(kovOut + "old.txt"));
+    QTest::mouseClick(s.cmdKillYes, Qt::LeftButton);
+    EXPECT_EQ(s.noticeText(), "The converted file c:\\Marrowfen\\kovoutfiles\\old.txt could not be deleted: it was not found.");
 }
 
 TEST(OutputName, BareFileNames)

@@ -1,0 +1,100 @@
+#include "conversion/outputfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+}  // namespace
+
+void KovOutputFile::forget()
+{
+    agreedPath_.clear();
+    createdPath_.clear();
+}
+
+void KovOutputFile::agreeToReplace(const QString& existingPath) { agreedPath_ = existingPath; }
+
+bool KovOutputFile::replaceAgreed(const QString& existingPath) const
+{
+    return !agreedPath_.isEmpty() && agreedPath_ == existingPath;
+}
+
+bool KovOutputFile::createEmpty(const QString& outputPath, QString* reason)
+{
+    QFile file(outputPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *reason = file.errorString();
+        return false;
+    }
+    createdPath_ = outputPath;
+    return true;
+}
+
+std::optional<QString> KovOutputFile::startRecords(const QString& outputPath, QString* reason)
+{
+    removeAside();
+    outputPath_ = outputPath;
+    // No ".txt" in the name, so the list of converted files never shows it.
+    QTemporaryFile aside(QFileInfo(outputPath).dir().filePath(QStringLiteral("kov-records-XXXXXX.part")));
+    aside.setAutoRemove(false);
+    if (!aside.open()) {
+        *reason = aside.errorString();
+        return std::nullopt;
+    }
+    asidePath_ = aside.fileName();
+    // The finished file is read as the one it replaces was (a temporary file is private).
+    const QFileInfo existing(outputPath);
+    aside.setPermissions(existing.exists() ? existing.permissions()
+                                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                                 | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return asidePath_;
+}
+
+bool KovOutputFile::commit(QString* reason)
+{
+    std::error_code same;
+    // Where names ignore letter case an agreed DATA.TXT is the output data.txt itself;
+    // elsewhere it is another file, which goes once the new one stands.
+    const bool otherFileAgreed = !agreedPath_.isEmpty() && agreedPath_ != outputPath_
+                                 && !std::filesystem::equivalent(fsPath(agreedPath_), fsPath(outputPath_), same);
+    std::error_code failed;
+    std::filesystem::rename(fsPath(asidePath_), fsPath(outputPath_), failed);
+    if (failed) {
+        *reason = QString::fromStdString(failed.message());
+        removeAside();
+        return false;
+    }
+    asidePath_.clear();
+    createdPath_.clear();
+    if (otherFileAgreed)
+        QFile::remove(agreedPath_);
+    agreedPath_.clear();
+    return true;
+}
+
+bool KovOutputFile::abandon()
+{
+    removeAside();
+    if (createdPath_.isEmpty())
+        return false;
+    // Only the empty file this road made goes; anything else there now is not ours.
+    const QFileInfo created(createdPath_);
+    const bool gone = !created.exists() || (created.isFile() && created.size() == 0 && QFile::remove(createdPath_));
+    createdPath_.clear();
+    return gone;
+}
+
+void KovOutputFile::removeAside()
+{
+    if (!asidePath_.isEmpty())
+        QFile::remove(asidePath_);
+    asidePath_.clear();
+}
