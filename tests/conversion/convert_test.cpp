@@ -284,4 +284,39 @@ TEST_F(ConvertRoad, AMissingCharacteristicDetailsFileIsReportedNotConverted)
     EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "");
 }
 
+TEST_F(ConvertRoad, AControlCharacterInACellIsRefusedBeforeTheFirstRecord)
+{
+    writeFile(QStringLiteral("c:\\data\\control.txt"),
+              "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK-02\t06/15/2005\t7\x1A" "4\r\n");
+    viewFile(QStringLiteral("control.txt"));
+    chooseKov();
+    createOutputAndFill(QString());
+    assign(screen().cmdStation, 0);
+    assign(screen().cmdDate, 1);
+    assign(screen().cmdResults, 2);
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(screen().lblConverted->text(),
+              "Was NOT converted. Row 3, column 3: The value holds the control character U+001A. No record was written.");
+    EXPECT_EQ(output(QStringLiteral("control.txt")), "");
+}
+
+TEST_F(ConvertRoad, ADamagedCharacteristicDetailsFileIsRefusedNamingTheLine)
+{
+    QByteArray details = fixture("lake.characteristics.txt");
+    const qsizetype secondLine = details.indexOf('\n') + 1;
+    details[secondLine + 2] = '\x1A';
+    writeFile(QStringLiteral("c:\\marrowfen\\characteristics\\lake.txt"), details);
+    viewFile(QStringLiteral("lake-survey.txt"));
+    attachConfiguration(QStringLiteral("lake.txt"));
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(screen().lblConverted->text(),
+              "Was NOT converted. Line 2 of the characteristic details file: The value holds the control character "
+              "U+001A. No record was written.");
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "");
+}
+
 }  // namespace
