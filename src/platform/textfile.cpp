@@ -320,18 +320,25 @@ bool TextLineAppender::open(QString* error)
     return fail(error);
 }
 
-bool TextLineAppender::appendLine(QStringView line, QString* error)
+char* TextLineAppender::room(std::size_t needed)
 {
     if (!failure_.isEmpty())
-        return fail(error);
-    const std::size_t needed = std::size_t(line.size()) + 2;
+        return nullptr;
     if (buffer_.size() - used_ < needed) {
         if (!flush())
-            return fail(error);
+            return nullptr;
         if (buffer_.size() < needed)
             buffer_.resize(needed);
     }
-    char* out = buffer_.data() + used_;
+    return buffer_.data() + used_;
+}
+
+bool TextLineAppender::appendLine(QStringView line, QString* error)
+{
+    const std::size_t needed = std::size_t(line.size()) + 2;
+    char* out = room(needed);
+    if (!out)
+        return fail(error);
     const qsizetype bad = encodeInto(line, out, true);
     if (bad >= 0) {
         if (error)
@@ -346,18 +353,12 @@ bool TextLineAppender::appendLine(QStringView line, QString* error)
 
 bool TextLineAppender::appendLineBytes(std::initializer_list<std::string_view> parts, QString* error)
 {
-    if (!failure_.isEmpty())
-        return fail(error);
     std::size_t needed = 2;
     for (const std::string_view part : parts)
         needed += part.size();
-    if (buffer_.size() - used_ < needed) {
-        if (!flush())
-            return fail(error);
-        if (buffer_.size() < needed)
-            buffer_.resize(needed);
-    }
-    char* out = buffer_.data() + used_;
+    char* out = room(needed);
+    if (!out)
+        return fail(error);
     for (const std::string_view part : parts) {
         std::memcpy(out, part.data(), part.size());
         out += part.size();

@@ -84,6 +84,8 @@ public:
 private:
     bool flush();
     bool fail(QString* error) const;
+    // Where the next bytes go, with room for needed of them; null after a failure.
+    char* room(std::size_t needed);
 
     QFile file_;
     std::vector<char> buffer_;

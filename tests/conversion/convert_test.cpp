@@ -130,6 +130,18 @@ protected:
         chooseFirstRowAndConvert();
     }
 
+    // A three-column file for a KOV configuration: station, date, one result; no filler.
+    void convertStationDateAndResultForKov(const QString& name)
+    {
+        viewFile(name);
+    chooseKov();
+    createOutputAndFill(QString());
+    assign(screen().cmdStation, 0);
+    assign(screen().cmdDate, 1);
+    assign(screen().cmdResults, 2);
+    chooseFirstRowAndConvert();
+    }
+
     QByteArray output(const QString& name) const { return readFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name); }
 };
 
@@ -253,13 +265,7 @@ TEST_F(ConvertRoad, QuitThenANewConversionCarriesNothingOfTheOldMapping)
 TEST_F(ConvertRoad, ARefusedConversionIsReportedOnTheClosingPanel)
 {
     writeFile(QStringLiteral("c:\\data\\tilde.txt"), "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK~02\t06/15/2005\t7.4\r\n");
-    viewFile(QStringLiteral("tilde.txt"));
-    chooseKov();
-    createOutputAndFill(QString());
-    assign(screen().cmdStation, 0);
-    assign(screen().cmdDate, 1);
-    assign(screen().cmdResults, 2);
-    chooseFirstRowAndConvert();
+    convertStationDateAndResultForKov(QStringLiteral("tilde.txt"));
 
     frmImportFileDisplay& s = screen();
     EXPECT_FALSE(s.frameConverted->isHidden());
@@ -288,13 +294,7 @@ TEST_F(ConvertRoad, AControlCharacterInACellIsRefusedBeforeTheFirstRecord)
 {
     writeFile(QStringLiteral("c:\\data\\control.txt"),
               "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK-02\t06/15/2005\t7\x1A" "4\r\n");
-    viewFile(QStringLiteral("control.txt"));
-    chooseKov();
-    createOutputAndFill(QString());
-    assign(screen().cmdStation, 0);
-    assign(screen().cmdDate, 1);
-    assign(screen().cmdResults, 2);
-    chooseFirstRowAndConvert();
+    convertStationDateAndResultForKov(QStringLiteral("control.txt"));
 
     EXPECT_EQ(screen().lblConverted->text(),
               "Was NOT converted. Row 3, column 3: The value holds the control character U+001A. No record was written.");
