@@ -28,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,18 +164,19 @@ double wholeFileSeconds(const QString& path)
 {
     QElapsedTimer timer;
     timer.start();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int file = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (file < 0)
         return -1;
-    const qint64 size = file.size();
-    char* buffer = static_cast<char*>(std::malloc(std::size_t(size) + 1));
-    qint64 done = 0;
+    const std::size_t size = std::size_t(QFileInfo(path).size());
+    char* buffer = static_cast<char*>(std::malloc(size + 1));
+    std::size_t done = 0;
     while (done < size) {
-        const qint64 count = file.read(buffer + done, size - done);
+        const ssize_t count = ::read(file, buffer + done, size - done);
         if (count <= 0)
             break;
-        done += count;
+        done += std::size_t(count);
     }
+    ::close(file);
     const double spent = seconds(timer);
     std::free(buffer);
     return done == size ? spent : -1;
