@@ -1,10 +1,14 @@
 // Speed and memory of "Convert": a generated data file of 40 result columns, converted once for a
 // KOV configuration and once with a configuration of 40 characteristics, through the conversion
-// screen's own handler. Each run is compared with writing the same bytes through a plain buffered
-// writer, and reports the peak memory (VmHWM) it added over the loaded data grid.
+// screen's own handler.
 //
-//   convert_bench [rows]     (default 100000; a run of rows / 10 is made too, to show that the
-//                             conversion's own memory does not grow with the number of records)
+//   convert_bench [rows]     (default 100000, so 4,000,000 records)
+//
+// The conversion (best of three) is set beside the two fastest ways to have its output on disk:
+// writing the same bytes with one write of a ready buffer, and copying the finished output file
+// as cat does. Its peak memory beyond the loaded data grid (VmHWM) is measured at 10,000, 100,000
+// and 650,000 rows. Exits 1 when a target is missed: conversion within 1.5x the copy of its
+// output; memory beyond the grid under 16 MB at every size.
 
 #include "characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
@@ -24,6 +28,7 @@
 #include <cstring>
 #include <functional>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -144,48 +149,62 @@ void configure(frmPreferences& chooser, bool kov)
     chooser.lblDepthUnits->setText(QStringLiteral("ft"));
 }
 
-struct PlainWrite {
-    double perLine = -1;  // each record handed to stdio's buffered writer as one line
-    double whole = -1;    // the bytes handed over in one piece
+struct Baselines {
+    double oneWrite = -1;  // the output's bytes handed to the system in one write
+    double copy = -1;      // the output file copied the way cat does
 };
 
-double timedWrite(const QString& target, const std::function<void(std::FILE*)>& write)
+double timed(const QString& target, const std::function<bool(int)>& write)
 {
     ::sync();  // start from the same write-back state as the conversion
     QElapsedTimer timer;
     timer.start();
-    std::FILE* out = std::fopen(target.toLocal8Bit().constData(), "wb");
-    if (!out)
+    const int out = ::open(target.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0)
         return -1;
-    std::setvbuf(out, nullptr, _IOFBF, 1 << 20);
-    write(out);
-    std::fclose(out);
+    const bool written = write(out);
+    ::close(out);
     const double seconds = timer.nsecsElapsed() / 1e9;
     QFile::remove(target);
-    return seconds;
+    return written ? seconds : -1;
 }
 
-// Writes the conversion's output again, the same bytes, with a plain buffered writer.
-PlainWrite plainWriter(const QString& source, const QString& target)
+bool writeAll(int out, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t count = ::write(out, data, size);
+        if (count <= 0)
+            return false;
+        data += count;
+        size -= std::size_t(count);
+    }
+    return true;
+}
+
+Baselines baselines(const QString& source, const QString& target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = in.readAll();
-    std::vector<qsizetype> lineStarts{0};
-    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
-        lineStarts.push_back(at + 1);
-    PlainWrite best;
+    in.close();
+    Baselines best;
     for (int i = 0; i < kRepeats; ++i) {
-        const double perLine = timedWrite(target, [&](std::FILE* out) {
-            for (std::size_t k = 0; k + 1 < lineStarts.size(); ++k)
-                std::fwrite(bytes.constData() + lineStarts[k], 1, std::size_t(lineStarts[k + 1] - lineStarts[k]), out);
+        const double oneWrite = timed(target, [&](int out) {
+            return writeAll(out, bytes.constData(), std::size_t(bytes.size()));
         });
-        const double whole = timedWrite(target, [&](std::FILE* out) {
-            std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+        const double copy = timed(target, [&](int out) {
+            const int from = ::open(source.toLocal8Bit().constData(), O_RDONLY);
+            std::vector<char> buffer(std::size_t(128) << 10);
+            bool ok = from >= 0;
+            for (ssize_t count; ok && (count = ::read(from, buffer.data(), buffer.size())) != 0;)
+                ok = count > 0 && writeAll(out, buffer.data(), std::size_t(count));
+            if (from >= 0)
+                ::close(from);
+            return ok;
         });
-        best.perLine = i == 0 ? perLine : std::min(best.perLine, perLine);
-        best.whole = i == 0 ? whole : std::min(best.whole, whole);
+        best.oneWrite = i == 0 ? oneWrite : std::min(best.oneWrite, oneWrite);
+        best.copy = i == 0 ? copy : std::min(best.copy, copy);
     }
     return best;
 }
@@ -227,6 +246,10 @@ Measured convertOnce(Forms& forms, const Run& run, const QString& output)
 }
 
 
+constexpr double kTimeTarget = 1.5;
+constexpr double kMemoryTargetMegabytes = 16;
+
+// Converts, prints, and tells whether the targets were met; compare sets the time beside the baselines.
 bool benchRun(Forms& forms, const QTemporaryDir& root, const Run& run, bool compare)
 {
     frmImportFileDisplay& screen = forms.frmImportFileDisplay();
@@ -242,27 +265,28 @@ bool benchRun(Forms& forms, const QTemporaryDir& root, const Run& run, bool comp
             best.peakReset = m.peakReset;
         }
     }
-    const double seconds = best.seconds;
-    const long rssBefore = best.rssBefore;
-    const long peak = best.peak;
-    const bool peakReset = best.peakReset;
-
     if (!screen.lblConverted->text().startsWith(QStringLiteral("Has been created"))) {
         std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
         return false;
     }
     const qint64 bytes = QFileInfo(output).size();
-    std::printf("%-28s %7d rows  %9.2f MB  convert %6.2f s", run.kov ? "KOV configuration" : "40 characteristics",
-                run.rows, bytes / 1e6, seconds);
+    const double added = (best.peak - best.rssBefore) / 1024.0;
+    bool met = best.peakReset && added < kMemoryTargetMegabytes;
+    std::printf("%-20s %7d rows %9lld records %9.2f MB  convert %6.3f s\n", run.kov ? "KOV configuration" : "40 characteristics",
+                run.rows, (long long)run.rows * kResultColumns, bytes / 1e6, best.seconds);
     if (compare) {
-        const PlainWrite plain = plainWriter(output, output + QStringLiteral(".plain"));
-        std::printf("\n%36s plain writer: by line %5.2f s (ratio %4.2f), in one piece %5.2f s (ratio %5.2f)", "",
-                    plain.perLine, seconds / plain.perLine, plain.whole, seconds / plain.whole);
+        const Baselines plain = baselines(output, output + QStringLiteral(".plain"));
+        const double ratio = best.seconds / plain.copy;
+        met = met && ratio <= kTimeTarget;
+        std::printf("%32s one write of the ready bytes %6.3f s; copying the output as cat does %6.3f s; "
+                    "conversion / copy %4.2f (target <= %.1f)\n",
+                    "", plain.oneWrite, plain.copy, ratio, kTimeTarget);
     }
-    std::printf("\n%36s VmHWM %7.1f MB (grid loaded: %7.1f MB, conversion added %5.1f MB%s)\n", "", peak / 1024.0,
-                rssBefore / 1024.0, (peak - rssBefore) / 1024.0, peakReset ? "" : ", peak not reset");
+    std::printf("%32s memory beyond the loaded grid %5.1f MB (target < %.0f; grid loaded: %7.1f MB, peak %7.1f MB%s)\n", "",
+                added, kMemoryTargetMegabytes, best.rssBefore / 1024.0, best.peak / 1024.0,
+                best.peakReset ? "" : ", PEAK NOT RESET");
     QFile::remove(output);
-    return true;
+    return met;
 }
 
 }  // namespace
@@ -281,9 +305,11 @@ int main(int argc, char** argv)
 
     std::printf("convert_bench: %d result columns, records = rows x %d\n", kResultColumns, kResultColumns);
     bool ok = true;
-    for (bool kov : {true, false}) {
-        ok = ok && benchRun(forms, root, {kov, rows / 10}, false);
-        ok = ok && benchRun(forms, root, {kov, rows}, true);
-    }
+    for (bool kov : {true, false})
+        ok = benchRun(forms, root, {kov, rows}, true) && ok;
+    for (int memoryRows : {10000, 100000, 650000})
+        if (memoryRows != rows)
+            ok = benchRun(forms, root, {false, memoryRows}, false) && ok;
+    std::printf("%s\n", ok ? "targets met" : "TARGETS MISSED");
     return ok ? 0 : 1;
 }

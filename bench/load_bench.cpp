@@ -1,12 +1,15 @@
 // Loading a large data file into the data grid, the way "View File =>" does, against reading
-// the same file line by line with std::getline.
+// the same file whole into one fresh buffer, which is as fast as this machine can have the file
+// in memory at all.
 //
 //   load_bench [--rows N] [--keep] [--file PATH]
 //
-// Writes a tab-delimited file of N data rows (default 650,000) plus a heading row, 50 columns,
-// into a temporary folder (kept with --keep), or takes the file given with --file, then reports
-// seconds, peak memory and how fast the loaded grid scrolls. Exits 1 when a target is missed:
-// load within 3x the getline time, peak memory under 2.5x the file's size.
+// Writes tab-delimited files of 10,000, 100,000 and 650,000 data rows plus a heading row, 50
+// columns (or only N rows, or the file given), into a temporary folder (kept with --keep), and
+// reports for each the best of three loads against the best of three whole-file reads, the
+// memory the load added at its peak, and how fast the loaded grid scrolls. Exits 1 when a target
+// is missed: every load within 1.5x the whole-file read; the load's added peak memory at most
+// 1.3x the file's size for files of 100,000 rows and more.
 
 #include "platform/flexgrid.h"
 #include "shared/datafile.h"
@@ -25,8 +28,9 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -155,36 +159,27 @@ long long getlineLines(const QString& path)
     return lines;
 }
 
-// The same loop keeping every line, as a plain program that loads a file into memory would.
-long long getlineKeptBytes(const QString& path)
-{
-    std::ifstream in(path.toLocal8Bit().constData(), std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    long long bytes = 0;
-    for (const std::string& kept : lines)
-        bytes += static_cast<long long>(kept.size());
-    return bytes;
-}
-
-// Seconds to touch fresh memory of the given size once, page by page: what holding that much
-// newly costs on this machine, whatever the code that fills it.
-double freshMemorySeconds(long long bytes)
+// Seconds to read the file whole into one freshly allocated buffer.
+double wholeFileSeconds(const QString& path)
 {
     QElapsedTimer timer;
     timer.start();
-    const std::size_t size = static_cast<std::size_t>(bytes);
-    void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
+    const int file = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (file < 0)
         return -1;
-    auto* pages = static_cast<volatile char*>(memory);
-    for (std::size_t at = 0; at < size; at += 4096)
-        pages[at] = 1;
+    const std::size_t size = std::size_t(QFileInfo(path).size());
+    char* buffer = static_cast<char*>(std::malloc(size + 1));
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(file, buffer + done, size - done);
+        if (count <= 0)
+            break;
+        done += std::size_t(count);
+    }
+    ::close(file);
     const double spent = seconds(timer);
-    munmap(memory, size);
-    return spent;
+    std::free(buffer);
+    return done == size ? spent : -1;
 }
 
 // Seconds of the slowest of several jumps through the grid, each painted at once.
@@ -246,6 +241,53 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
     return load;
 }
 
+// Loads one file three times into a fresh grid; prints and checks the targets.
+bool benchFile(const QString& path, bool checkMemory, bool detail)
+{
+    const long long fileSize = QFileInfo(path).size();
+    double whole = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double spent = wholeFileSeconds(path);
+        whole = i == 0 ? spent : std::min(whole, spent);
+    }
+
+    double best = 0;
+    double bestRead = 0;
+    long long added = 0;
+    Load last;
+    int rows = 0;
+    for (int i = 0; i < 3; ++i) {
+        MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
+        grid.resize(1000, 700);
+        grid.show();
+        QApplication::processEvents();
+        last = loadIntoGrid(path, grid);
+        rows = grid.Rows();
+        if (i == 0 || last.seconds < best) {
+            best = last.seconds;
+            bestRead = last.readSeconds;
+        }
+        added = std::max(added, last.peakBytes - last.residentBefore);
+        if (detail && i == 2) {
+            std::printf("  scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
+            const int lastRow = grid.Rows() - 1;
+            std::printf("  last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(lastRow, 0)),
+                        qPrintable(grid.TextMatrix(lastRow, 4)), qPrintable(grid.TextMatrix(lastRow, columns - 1)));
+        }
+    }
+    const double timeRatio = best / whole;
+    const double memoryRatio = double(added) / double(fileSize);
+    const long long lines = getlineLines(path);
+    std::printf("%8d rows  %7.1f MiB  load %.3f s (loadDataFile %.3f s)  whole-file read %.3f s  ratio %.2f (target <= 1.5)\n",
+                rows, megabytes(fileSize), best, bestRead, whole, timeRatio);
+    std::printf("                          memory added at the peak %.1f MiB = %.2fx the file%s; process peak %.1f MiB\n",
+                megabytes(added), memoryRatio, checkMemory ? " (target <= 1.3)" : "", megabytes(last.peakBytes));
+    const bool met = timeRatio <= 1.5 && (!checkMemory || memoryRatio <= 1.3) && rows == lines;
+    if (rows != lines)
+        std::printf("                          ROWS %d FOR %lld LINES\n", rows, lines);
+    return met;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -254,68 +296,37 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    long long dataRows = 650000;
+    std::vector<long long> sizes = {10000, 100000, 650000};
     bool keep = false;
-    QString path;
+    QString given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rows" && i + 1 < argc)
-            dataRows = std::stoll(argv[++i]);
+            sizes = {std::stoll(argv[++i])};
         else if (arg == "--keep")
             keep = true;
         else if (arg == "--file" && i + 1 < argc)
-            path = QString::fromLocal8Bit(argv[++i]);
+            given = QString::fromLocal8Bit(argv[++i]);
     }
 
     QTemporaryDir dir;
     dir.setAutoRemove(!keep);
-    QElapsedTimer timer;
-    timer.start();
-    if (path.isEmpty()) {
-        path = dir.filePath(QStringLiteral("bench_data.txt"));
-        if (!writeDataFile(path, dataRows)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-            return 2;
+    std::printf("load_bench: \"View File =>\" (file read into the grid) against reading the file whole into one buffer\n");
+    bool met = true;
+    if (!given.isEmpty()) {
+        met = benchFile(given, true, true);
+    } else {
+        for (const long long dataRows : sizes) {
+            const QString path = dir.filePath(QStringLiteral("bench_%1.txt").arg(dataRows));
+            if (!writeDataFile(path, dataRows)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                return 2;
+            }
+            met = benchFile(path, dataRows >= 100000, dataRows == sizes.back()) && met;
+            if (!keep)
+                QFile::remove(path);
         }
     }
-    const long long fileSize = QFileInfo(path).size();
-    std::printf("file         %s, %.1f MiB (ready in %.2f s)\n", qPrintable(path), megabytes(fileSize), seconds(timer));
-
-    // The page cache holds the file for every reading alike.
-    timer.restart();
-    const Usage getlineBefore = usageNow();
-    const long long lines = getlineLines(path);
-    const double getlineSeconds = seconds(timer);
-    const Usage getlineUsage = usageNow() - getlineBefore;
-    std::printf("getline      %.3f s for %lld lines; cpu %.3f s user, %.3f s system\n", getlineSeconds, lines,
-                getlineUsage.userSeconds, getlineUsage.systemSeconds);
-
-    MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
-    grid.resize(1000, 700);
-    grid.show();
-    QApplication::processEvents();
-    const Load load = loadIntoGrid(path, grid);
-    const double timeRatio = load.seconds / getlineSeconds;
-    const double memoryRatio = double(load.peakBytes) / double(fileSize);
-    std::printf("load         %.3f s (loadDataFile %.3f s) for %d rows x %d columns = %.2fx getline (target <= 3)\n",
-                load.seconds, load.readSeconds, grid.Rows(), grid.Cols(), timeRatio);
-    std::printf("             cpu %.3f s user, %.3f s system; %lld page faults\n", load.usage.userSeconds,
-                load.usage.systemSeconds, load.usage.pageFaults);
-    std::printf("memory       peak %.1f MiB = %.2fx the file (target < 2.5); %.1f MiB before loading\n",
-                megabytes(load.peakBytes), memoryRatio, megabytes(load.residentBefore));
-    std::printf("scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
-    const int last = grid.Rows() - 1;
-    std::printf("last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(last, 0)), qPrintable(grid.TextMatrix(last, 4)),
-                qPrintable(grid.TextMatrix(last, columns - 1)));
-
-    // Measured after the load, so that memory they free cannot serve it.
-    timer.restart();
-    getlineKeptBytes(path);
-    std::printf("getline+keep %.3f s, each line kept in a std::vector<std::string>\n", seconds(timer));
-    std::printf("fresh memory %.3f s to touch as many new bytes as the file holds, page by page\n",
-                freshMemorySeconds(fileSize));
-
-    const bool met = timeRatio <= 3.0 && memoryRatio < 2.5 && grid.Rows() == lines;
     std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }

@@ -74,7 +74,6 @@ void frmImportFileDisplay::cmdFormatConfirm_Click()
     const frmPreferences& chooser = forms.frmPreferences();
 
     KovConversionInput input;
-    input.grid = &MSFlexVantirIN->table();
     input.columnCount = MSFlexVantirIN->Cols();
     input.mapping = columnMapping(*this);
     input.activityIdFiller = txtActivityID->text();
@@ -96,8 +95,10 @@ void frmImportFileDisplay::cmdFormatConfirm_Click()
     KovConversionResult result;
     {
         const BusyPointer busy;
-        result = convertToKov(input, [this](int row, int col, const QString& text) {
-            MSFlexVantirIN->setTextMatrix(row, col, text);
+        // The conversion rewrites cells of the rows it has read; the grid is told once.
+        MSFlexVantirIN->changeCells([&](FlexTable& grid) {
+            input.grid = &grid;
+            result = convertToKov(input, &grid);
         });
     }
 

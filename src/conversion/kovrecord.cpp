@@ -30,8 +30,10 @@ QString withoutLeadingBlanks(const QString& text)
 
 bool isPlainAscii(std::string_view text)
 {
+    // Printable ASCII other than "~"; a tab passes, as it separates the cells of a row.
     return std::all_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && c != '~' && c != '\r' && c != '\n';
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 ? byte < 0x80 && c != '~' : c == '\t';
     });
 }
 
@@ -40,7 +42,7 @@ QString fieldProblem(QStringView value)
 {
     if (value.contains(kSeparator))
         return QStringLiteral("The value holds \"~\", which separates the fields of a KOV import record.");
-    return lineValueProblem(value);
+    return recordValueProblem(value);
 }
 
 QString fieldProblem(std::string_view utf8)
@@ -64,6 +66,7 @@ public:
     void load(const FlexTable& grid, int row)
     {
         row_.assign(grid.row(row));
+        changed_ = false;
         split();
     }
     std::string_view cell(int col) const
@@ -75,7 +78,28 @@ public:
     {
         const QByteArray utf8 = text.toUtf8();
         setCellText(row_, col, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        changed_ = true;
         split();
+    }
+    // Cell col reads as text from now on; text must stay as long as the row (a constant or a cell).
+    void replace(int col, std::string_view text)
+    {
+        if (col < 0 || col >= int(cells_.size()))
+            return;
+        cells_[std::size_t(col)] = text;
+        changed_ = true;
+    }
+    bool changed() const { return changed_; }
+    // The row's cells as they stand, joined by tabs.
+    const std::string& joined()
+    {
+        joined_.clear();
+        for (std::size_t col = 0; col < cells_.size(); ++col) {
+            if (col > 0)
+                joined_ += FlexTable::separator;
+            joined_ += cells_[col];
+        }
+        return joined_;
     }
 
 private:
@@ -95,57 +119,29 @@ private:
 
     std::string row_;
     std::vector<std::string_view> cells_;
+    std::string joined_;
+    bool changed_ = false;
 };
 
-// One record's text, put together without reallocating: a record is written millions of times.
-class LineBuilder {
-public:
-    void clear() { size_ = 0; }
-    void append(QStringView text)
-    {
-        char16_t* out = room(text.size());
-        std::copy(text.utf16(), text.utf16() + text.size(), out);
-    }
-    void appendUtf8(std::string_view text)
-    {
-        if (!isPlainAscii(text)) {
-            append(fromUtf8(text));
-            return;
-        }
-        char16_t* out = room(qsizetype(text.size()));
-        for (char c : text)
-            *out++ = char16_t(static_cast<unsigned char>(c));
-    }
-    QStringView view() const { return QStringView(buffer_.data(), size_); }
+// Windows-1252 bytes of text already checked to be writable.
+std::string windows1252(QStringView text)
+{
+    const std::optional<QByteArray> bytes = encodeWindows1252(text);
+    return bytes ? std::string(bytes->constData(), std::size_t(bytes->size())) : std::string();
+}
 
-private:
-    char16_t* room(qsizetype more)
-    {
-        if (std::size_t(size_ + more) > buffer_.size())
-            buffer_.resize(std::size_t(size_ + more) * 2);
-        char16_t* out = buffer_.data() + size_;
-        size_ += more;
-        return out;
-    }
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
-    std::vector<char16_t> buffer_ = std::vector<char16_t>(1024);
-    qsizetype size_ = 0;
-};
-
-struct CellText {
-    int col;
-    QString text;
-};
-
-// The row pass for one row: its values, and the cells it rewrites (applied to cells as it goes).
+// The row pass for one row: its values; the cells it rewrites are set in cells as it goes.
 struct RowPass {
     KovRowValues values;
     bool activityIdFromFiller = false;
-    std::vector<CellText> rewrites;
 
     void run(RowCells& cells, const KovColumnMapping& mapping, QStringView filler, int counter)
     {
-        rewrites.clear();
         values.station = cells.text(mapping.station);
         values.date = cells.text(mapping.date);
         values.time.clear();
@@ -172,7 +168,6 @@ private:
     void rewrite(RowCells& cells, int col, const QString& text)
     {
         cells.setText(col, text);
-        rewrites.push_back({col, text});
     }
 };
 
@@ -180,8 +175,8 @@ private:
 struct ResultColumn {
     int col;
     CharacteristicDetails characteristic;
-    QString head;  // fields 20 to 29
-    QString tail;  // fields 31 to 33
+    std::string head;  // fields 20 to 29, in Windows-1252
+    std::string tail;  // fields 31 to 33, in Windows-1252
     QString source;  // where its values come from, for a refusal
 };
 
@@ -228,14 +223,14 @@ public:
 
     QString prepare();
     QString check();
-    KovConversionResult write(const KovCellRewrite& rewriteCell);
+    KovConversionResult write(FlexTable* rewritten);
 
 private:
     // Runs the row pass and, for every non-empty result, onResult(row, column index,
     // normalised cell, trimmed value); onRow(row) after each row pass. A false return stops.
     // Rows for which skipRow(row) is true are passed over (they still count).
-    template <typename SkipRow, typename OnRow, typename OnResult>
-    bool walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult);
+    template <typename SkipRow, typename OnRow, typename OnResult, typename AfterRow>
+    bool walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult, AfterRow&& afterRow);
 
     // Whether every value that does not come from a grid cell can be written.
     bool valuesBesideTheGridArePlain() const;
@@ -253,8 +248,8 @@ private:
 
 void Conversion::addColumn(int col, CharacteristicDetails characteristic, const QString& source)
 {
-    QString head = kovCharacteristicHead(characteristic);
-    QString tail = kovCharacteristicTail(characteristic);
+    std::string head = windows1252(kovCharacteristicHead(characteristic));
+    std::string tail = windows1252(kovCharacteristicTail(characteristic));
     columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tail), source});
 }
 
@@ -295,8 +290,8 @@ QString Conversion::prepare()
     return {};
 }
 
-template <typename SkipRow, typename OnRow, typename OnResult>
-bool Conversion::walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult)
+template <typename SkipRow, typename OnRow, typename OnResult, typename AfterRow>
+bool Conversion::walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult, AfterRow&& afterRow)
 {
     const FlexTable& grid = *in_.grid;
     int counter = 1;
@@ -313,6 +308,7 @@ bool Conversion::walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult)
             if (!value.empty() && !onResult(row, k, normalized, value))
                 return false;
         }
+        afterRow();
     }
     return true;
 }
@@ -388,11 +384,12 @@ QString Conversion::check()
                      problem = refusal(cellName(row, column.col), why);
              }
              return problem.isEmpty();
-         });
+         },
+        [] {});
     return problem;
 }
 
-KovConversionResult Conversion::write(const KovCellRewrite& rewriteCell)
+KovConversionResult Conversion::write(FlexTable* rewritten)
 {
     KovConversionResult result;
     const qint64 sizeBefore = QFileInfo(in_.outputPath).size();
@@ -403,34 +400,36 @@ KovConversionResult Conversion::write(const KovCellRewrite& rewriteCell)
         return result;
     }
 
-    QString prefix;
-    LineBuilder line;
-    const auto rewrite = [&](int row, int col, const QString& text) {
-        if (rewriteCell)
-            rewriteCell(row, col, text);
+    // Every value was checked before, so each is encoded once: the row's fields per row, a
+    // result only when it is not plain ASCII.
+    std::string prefix;
+    std::string encodedValue;
+    int lastRow = -1;
+    const auto finishRow = [&] {
+        if (rewritten && lastRow >= 0 && cells_.changed())
+            rewritten->setRow(lastRow, cells_.joined());
     };
     const bool completed = walk(
         [](int) { return false; },
         [&](int row) {
-            for (const CellText& cell : pass_.rewrites)
-                rewrite(row, cell.col, cell.text);
-            prefix = kovRowPrefix(pass_.values, activity_);
+            lastRow = row;
+            prefix = windows1252(kovRowPrefix(pass_.values, activity_));
             return true;
         },
-        [&](int row, std::size_t k, std::string_view normalized, std::string_view value) {
+        [&](int, std::size_t k, std::string_view normalized, std::string_view value) {
             const ResultColumn& column = columns_[k];
             if (normalized != cells_.cell(column.col))
-                rewrite(row, column.col, fromUtf8(normalized));
-            line.clear();
-            line.append(prefix);
-            line.append(column.head);
-            line.appendUtf8(value);
-            line.append(column.tail);
-            if (!out.appendLine(line.view(), &result.error))
+                cells_.replace(column.col, normalized);
+            if (!isAscii(value)) {
+                encodedValue = windows1252(fromUtf8(value));
+                value = encodedValue;
+            }
+            if (!out.appendLineBytes({prefix, column.head, value, column.tail}, &result.error))
                 return false;
             ++result.records;
             return true;
-        });
+        },
+        finishRow);
 
     QString finishError;
     const bool finished = out.finish(&finishError);
@@ -558,7 +557,7 @@ QString kovRecordLine(const KovRowValues& row, const KovActivityValues& activity
     return line + kovCharacteristicTail(characteristic);
 }
 
-KovConversionResult convertToKov(const KovConversionInput& input, const KovCellRewrite& rewriteCell)
+KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)
 {
     Conversion conversion(input);
     QString problem = conversion.prepare();
@@ -566,5 +565,5 @@ KovConversionResult convertToKov(const KovConversionInput& input, const KovCellR
         problem = conversion.check();
     if (!problem.isEmpty())
         return {false, problem, 0};
-    return conversion.write(rewriteCell);
+    return conversion.write(rewritten);
 }

@@ -153,7 +153,7 @@ QString commaValueProblem(QStringView value)
 {
     if (value.contains(u','))
         return QStringLiteral("The value holds a comma, which ends every value of the file.");
-    return lineValueProblem(value);
+    return recordValueProblem(value);
 }
 
 QString loggerFieldPlace(int record, int field)

@@ -24,8 +24,8 @@ QStringList loggerFields(QStringView line);
 // Every line of a logger file as its twelve fields; nullopt with the reason when it cannot be read.
 std::optional<QList<QStringList>> readLoggerRecords(const QString& hostPath, QString* error = nullptr);
 
-// Why a value cannot be written into a file of comma-terminated values (a comma, a line break, a
-// character outside Windows-1252), or an empty text when it can.
+// Why a value cannot be written into a file of comma-terminated values (a comma, a control
+// character, a line break, a character outside Windows-1252), or an empty text when it can.
 QString commaValueProblem(QStringView value);
 
 // Where a field of a logger file is, as the user counts in the file: "Line 3, field 5 of the logger file".

@@ -65,6 +65,11 @@ public:
         change();
         endInsertRows();
     }
+    void everyCellChanged()
+    {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
     void cellChanged(int row, int col)
     {
         const QModelIndex at = index(row, col);
@@ -128,6 +133,12 @@ void MSFlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     table_.setText(row, col, text);
     model_->cellChanged(row, col);
+}
+
+void MSFlexGrid::changeCells(const std::function<void(FlexTable&)>& change)
+{
+    change(table_);
+    model_->everyCellChanged();
 }
 
 void MSFlexGrid::AddItem(const QString& tabSeparated)

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QTableView>
 
+#include <functional>
+
 class FlexGridModel;
 
 // A text grid in the manner of the forms toolkit's flex grid: rows and
@@ -40,6 +42,8 @@ public:
     // Replaces every row at once (the data file loader hands over its table).
     void setTable(FlexTable&& table, int cols);
     const FlexTable& table() const { return table_; }
+    // Lets change rewrite cells of the table (its rows stay as many), then tells the view once.
+    void changeCells(const std::function<void(FlexTable&)>& change);
 
     // Current cell.
     int Row() const { return row_; }

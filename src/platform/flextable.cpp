@@ -15,9 +15,10 @@ constexpr std::size_t hugePage = std::size_t(2) << 20;
 }  // namespace
 
 // One block of row bytes. Large blocks ask the kernel for huge pages, which
-// makes filling a grid from a big file several times faster.
+// makes filling a grid from a big file several times faster. Memory is taken
+// as it is used, unless the block is to be filled whole (populate).
 struct FlexTable::Block {
-    explicit Block(std::size_t size) : capacity(size)
+    Block(std::size_t size, bool populate) : capacity(size)
     {
 #ifdef __linux__
         if (size >= hugePage) {
@@ -26,7 +27,10 @@ struct FlexTable::Block {
                 ::madvise(memory, size, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
                 // Faulting the block in at once is far cheaper than page by page.
-                ::madvise(memory, size, MADV_POPULATE_WRITE);
+                if (populate)
+                    ::madvise(memory, size, MADV_POPULATE_WRITE);
+#else
+                (void)populate;
 #endif
                 data = static_cast<char*>(memory);
                 mapped = true;
@@ -103,12 +107,19 @@ std::string_view firstCells(std::string_view row, int maxCols)
     return {};
 }
 
-char* FlexTable::reserveBytes(std::size_t size, std::size_t room, Span& span)
+void FlexTable::reserveBytes(std::size_t bytes)
+{
+    if (!blocks_.empty() && blocks_.back()->capacity - blocks_.back()->used >= bytes)
+        return;
+    blocks_.push_back(std::make_unique<Block>(bytes, true));
+}
+
+char* FlexTable::placeRow(std::size_t size, std::size_t room, Span& span)
 {
     if (blocks_.empty() || blocks_.back()->capacity - blocks_.back()->used < room) {
         const std::size_t grown = blocks_.empty() ? firstBlockSize
                                                   : std::min(blocks_.back()->capacity * 2, largestBlockSize);
-        blocks_.push_back(std::make_unique<Block>(std::max(grown, room)));
+        blocks_.push_back(std::make_unique<Block>(std::max(grown, room), false));
     }
     Block& block = *blocks_.back();
     span.block = static_cast<std::uint32_t>(blocks_.size() - 1);
@@ -142,15 +153,49 @@ void FlexTable::setRow(int row, std::string_view bytes)
         span.size = static_cast<std::uint32_t>(bytes.size());
         return;
     }
+    if (growInPlace(row, bytes.size())) {
+        std::memmove(blocks_[span.block]->data + span.offset, bytes.data(), bytes.size());
+        span.size = static_cast<std::uint32_t>(bytes.size());
+        return;
+    }
     // Blocks never move, so bytes taken from this table stay valid here.
-    std::memcpy(reserveBytes(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
+    std::memcpy(placeRow(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
+}
+
+bool FlexTable::growInPlace(int row, std::size_t size)
+{
+    Span& span = rows_[static_cast<std::size_t>(row)];
+    if (span.size == 0 && span.room == 0)
+        return false;
+    const std::size_t need = size - span.room;
+    Block& block = *blocks_[span.block];
+    const std::size_t end = std::size_t(span.offset) + span.room;
+    // The last row of a block takes the block's free bytes.
+    if (end == block.used && block.capacity - block.used >= need) {
+        block.used += need;
+        span.room += static_cast<std::uint32_t>(need);
+        return true;
+    }
+    // Rows are mostly rewritten in order, so the next row, lying right behind, lends its spare
+    // room; this keeps a table whose rows each grow a little where it lies.
+    if (row + 1 >= rowCount())
+        return false;
+    Span& next = rows_[static_cast<std::size_t>(row) + 1];
+    if (next.block != span.block || next.offset != end || next.room - next.size < need)
+        return false;
+    if (next.size > 0)
+        std::memmove(block.data + next.offset + need, block.data + next.offset, next.size);
+    next.offset += static_cast<std::uint32_t>(need);
+    next.room -= static_cast<std::uint32_t>(need);
+    span.room += static_cast<std::uint32_t>(need);
+    return true;
 }
 
 void FlexTable::appendRow(std::string_view bytes)
 {
     Span span;
     if (!bytes.empty())
-        std::memcpy(reserveBytes(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
+        std::memcpy(placeRow(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
     rows_.push_back(span);
 }
 

@@ -28,6 +28,9 @@ public:
     // Rows added are empty; rows cut off are forgotten.
     void setRowCount(int rows);
     void reserve(std::size_t rows) { rows_.reserve(rows); }
+    // Makes room for rows of this many bytes in all (their room for rewrites included), taken
+    // from the system at once; for a table about to be filled from a file of known size.
+    void reserveBytes(std::size_t bytes);
 
     // A row's tab-separated bytes.
     std::string_view row(int row) const;
@@ -56,7 +59,9 @@ private:
     };
     struct Block;
 
-    char* reserveBytes(std::size_t size, std::size_t room, Span& span);
+    char* placeRow(std::size_t size, std::size_t room, Span& span);
+    // Widens a row's room to size where it lies, when the bytes behind it are free.
+    bool growInPlace(int row, std::size_t size);
     // Room given to a row beyond its bytes, so that rewriting a few of its
     // cells (a padded time, a filled id) keeps it where it lies.
     static std::size_t roomFor(std::size_t size) { return size + size / 8 + 8; }

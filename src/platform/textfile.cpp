@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -150,14 +151,53 @@ QString decodeWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QString decodeDataText(QByteArrayView bytes)
+namespace {
+
+bool hasLoneSurrogate(QStringView text)
 {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool startsAsUtf16(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QString nulCharactersProblem()
+{
+    return QStringLiteral("It is not a text file; it holds NUL characters.");
+}
+
+QString decodeDataText(QByteArrayView bytes, QString* notText)
+{
+    QString text;
+    QString problem;
     // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeWindows1252(bytes);
+    if (startsAsUtf16(bytes)) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                             QStringConverter::Flag::Stateless);
+        text = utf16.decode(bytes.sliced(2));
+        if (utf16.hasError() || bytes.size() % 2 != 0 || hasLoneSurrogate(text))
+            problem = QStringLiteral("It is not a text file; it begins as UTF-16 but does not decode as UTF-16.");
+    } else {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
+            text = decodeWindows1252(bytes);
+    }
+    if (problem.isEmpty() && text.contains(QChar(0)))
+        problem = nulCharactersProblem();
+    if (notText)
+        *notText = problem;
+    return text;
 }
 
 QStringList splitTextLines(QStringView text)
@@ -203,6 +243,15 @@ QString lineValueProblem(QStringView value)
     return bad < 0 ? QString() : problemAt(value, bad);
 }
 
+QString recordValueProblem(QStringView value)
+{
+    for (const QChar c : value)
+        if (c.unicode() < 0x20 && c != u'\t' && !isLineBreak(c))
+            return QStringLiteral("The value holds the control character U+%1.")
+                .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return lineValueProblem(value);
+}
+
 std::optional<QStringList> readTextLines(const QString& hostPath, QString* error, TextEncoding encoding)
 {
     QFile file(hostPath);
@@ -217,7 +266,15 @@ std::optional<QStringList> readTextLines(const QString& hostPath, QString* error
             *error = fileError(QStringLiteral("read"), hostPath, file.errorString());
         return std::nullopt;
     }
-    const QString text = encoding == TextEncoding::Windows1252 ? decodeWindows1252(bytes) : decodeDataText(bytes);
+    if (encoding == TextEncoding::Windows1252)
+        return splitTextLines(decodeWindows1252(bytes));
+    QString notText;
+    const QString text = decodeDataText(bytes, &notText);
+    if (!notText.isEmpty()) {
+        if (error)
+            *error = fileError(QStringLiteral("read"), hostPath, notText);
+        return std::nullopt;
+    }
     return splitTextLines(text);
 }
 
@@ -270,18 +327,25 @@ bool TextLineAppender::open(QString* error)
     return fail(error);
 }
 
-bool TextLineAppender::appendLine(QStringView line, QString* error)
+char* TextLineAppender::room(std::size_t needed)
 {
     if (!failure_.isEmpty())
-        return fail(error);
-    const std::size_t needed = std::size_t(line.size()) + 2;
+        return nullptr;
     if (buffer_.size() - used_ < needed) {
         if (!flush())
-            return fail(error);
+            return nullptr;
         if (buffer_.size() < needed)
             buffer_.resize(needed);
     }
-    char* out = buffer_.data() + used_;
+    return buffer_.data() + used_;
+}
+
+bool TextLineAppender::appendLine(QStringView line, QString* error)
+{
+    const std::size_t needed = std::size_t(line.size()) + 2;
+    char* out = room(needed);
+    if (!out)
+        return fail(error);
     const qsizetype bad = encodeInto(line, out, true);
     if (bad >= 0) {
         if (error)
@@ -290,6 +354,24 @@ bool TextLineAppender::appendLine(QStringView line, QString* error)
     }
     out[line.size()] = '\r';
     out[line.size() + 1] = '\n';
+    used_ += needed;
+    return true;
+}
+
+bool TextLineAppender::appendLineBytes(std::initializer_list<std::string_view> parts, QString* error)
+{
+    std::size_t needed = 2;
+    for (const std::string_view part : parts)
+        needed += part.size();
+    char* out = room(needed);
+    if (!out)
+        return fail(error);
+    for (const std::string_view part : parts) {
+        std::memcpy(out, part.data(), part.size());
+        out += part.size();
+    }
+    out[0] = '\r';
+    out[1] = '\n';
     used_ += needed;
     return true;
 }

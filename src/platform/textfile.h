@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // Windows-1252 bytes of text; nullopt when a character cannot be held (error names it).
@@ -19,8 +21,17 @@ std::optional<QByteArray> encodeWindows1252(QStringView text, QString* error = n
 // Text of Windows-1252 bytes; every byte decodes, so decoding then encoding gives the bytes back.
 QString decodeWindows1252(QByteArrayView bytes);
 
-// UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark dropped), else Windows-1252.
-QString decodeDataText(QByteArrayView bytes);
+// UTF-16 (little or big endian) when the bytes start with its byte-order mark; else UTF-8 when
+// they are valid UTF-8 (a leading byte-order mark dropped); else Windows-1252. When notText is
+// given it gets why the bytes are no text (NUL characters, UTF-16 that does not decode), or is
+// emptied when they are.
+QString decodeDataText(QByteArrayView bytes, QString* notText = nullptr);
+
+// Whether the bytes start with a UTF-16 byte-order mark, in either byte order.
+bool startsAsUtf16(QByteArrayView bytes);
+
+// Why a data file is no text when it holds NUL characters.
+QString nulCharactersProblem();
 
 // Lines of a text: CR LF, CR and LF each end a line; a final line end adds no empty line.
 QStringList splitTextLines(QStringView text);
@@ -34,6 +45,10 @@ QString asSentence(QStringView text);
 
 // Why a value cannot stand on one line of a Windows-1252 file, or an empty text when it can.
 QString lineValueProblem(QStringView value);
+
+// Why a value cannot stand in a field of a record file: a control character (TAB aside), a line
+// break or a character Windows-1252 cannot hold; an empty text when it can.
+QString recordValueProblem(QStringView value);
 
 enum class TextEncoding { Windows1252, DataText };
 
@@ -65,12 +80,16 @@ public:
     bool open(QString* error = nullptr);
     // Buffers one line; a line holding CR, LF or a character 1252 cannot hold is refused and nothing of it is kept.
     bool appendLine(QStringView line, QString* error = nullptr);
+    // Buffers one line of bytes already in Windows-1252 and free of line breaks, given in parts.
+    bool appendLineBytes(std::initializer_list<std::string_view> parts, QString* error = nullptr);
     // Writes what is buffered and closes the file; false when any write (or the open) failed.
     bool finish(QString* error = nullptr);
 
 private:
     bool flush();
     bool fail(QString* error) const;
+    // Where the next bytes go, with room for needed of them; null after a failure.
+    char* room(std::size_t needed);
 
     QFile file_;
     std::vector<char> buffer_;

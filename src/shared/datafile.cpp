@@ -12,6 +12,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ struct BlockMasks {
     std::uint64_t lineEnds = 0;  // CR or LF
     std::uint64_t tabs = 0;
     std::uint64_t high = 0;      // 0x80 and above: not ASCII
+    std::uint64_t nuls = 0;      // NUL: the file is no text
 };
 
 constexpr std::uint64_t bitsBelow(std::size_t count)
@@ -50,6 +52,7 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
         const __m128i tab = _mm_set1_epi8('\t');
         const __m128i carriageReturn = _mm_set1_epi8('\r');
         const __m128i lineFeed = _mm_set1_epi8('\n');
+        const __m128i nul = _mm_setzero_si128();
         for (int part = 0; part < 4; ++part) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
             const auto bitsOf = [part](__m128i matches) {
@@ -58,6 +61,7 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
             masks.tabs |= bitsOf(_mm_cmpeq_epi8(v, tab));
             masks.lineEnds |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(v, carriageReturn), _mm_cmpeq_epi8(v, lineFeed)));
             masks.high |= bitsOf(v);
+            masks.nuls |= bitsOf(_mm_cmpeq_epi8(v, nul));
         }
         return masks;
     }
@@ -70,6 +74,8 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
             masks.lineEnds |= bit;
         else if (bytes[i] >= 0x80)
             masks.high |= bit;
+        else if (bytes[i] == 0)
+            masks.nuls |= bit;
     }
     return masks;
 }
@@ -221,13 +227,21 @@ std::size_t estimatedRows(std::string_view firstBlock, qint64 fileSize)
 // line longer than itself.
 class LineReader {
 public:
-    LineReader(QFile& file, FlexTable& table) : file_(file), table_(table), sink_(table), buffer_(kBlockSize) {}
+    // read fills a buffer as QIODevice::read does; size is what it will likely give in all.
+    using Read = std::function<qint64(char* into, qint64 most)>;
+
+    LineReader(Read read, qint64 size, FlexTable& table)
+        : read_(std::move(read)), size_(size), table_(table), sink_(table), buffer_(kBlockSize)
+    {
+    }
 
     bool readAll(QString* error)
     {
-        while (fill(error))
-            scan();
-        if (readFailed_)
+        while (fill(error) && scan())
+            ;
+        if (notText_ && error)
+            *error = nulCharactersProblem();
+        if (readFailed_ || notText_)
             return false;
         if (lineStart_ < dataEnd_)
             endLine(dataEnd_);
@@ -249,11 +263,11 @@ private:
         position_ = unfinished;
         dataEnd_ = unfinished;
 
-        const qint64 count = file_.read(buffer_.data() + dataEnd_, qint64(buffer_.size() - dataEnd_));
+        const qint64 count = read_(buffer_.data() + dataEnd_, qint64(buffer_.size() - dataEnd_));
         if (count < 0) {
             readFailed_ = true;
-            if (error)
-                *error = file_.errorString();
+            if (error && error->isEmpty())
+                *error = QStringLiteral("The file could not be read.");
             return false;
         }
         if (count == 0) {
@@ -262,7 +276,11 @@ private:
         }
         if (firstBlock_) {
             firstBlock_ = false;
-            table_.reserve(estimatedRows({buffer_.data(), std::size_t(count)}, file_.size()));
+            // The rows take the file's bytes and their room for rewrites: one block, taken at once.
+            const std::size_t rows = estimatedRows({buffer_.data(), std::size_t(count)}, size_);
+            table_.reserve(rows);
+            if (size_ > 0)
+                table_.reserveBytes(std::size_t(size_) + std::size_t(size_) / 8 + 8 * rows);
         }
         dataEnd_ += std::size_t(count);
         // A CR at the end of the last block may have its LF at the start of this one.
@@ -272,16 +290,23 @@ private:
         return true;
     }
 
-    // Goes through the buffer 64 bytes at a time, line ends found by their bits.
-    void scan()
+    // Goes through the buffer 64 bytes at a time, line ends found by their bits; false when
+    // the file turns out to be no text.
+    bool scan()
     {
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
         while (position_ < dataEnd_) {
             const std::size_t blockStart = position_;
             const std::size_t count = std::min(kMaskBits, dataEnd_ - blockStart);
-            scanBlock(blockStart, masksOf(bytes + blockStart, count));
+            const BlockMasks masks = masksOf(bytes + blockStart, count);
+            if (masks.nuls != 0) {
+                notText_ = true;
+                return false;
+            }
+            scanBlock(blockStart, masks);
             position_ = blockStart + count;
         }
+        return true;
     }
 
     void scanBlock(std::size_t blockStart, const BlockMasks& masks)
@@ -332,7 +357,8 @@ private:
         hasHigh_ = false;
     }
 
-    QFile& file_;
+    Read read_;
+    qint64 size_;
     FlexTable& table_;
     RowSink sink_;
     std::vector<char> buffer_;
@@ -347,7 +373,34 @@ private:
     bool firstBlock_ = true;
     bool atEnd_ = false;
     bool readFailed_ = false;
+    bool notText_ = false;
 };
+
+// A UTF-16 file is decoded whole and its text read as UTF-8.
+bool readUtf16(QFile& file, FlexTable& table, QString* error)
+{
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QString notText;
+    const QByteArray utf8 = decodeDataText(bytes, &notText).toUtf8();
+    if (!notText.isEmpty()) {
+        if (error)
+            *error = notText;
+        return false;
+    }
+    qsizetype done = 0;
+    const auto read = [&](char* into, qint64 most) {
+        const qint64 count = std::min<qint64>(most, utf8.size() - done);
+        std::memcpy(into, utf8.constData() + done, std::size_t(count));
+        done += count;
+        return count;
+    };
+    return LineReader(read, utf8.size(), table).readAll(error);
+}
 
 }  // namespace
 
@@ -363,8 +416,15 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
         return false;
     }
     try {
-        LineReader reader(file, table);
-        if (reader.readAll(error))
+        char start[2];
+        const bool utf16 = file.peek(start, 2) == 2 && startsAsUtf16(QByteArrayView(start, 2));
+        const auto read = [&file, error](char* into, qint64 most) {
+            const qint64 count = file.read(into, most);
+            if (count < 0 && error)
+                *error = file.errorString();
+            return count;
+        };
+        if (utf16 ? readUtf16(file, table, error) : LineReader(read, file.size(), table).readAll(error))
             return true;
     } catch (const std::bad_alloc&) {
         if (error)

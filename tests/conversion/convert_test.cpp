@@ -134,6 +134,18 @@ protected:
         chooseFirstRowAndConvert();
     }
 
+    // A three-column file for a KOV configuration: station, date, one result; no filler.
+    void convertStationDateAndResultForKov(const QString& name)
+    {
+        viewFile(name);
+        chooseKov();
+        createOutputAndFill(QString());
+        assign(screen().cmdStation, 0);
+        assign(screen().cmdDate, 1);
+        assign(screen().cmdResults, 2);
+        chooseFirstRowAndConvert();
+    }
+
     QByteArray output(const QString& name) const { return readFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name); }
 
     // Every file in the converted-files folder, whatever its name.
@@ -494,6 +506,35 @@ TEST_F(ConvertRoad, BackingOutAfterTheTwoYesKeepsTheOldFile)
         EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "old records\r\n");
         EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
     }
+}
+
+TEST_F(ConvertRoad, AControlCharacterInACellIsRefusedBeforeTheFirstRecord)
+{
+    writeFile(QStringLiteral("c:\\data\\control.txt"),
+              "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK-02\t06/15/2005\t7\x1A" "4\r\n");
+    convertStationDateAndResultForKov(QStringLiteral("control.txt"));
+
+    EXPECT_EQ(screen().lblConverted->text(),
+              "Was NOT converted. Row 3, column 3: The value holds the control character U+001A. No record was written.");
+    EXPECT_EQ(output(QStringLiteral("control.txt")), "");
+}
+
+TEST_F(ConvertRoad, ADamagedCharacteristicDetailsFileIsRefusedNamingTheLine)
+{
+    QByteArray details = fixture("lake.characteristics.txt");
+    const qsizetype secondLine = details.indexOf('\n') + 1;
+    details[secondLine + 2] = '\x1A';
+    writeFile(QStringLiteral("c:\\marrowfen\\characteristics\\lake.txt"), details);
+    viewFile(QStringLiteral("lake-survey.txt"));
+    attachConfiguration(QStringLiteral("lake.txt"));
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(screen().lblConverted->text(),
+              "Was NOT converted. Line 2 of the characteristic details file: The value holds the control character "
+              "U+001A. No record was written.");
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "");
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ public:
 
     KovConversionResult convert()
     {
-        return convertToKov(input, [this](int row, int col, const QString& text) { grid.setText(row, col, text); });
+        return convertToKov(input, &grid);
     }
     QByteArray output() const { return fileBytes(input.outputPath); }
 
@@ -411,6 +411,24 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
         {"a character Windows-1252 cannot hold",
          [&](KovConversion& t) { t.rows({kHeadings, QString::fromUtf16(u"ST-01\td\t\t\t\t\t\u03A9 crew\t1")}); },
          "Row 2, column 7: The character"},
+        {"a control character in a result cell",
+         [&](KovConversion& t) { t.rows({kHeadings, row1, QStringLiteral("ST-02\td\t\t\t\t\t\t1\t2\x1A")}); },
+         "Row 3, column 9: The value holds the control character U+001A."},
+        {"NUL in a sample cell",
+         [&](KovConversion& t) { t.rows({kHeadings, QStringLiteral("ST-01\td\t\tS") + QChar(0) + QStringLiteral("1\t\t\t\t1")}); },
+         "Row 2, column 4: The value holds the control character U+0000."},
+        {"escape in a heading of a KOV configuration",
+         [&](KovConversion& t) {
+             t.input.configuration.forKovConfiguration = true;
+             t.rows({"S\tD\tT\tS\tD\tN\tC\tpH\tLe\x1B" "ad", row1});
+         },
+         "Row 1, column 9: The value holds the control character U+001B."},
+        {"a control character in a characteristic line",
+         [&](KovConversion& t) {
+             t.details({kPh, characteristic({"Lead", "SRC\x01"})});
+             t.rows({kHeadings, row1});
+         },
+         "Line 2 of the characteristic details file: The value holds the control character U+0001."},
         {"~ in the filler", [&](KovConversion& t) { t.input.activityIdFiller = "W~Q"; t.rows({kHeadings, row1}); },
          "The activity id filler: The value holds \"~\""},
         {"~ in the trip", [&](KovConversion& t) { t.input.configuration.labels.trip = "T~1"; t.rows({kHeadings, row1}); },

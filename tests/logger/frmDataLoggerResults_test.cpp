@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 
 namespace {
 
@@ -214,6 +215,34 @@ TEST_F(DataLoggerResults, ValueThatWouldBreakTheFileIsRefusedBeforeWriting)
     EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), old);
     EXPECT_TRUE(results().frameEnterMoreData->isHidden());
     EXPECT_TRUE(results().lblConvertedFile->isHidden());
+}
+
+TEST_F(DataLoggerResults, AControlCharacterIsRefusedBeforeWriting)
+{
+    writeFile(QString::fromLatin1(loggerFile), "10/5/2005\t13:00\t7.2\r\n10/5/2005\t13:15\t7\x1A" "3\r\n");
+    convert();
+    EXPECT_EQ(results().noticeText(),
+              "Line 2, field 3 of the logger file: The value holds the control character U+001A. Nothing was written.");
+    EXPECT_FALSE(QFileInfo::exists(host(QString::fromLatin1(outputFile))));
+}
+
+TEST_F(DataLoggerResults, AUtf16LoggerFileIsReadAsText)
+{
+    QStringEncoder encoder(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+    writeFile(QString::fromLatin1(loggerFile), encoder.encode(QString::fromLatin1(loggerBytes)));
+    convert();
+    EXPECT_EQ(entries(*results().lstLoggerFile).last(), QString::fromUtf16(u"12/23/05\t930\t\u00B5"));
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), expectedOutput);
+}
+
+TEST_F(DataLoggerResults, ALoggerFileThatIsNotTextIsRefusedWithANotice)
+{
+    writeFile(QString::fromLatin1(loggerFile), QByteArray("1\0/\0" "5\0\t\0", 8));
+    chooseLoggerFile();
+    results().cmdView->click();
+    EXPECT_TRUE(results().noticeText().contains("not a text file")) << results().noticeText().toStdString();
+    EXPECT_EQ(results().lstLoggerFile->count(), 0);
+    EXPECT_FALSE(results().cmdConvert->isEnabled());
 }
 
 TEST_F(DataLoggerResults, ChoosingAnotherFileTakesBackTheConvertedText)

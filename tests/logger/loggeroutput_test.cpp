@@ -210,6 +210,10 @@ TEST(LoggerValues, ThatWouldBreakTheFileAreRefusedNamingWhereTheyAre)
          "line break"},
         {"group with a comma", loggerOutputLines({"O", "", "", "A,B", {}}, {}), "The characteristic group id", "comma"},
         {"log file name with a comma", loggerHeadLines("O", "I", "a,b.txt"), "The log file name", "comma"},
+        {"reading with a control character", loggerOutputLines({"O", "", "", "G", {}}, {fields({"d", "t", "7\x1A"})}),
+         "Line 1, field 3 of the logger file", "control character U+001A"},
+        {"time with a control character", loggerGroupBlock("G", {}, {fields({"d", "\x01" "930"})}),
+         "Line 1, field 2 of the logger file", "control character U+0001"},
         {"reading outside Windows-1252", loggerGroupBlock("G", {}, {fields({"d", "t", "\xce\xa9"})}),
          "Line 1, field 3 of the logger file", "Windows-1252"},
     };

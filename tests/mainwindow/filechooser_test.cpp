@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTest>
 
 // The main window's file chooser and "View File =>", driven as a user does.
@@ -139,4 +140,40 @@ TEST_F(FileChooser, AFileGoneBeforeLoadingIsReportedAndTheUserStaysOnTheChooser)
     EXPECT_TRUE(conversion().isHidden());
     EXPECT_TRUE(start().noticeText().contains("c:\\data\\lake.txt"));
     EXPECT_FALSE(start().frameFiles->isHidden());
+}
+
+// A spreadsheet's "Unicode Text" export: UTF-16 with its byte-order mark, either byte order.
+TEST_F(FileChooser, ViewFileReadsAUtf16FileAsText)
+{
+    const QString text = QString::fromUtf16(u"Station\tUnit\tResult\r\nLK-01\t\u00B5g/L\t\u20AC 12\r\n");
+    for (const auto order : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+        writeFile("c:\\data\\unicode.txt", encoder.encode(text));
+        forms().frmImportFileDisplay().hide();
+        start().show();
+        clickFolder("c:\\data");
+        clickFile("unicode.txt");
+        start().cmdView->click();
+
+        ASSERT_FALSE(conversion().isHidden()) << start().noticeText().toStdString();
+        MSFlexGrid& grid = *conversion().MSFlexVantirIN;
+        EXPECT_EQ(grid.Rows(), 2);
+        EXPECT_EQ(grid.TextMatrix(0, 0), "Station");
+        EXPECT_EQ(grid.TextMatrix(1, 1), QString::fromUtf16(u"\u00B5g/L"));
+        EXPECT_EQ(grid.TextMatrix(1, 2), QString::fromUtf16(u"\u20AC 12"));
+    }
+}
+
+TEST_F(FileChooser, AFileThatIsNotTextIsRefusedWithANotice)
+{
+    writeFile("c:\\data\\binary.txt", QByteArray("S\0t\0a\0\t\0D\0\r\0\n\0", 14));
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("binary.txt");
+    start().cmdView->click();
+
+    EXPECT_TRUE(conversion().isHidden());
+    EXPECT_FALSE(start().isHidden());
+    EXPECT_TRUE(start().noticeText().contains("c:\\data\\binary.txt")) << start().noticeText().toStdString();
+    EXPECT_TRUE(start().noticeText().contains("not a text file")) << start().noticeText().toStdString();
 }

@@ -3,10 +3,12 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -83,6 +85,76 @@ INSTANTIATE_TEST_SUITE_P(
                 c = '_';
         return name;
     });
+
+template <std::size_t N>
+QByteArray utf16(QStringConverter::Encoding order, const char16_t (&text)[N])
+{
+    QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QStringView(text, qsizetype(N - 1)));
+}
+
+// Every byte of a literal, NUL bytes too.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+// Bytes as a data file holds them, read by the data file loader and by the line reader of data text.
+struct DataTextCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<std::string> rows;  // none when the file is refused
+    bool refused = false;
+};
+
+class DataTextFiles : public testing::TestWithParam<DataTextCase> {};
+
+TEST_P(DataTextFiles, AreReadAsTextOrRefused)
+{
+    const DataTextCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeBytes(dir, QStringLiteral("data.txt"), std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())));
+
+    FlexTable table;
+    QString loadError;
+    const bool loaded = loadDataFile(path, table, &loadError);
+    QString readError;
+    const std::optional<QStringList> lines = readTextLines(path, &readError, TextEncoding::DataText);
+    if (c.refused) {
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(table.rowCount(), 0);
+        EXPECT_TRUE(loadError.contains(QLatin1String("not a text file"))) << loadError.toStdString();
+        EXPECT_FALSE(lines.has_value());
+        EXPECT_TRUE(readError.contains(QLatin1String("not a text file"))) << readError.toStdString();
+        return;
+    }
+    EXPECT_TRUE(loaded) << loadError.toStdString();
+    EXPECT_EQ(rowsOf(table), c.rows);
+    ASSERT_TRUE(lines.has_value()) << readError.toStdString();
+    std::vector<std::string> read;
+    for (const QString& line : *lines)
+        read.push_back(line.toStdString());
+    EXPECT_EQ(read, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DataTextFiles,
+    testing::Values(
+        DataTextCase{"utf16le", utf16(QStringConverter::Utf16LE, u"Station\tUnit\r\nLK-01\t\u00B5g/L\r\n"),
+                     {"Station\tUnit", "LK-01\t\u00B5g/L"}},
+        DataTextCase{"utf16be", utf16(QStringConverter::Utf16BE, u"Station\tUnit\r\nLK-01\t\u00B5g/L\r\n"),
+                     {"Station\tUnit", "LK-01\t\u00B5g/L"}},
+        DataTextCase{"utf16le_cr_and_beyond_the_basic_plane",
+                     utf16(QStringConverter::Utf16LE, u"\u20AC\r\U0001F30A\t\rlast"), {"\u20AC", "\U0001F30A\t", "last"}},
+        DataTextCase{"utf16be_mark_only", bytesOf("\xFE\xFF"), {}},
+        DataTextCase{"utf16le_without_mark", bytesOf("S\0t\0\t\0D\0\r\0\n\0"), {}, true},
+        DataTextCase{"utf16le_odd_length", bytesOf("\xFF\xFE" "a\0b"), {}, true},
+        DataTextCase{"utf16le_lone_surrogate", bytesOf("\xFF\xFE" "a\0\x00\xD8" "b\0"), {}, true},
+        DataTextCase{"utf16le_holding_nul", utf16(QStringConverter::Utf16LE, u"a\tb\0c"), {}, true},
+        DataTextCase{"utf8_holding_nul", bytesOf("Station\r\nLK\0" "01\r\n"), {}, true},
+        DataTextCase{"windows1252_holding_nul", bytesOf("\xB5g/L\0"), {}, true}),
+    [](const testing::TestParamInfo<DataTextCase>& info) { return std::string(info.param.name); });
 
 TEST(DataFile, KeepsTheFirstFiftyOfSixtyFields)
 {
