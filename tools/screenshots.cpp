@@ -171,6 +171,9 @@ void convert(Walk& walk, frmImportFileDisplay& s, const QString& name, bool fill
     if (!s.frameExistingFile->isHidden()) {
         walk.snap(name + QStringLiteral("-overwrite"));
         walk.click(s.cmdOverwriteYes);
+        walk.snap(name + QStringLiteral("-overwrite-sure"));
+        walk.click(s.cmdKillYes);
+        walk.click(s.cmdSave);  // the old file is gone; the name is free again
     }
     walk.snap(name + QStringLiteral("-activity-id"));
     if (filler) {
@@ -291,6 +294,8 @@ void characteristicDetails(Walk& walk, Forms& forms)
     Walk::clickCell(details.MSFlexDetails, 1, 1);
     walk.snap(QStringLiteral("details-cell"));
     walk.click(details.cmdSave);
+    walk.snap(QStringLiteral("details-save-question"));
+    walk.click(details.cmdYes);
     walk.snap(QStringLiteral("details-saved"));
 }
 
