@@ -23,6 +23,7 @@ void addValueRow(QGridLayout* grid, int row, int column, QLabel* caption, QLabel
     grid->addWidget(caption, row, column);
     grid->addWidget(value, row, column + 1, 1, valueSpan);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setWordWrap(true);  // a long value takes lines, not the screen's width
 }
 }  // namespace
 
@@ -218,8 +219,9 @@ void frmPreferences::buildView()
                            QStringLiteral("Use This Configuration  With Imported File?"));
     chkYes = makeCheckBox(frameUseFile, QStringLiteral("chkYes"), QStringLiteral("Yes"));
     cmdConfirm = makeButton(frameUseFile, QStringLiteral("cmdConfirm"), QStringLiteral("Confirm"), false);
+    lblUseFile->setWordWrap(true);
     auto* useFile = new QHBoxLayout(frameUseFile);
-    useFile->addWidget(lblUseFile);
+    useFile->addWidget(lblUseFile, 1);
     useFile->addWidget(chkYes);
     useFile->addWidget(cmdConfirm);
     useFile->addStretch(1);

@@ -38,8 +38,15 @@ QFont boldFont(const QWidget* widget, bool underlined = false)
 void questionRow(QGroupBox* panel, std::initializer_list<QWidget*> widgets)
 {
     auto* row = new QHBoxLayout(panel);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget);
+    for (QWidget* widget : widgets) {
+        // A long question wraps rather than pushing its answers off a small screen.
+        if (auto* question = qobject_cast<QLabel*>(widget)) {
+            question->setWordWrap(true);
+            row->addWidget(question, 1);
+        } else {
+            row->addWidget(widget);
+        }
+    }
     row->addStretch();
 }
 
@@ -240,6 +247,8 @@ void frmImportFileDisplay::buildColumnMapping()
     Label12 = makeLabel(panel, QStringLiteral("Label12"), QStringLiteral("Column #"));
     Label9 = makeLabel(panel, QStringLiteral("Label9"),
                        QStringLiteral("Click Results Button Then click the FIRST Column of Sample Results =====>"));
+    Label21->setWordWrap(true);
+    Label9->setWordWrap(true);
     lblSelectedCategory = makeLabel(panel, QStringLiteral("lblSelectedCategory"));
     lblSelectedCategory->setFont(boldFont(lblSelectedCategory));
 

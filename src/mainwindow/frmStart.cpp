@@ -136,7 +136,12 @@ void frmStart::buildLogon()
     error->addWidget(Label4);
     error->addWidget(cmdOracleErrorOk, 0, Qt::AlignRight);
     frameOracleError->setMaximumWidth(460);
-    body()->addWidget(frameOracleError, 0, Qt::AlignHCenter);
+    // Centred between stretches, not by alignment, so the wrapped text gets the height it needs.
+    auto* errorRow = new QHBoxLayout;
+    errorRow->addStretch(1);
+    errorRow->addWidget(frameOracleError, 1);
+    errorRow->addStretch(1);
+    body()->addLayout(errorRow);
 }
 
 void frmStart::buildFileChooser()

@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The pictures live in the static library, so they are registered by hand.
 static void registerPictures()
@@ -47,24 +52,42 @@ Form::Form(Forms& forms_, const Style& style) : QMainWindow(nullptr), forms(form
         connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
     }
 
+    // The holder sits at the inner area's corner, under everything, where the
+    // first tile is painted, so it shows as part of the texture.
     auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("body"));
-    auto* outer = new QVBoxLayout(central);
+    central->setObjectName(QStringLiteral("inner"));
     Image1 = new QLabel(central);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(tile_);
     Image1->setFixedSize(twips::toPixels(tileTwips), twips::toPixels(tileTwips));
+    Image1->move(0, 0);
     Image1->setVisible(style.imageVisible && !tile_.isNull());
-    outer->addWidget(Image1);
-    lblNotice = new QLabel(central);
+
+    // Panels scroll when the screen is smaller than the form needs; the tiles stay.
+    scroller_ = new QScrollArea(central);
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("body"));
+    outer_ = new QVBoxLayout(content);
+    lblNotice = new QLabel(content);
     lblNotice->setObjectName(QStringLiteral("lblNotice"));
     lblNotice->setWordWrap(true);
+    lblNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblNotice->setStyleSheet(QStringLiteral("QLabel { color: #7a0000; background: #ffffcc; padding: 4px; }"));
     lblNotice->hide();
-    outer->addWidget(lblNotice);
+    outer_->addWidget(lblNotice);
     body_ = new QVBoxLayout;
-    outer->addLayout(body_);
-    outer->addStretch(1);
+    outer_->addLayout(body_);
+    outer_->addStretch(1);
+    scroller_->setWidget(content);
+    content->setAutoFillBackground(false);  // setWidget turns it on
+    auto* innerLayout = new QVBoxLayout(central);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+    innerLayout->addWidget(scroller_);
+    Image1->lower();
     setCentralWidget(central);
     resize(760, 560);
 }
@@ -84,7 +107,9 @@ void Form::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     const QSize outer = frameGeometry().size();
-    // Positions are counted from the inner area's corner, as the tiles cover it.
+    // Positions are counted from the inner area's corner (below the menu bar),
+    // where the holder stands.
+    painter.translate(centralWidget()->pos());
     for (const QPoint& at : tilePositions(twips::fromPixels(outer.width()), twips::fromPixels(outer.height())))
         painter.drawPixmap(twips::toPixels(at.x()), twips::toPixels(at.y()), tile_);
 }
@@ -93,6 +118,33 @@ void Form::showNotice(const QString& text)
 {
     lblNotice->setText(text);
     lblNotice->setVisible(!text.isEmpty());
+}
+
+void Form::letBodyFill()
+{
+    delete outer_->takeAt(outer_->count() - 1);  // the stretch below the panels
+    outer_->setStretchFactor(body_, 1);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // Never larger than the screen it opens on; the panels scroll instead.
+    if (QScreen* on = screen()) {
+        const QRect room = on->availableGeometry();
+        const QSize chrome = frameGeometry().size() - geometry().size();
+        const QSize fits = size().boundedTo(room.size() - chrome);
+        if (fits != size())
+            resize(fits);
+        QRect frame = frameGeometry();
+        if (!room.contains(frame)) {
+            frame.moveRight(std::min(frame.right(), room.right()));
+            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+            frame.moveLeft(std::max(frame.left(), room.left()));
+            frame.moveTop(std::max(frame.top(), room.top()));
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
 }
 
 QString Form::noticeText() const { return lblNotice->text(); }

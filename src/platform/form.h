@@ -8,6 +8,7 @@
 class Forms;
 class QAction;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 // Every screen of the program is a Form: a window with a menu bar (Exit, Help
@@ -54,6 +55,9 @@ protected:
 
     // Where subclasses add their panels, top to bottom.
     QVBoxLayout* body() const { return body_; }
+    // The body takes all the height the window has, for screens made of one
+    // growing control; otherwise panels keep to the top.
+    void letBodyFill();
 
     // Exit of the menu bar; each screen goes back one step in its own way.
     virtual void mnuExit_Click() {}
@@ -62,10 +66,13 @@ protected:
     // Exit and the window's close box do the same.
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Style style_;
     QPixmap tile_;
+    QScrollArea* scroller_ = nullptr;
+    QVBoxLayout* outer_ = nullptr;
     QVBoxLayout* body_ = nullptr;
 };
 

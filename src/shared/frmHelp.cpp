@@ -13,6 +13,7 @@ frmHelp::frmHelp(Forms& forms)
     txtHelp = new QTextBrowser(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
     body()->addWidget(txtHelp, 1);
+    letBodyFill();
 }
 
 void frmHelp::showFile(const QString& helpFile)

@@ -1,0 +1,158 @@
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "characteristics/frmSubjectTaxon.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesCharacteristics.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "configuration/frmPreferencesSamples.h"
+#include "configuration/frmPreferencesSettings.h"
+#include "conversion/frmConfigurationDisplay.h"
+#include "conversion/frmImport.h"
+#include "conversion/frmImportContinue.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "logger/frmDataLogger.h"
+#include "logger/frmDataLoggerResults.h"
+#include "logger/frmLogger.h"
+#include "logger/frmLoggerResults.h"
+#include "logger/frmPortableDataLogger.h"
+#include "mainwindow/frmStart.h"
+#include "shared/frmHelp.h"
+#include "support/vantirtest.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include <functional>
+
+namespace {
+const QSize smallScreen(1024, 768);
+
+using FormOf = std::function<Form&(Forms&)>;
+
+const std::vector<std::pair<const char*, FormOf>>& everyForm()
+{
+    static const std::vector<std::pair<const char*, FormOf>> all = {
+        {"frmStart", [](Forms& f) -> Form& { return f.frmStart(); }},
+        {"frmImportFileDisplay", [](Forms& f) -> Form& { return f.frmImportFileDisplay(); }},
+        {"frmConfigurationDisplay", [](Forms& f) -> Form& { return f.frmConfigurationDisplay(); }},
+        {"frmImport", [](Forms& f) -> Form& { return f.frmImport(); }},
+        {"frmImportContinue", [](Forms& f) -> Form& { return f.frmImportContinue(); }},
+        {"frmPreferences", [](Forms& f) -> Form& { return f.frmPreferences(); }},
+        {"frmPreferencesSettings", [](Forms& f) -> Form& { return f.frmPreferencesSettings(); }},
+        {"frmPreferencesSamples", [](Forms& f) -> Form& { return f.frmPreferencesSamples(); }},
+        {"frmPreferencesSampleOption", [](Forms& f) -> Form& { return f.frmPreferencesSampleOption(); }},
+        {"frmPreferencesCharacteristics", [](Forms& f) -> Form& { return f.frmPreferencesCharacteristics(); }},
+        {"frmCharSource", [](Forms& f) -> Form& { return f.frmCharSource(); }},
+        {"frmCharacteristics", [](Forms& f) -> Form& { return f.frmCharacteristics(); }},
+        {"frmCharacteristicDetails", [](Forms& f) -> Form& { return f.frmCharacteristicDetails(); }},
+        {"frmSubjectTaxon", [](Forms& f) -> Form& { return f.frmSubjectTaxon(); }},
+        {"frmLogger", [](Forms& f) -> Form& { return f.frmLogger(); }},
+        {"frmLoggerResults", [](Forms& f) -> Form& { return f.frmLoggerResults(); }},
+        {"frmDataLogger", [](Forms& f) -> Form& { return f.frmDataLogger(); }},
+        {"frmDataLoggerResults", [](Forms& f) -> Form& { return f.frmDataLoggerResults(); }},
+        {"frmPortableDataLogger", [](Forms& f) -> Form& { return f.frmPortableDataLogger(); }},
+        {"frmHelp", [](Forms& f) -> Form& { return f.frmHelp(); }},
+    };
+    return all;
+}
+
+// Shows every panel of a form and what each panel holds, as the form's steps
+// can show them, with a long notice on top.
+void showEveryPanel(Form& form)
+{
+    for (QGroupBox* panel : form.findChildren<QGroupBox*>()) {
+        panel->setVisible(true);
+        for (QWidget* inside : panel->findChildren<QWidget*>())
+            inside->setVisible(true);
+    }
+    form.showNotice(QString(400, QLatin1Char('x')).replace(QRegularExpression("(x{9})x"), "\\1 "));
+}
+}  // namespace
+
+class ScreenFit : public DriveTest {};
+
+TEST_F(ScreenFit, EveryFormFitsASmallScreenWithEveryPanelShown)
+{
+    for (const auto& [name, formOf] : everyForm()) {
+        Form& form = formOf(forms());
+        ASSERT_EQ(form.objectName(), name);
+        showEveryPanel(form);
+        const QSize least = form.minimumSizeHint().expandedTo(form.minimumSize());
+        EXPECT_LE(least.width(), smallScreen.width()) << name << " " << least.width() << "x" << least.height();
+        EXPECT_LE(least.height(), smallScreen.height()) << name << " " << least.width() << "x" << least.height();
+        // Panels may scroll up and down where they need the room, never sideways.
+        const QWidget* panels = form.findChild<QWidget*>(QStringLiteral("body"));
+        ASSERT_NE(panels, nullptr) << name;
+        EXPECT_LE(panels->minimumSizeHint().width(), smallScreen.width() - 24) << name;
+    }
+}
+
+namespace {
+// Shows a form at a size and lets its layout settle.
+void showAt(Form& form, QSize size)
+{
+    form.resize(size);
+    form.show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Every line of a wrapped label is inside the label.
+void expectWholeText(const QLabel* label)
+{
+    ASSERT_FALSE(label->isHidden());
+    EXPECT_TRUE(label->wordWrap()) << label->objectName().toStdString();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+    EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing()) << label->objectName().toStdString();
+    EXPECT_LE(label->width(), label->window()->width());
+}
+}  // namespace
+
+TEST_F(ScreenFit, ALongNoticeWrapsAndShowsEveryLine)
+{
+    const QString longNotice = QStringLiteral(
+        "The file c:\\marrowfen\\kovoutfiles\\a rather long data file name.txt could not be written: "
+        "the disk is full or the folder is not writable, so nothing was saved and the conversion was abandoned.");
+    for (const QSize size : {QSize(1024, 768), QSize(640, 480)}) {
+        Forms& registry = forms();
+        for (Form* form : {static_cast<Form*>(&registry.frmStart()), static_cast<Form*>(&registry.frmPreferences())}) {
+            form->showNotice(longNotice);
+            showAt(*form, size);
+            expectWholeText(form->lblNotice);
+            form->hide();
+        }
+    }
+}
+
+class ScreenFitLogon : public VantirTest {};
+
+TEST_F(ScreenFitLogon, TheWrongPasswordNoticeIsReadInFull)
+{
+    REQUIRE_TEST_DATABASE();
+    frmStart& start = forms().frmStart();
+    logOn(testdb::user(), QStringLiteral("wrong"));
+    start.cmdUIDok->click();
+    ASSERT_FALSE(start.frameOracleError->isHidden());
+    for (const QSize size : {QSize(1024, 768), QSize(760, 560), QSize(1600, 1000)}) {
+        showAt(start, size);
+        expectWholeText(start.Label4);
+    }
+}
+
+TEST_F(ScreenFit, TheHelpTextFillsTheHelpWindowAndFollowsItsSize)
+{
+    writeFile("c:\\marrowfen\\MARROWFEN.HLP", "Marrowfen help\r\n");
+    forms().showHelp(QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP"));
+    frmHelp& help = forms().frmHelp();
+    for (const QSize size : {QSize(760, 560), QSize(900, 700), QSize(500, 400)}) {
+        showAt(help, size);
+        const QWidget* inner = help.centralWidget();
+        EXPECT_GE(help.txtHelp->height(), inner->height() - 40) << size.width() << "x" << size.height();
+        EXPECT_GE(help.txtHelp->width(), inner->width() - 40) << size.width() << "x" << size.height();
+    }
+}
