@@ -88,7 +88,7 @@ bool removeHostFile(const QByteArray& hostPath, QString* error)
     if (::unlink(hostPath.constData()) == 0)
         return true;
     if (error)
-        *error = systemError(errno);
+        *error = errno == ENOENT ? QStringLiteral("it was not found") : systemError(errno);
     return false;
 }
 

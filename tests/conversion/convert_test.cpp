@@ -515,8 +515,9 @@ TEST_F(ConvertRoad, AControlCharacterInACellIsRefusedBeforeTheFirstRecord)
     convertStationDateAndResultForKov(QStringLiteral("control.txt"));
 
     EXPECT_EQ(screen().lblConverted->text(),
-              "Was NOT converted. Row 3, column 3: The value holds the control character U+001A. No record was written.");
-    EXPECT_EQ(output(QStringLiteral("control.txt")), "");
+              "Was NOT converted. Row 3, column 3: The value holds the control character U+001A. No record was written."
+              " The file c:\\marrowfen\\kovoutfiles\\control.txt was not created.");
+    EXPECT_EQ(convertedFolderEntries(), QStringList());
 }
 
 TEST_F(ConvertRoad, ADamagedCharacteristicDetailsFileIsRefusedNamingTheLine)
@@ -533,8 +534,8 @@ TEST_F(ConvertRoad, ADamagedCharacteristicDetailsFileIsRefusedNamingTheLine)
 
     EXPECT_EQ(screen().lblConverted->text(),
               "Was NOT converted. Line 2 of the characteristic details file: The value holds the control character "
-              "U+001A. No record was written.");
-    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), "");
+              "U+001A. No record was written. The file c:\\marrowfen\\kovoutfiles\\lake-survey.txt was not created.");
+    EXPECT_EQ(convertedFolderEntries(), QStringList());
 }
 
 }  // namespace
