@@ -90,6 +90,9 @@ bool fillDetailsLists(Forms& forms, QString* error)
             return false;
         }
         entry.list->addItems(*items);
+        // Nothing is chosen until the user picks or types.
+        entry.list->setCurrentIndex(-1);
+        entry.list->setEditText(QString());
     }
     return true;
 }

@@ -384,6 +384,8 @@ void frmImportFileDisplay::buildGridPanel()
     // Every line of the file, the heading line too, and every field can be clicked.
     MSFlexVantirIN->setFixedRows(0);
     MSFlexVantirIN->setFixedCols(0);
+    // The heading line stays in sight while the data scrolls.
+    MSFlexVantirIN->setFrozenRows(1);
     // The assigned column or row shows as light green cells with black text.
     QPalette selection = MSFlexVantirIN->palette();
     selection.setColor(QPalette::Highlight, QColor(0xC0, 0xFF, 0xC0));

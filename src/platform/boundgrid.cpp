@@ -1,5 +1,6 @@
 #include "platform/boundgrid.h"
 
+#include "platform/celldelegate.h"
 #include "platform/datacontrol.h"
 #include "platform/twips.h"
 
@@ -100,6 +101,7 @@ MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name)
 {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new CellDelegate(this, CellDelegate::displayText()));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

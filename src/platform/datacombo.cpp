@@ -2,6 +2,9 @@
 
 #include "platform/datacontrol.h"
 
+#include <QLineEdit>
+#include <QMouseEvent>
+
 namespace {
 int columnIndex(const QStringList& columns, const QString& name)
 {
@@ -18,6 +21,16 @@ DataCombo::DataCombo(QWidget* parent, const QString& name) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
+    installEventFilter(this);
+    lineEdit()->installEventFilter(this);
+}
+
+bool DataCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == this || watched == lineEdit()) && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit Click();
+    return QComboBox::eventFilter(watched, event);
 }
 
 void DataCombo::setDataSource(DataControl* control)

@@ -27,8 +27,11 @@ public:
     QString BoundText() const;
 
 signals:
-    // The user's pick in the list.
+    // Any click of the user on the list: on its text, on its button or on an entry picked.
     void Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DataControl* source_ = nullptr;

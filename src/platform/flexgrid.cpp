@@ -1,10 +1,14 @@
 #include "platform/flexgrid.h"
 
+#include "platform/celldelegate.h"
 #include "platform/twips.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 
 class FlexGridModel : public QAbstractTableModel {
 public:
@@ -96,7 +100,171 @@ MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    delegate_ = new CellDelegate(this, [this](const QModelIndex& index, int maxChars, bool* cut) {
+        return utf8Prefix(table_.textUtf8(index.row(), index.column()), maxChars, cut);
+    });
+    setItemDelegate(delegate_);
+    topPane_ = makePane();
+    leftPane_ = makePane();
+    cornerPane_ = makePane();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, topPane_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, leftPane_->verticalScrollBar(), &QScrollBar::setValue);
+    // A reset forgets which rows and columns the views hide.
+    connect(model_, &QAbstractItemModel::modelReset, this, &MSFlexGrid::freezePanes);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (hiddenRows_ != frozenRowCount())
+            freezePanes();
+    });
     connect(this, &QTableView::clicked, this, &MSFlexGrid::onViewClicked);
+    freezePanes();
+}
+
+QTableView* MSFlexGrid::makePane()
+{
+    auto* pane = new QTableView(this);
+    pane->setModel(model_);
+    pane->setSelectionModel(selectionModel());
+    pane->setItemDelegate(delegate_);
+    pane->horizontalHeader()->hide();
+    pane->verticalHeader()->hide();
+    pane->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    pane->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    pane->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setHorizontalScrollMode(horizontalScrollMode());
+    pane->setVerticalScrollMode(verticalScrollMode());
+    pane->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pane->setFocusPolicy(Qt::NoFocus);
+    // A pane scrolls only with the grid, never to the current cell by itself.
+    pane->setAutoScroll(false);
+    pane->setWordWrap(false);
+    pane->viewport()->installEventFilter(this);
+    pane->hide();
+    return pane;
+}
+
+// The scrolling cells hide what the panes show; each pane hides what lies under another.
+void MSFlexGrid::freezePanes()
+{
+    const int rows = frozenRowCount();
+    const int cols = frozenColCount();
+    const int shownRows = std::max(rows, hiddenRows_);
+    const int shownCols = std::max(cols, hiddenCols_);
+    for (int row = 0; row < std::min(shownRows, Rows()); ++row) {
+        setRowHidden(row, row < rows);
+        leftPane_->setRowHidden(row, row < rows);
+    }
+    for (int col = 0; col < std::min(shownCols, cols_); ++col) {
+        setColumnHidden(col, col < cols);
+        topPane_->setColumnHidden(col, col < cols);
+    }
+    hiddenRows_ = rows;
+    hiddenCols_ = cols;
+    for (auto it = widthsTwips_.cbegin(); it != widthsTwips_.cend(); ++it)
+        for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
+            view->setColumnWidth(it.key(), twips::toPixels(it.value()));
+    placePanes();
+}
+
+void MSFlexGrid::placePanes()
+{
+    // The view lays itself out while it is still being made, before the panes exist.
+    if (placing_ || !cornerPane_)
+        return;
+    placing_ = true;
+    const int top = frozenRowCount() * verticalHeader()->defaultSectionSize();
+    int left = 0;
+    for (int col = 0; col < frozenColCount(); ++col)
+        left += cornerPane_->columnWidth(col);
+    // The view keeps room for its headers beside the cells; sized to the panes and
+    // covered by them, they keep exactly the panes' room free.
+    QHeaderView* across = horizontalHeader();
+    QHeaderView* down = verticalHeader();
+    if (across->isHidden() != (top == 0) || across->height() != top || down->isHidden() != (left == 0)
+        || down->width() != left) {
+        across->setFixedHeight(top);
+        across->setVisible(top > 0);
+        down->setFixedWidth(left);
+        down->setVisible(left > 0);
+        QTableView::updateGeometries();
+    }
+    const QRect cells = viewport()->geometry();
+    cornerPane_->setGeometry(cells.x() - left, cells.y() - top, left, top);
+    topPane_->setGeometry(cells.x(), cells.y() - top, cells.width(), top);
+    leftPane_->setGeometry(cells.x() - left, cells.y(), left, cells.height());
+    cornerPane_->setVisible(left > 0 && top > 0);
+    topPane_->setVisible(top > 0);
+    leftPane_->setVisible(left > 0);
+    for (QTableView* pane : {cornerPane_, topPane_, leftPane_})
+        pane->raise();
+    topPane_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    leftPane_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    placing_ = false;
+}
+
+void MSFlexGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placePanes();
+}
+
+// Clicks on a pane reach the grid as clicks on its cells; the pane itself never moves the current cell.
+bool MSFlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableView* pane = nullptr;
+    for (QTableView* candidate : {topPane_, leftPane_, cornerPane_})
+        if (candidate && watched == candidate->viewport())
+            pane = candidate;
+    if (!pane)
+        return QTableView::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        setFocus(Qt::MouseFocusReason);
+        if (mouse->button() == Qt::LeftButton)
+            onViewClicked(pane->indexAt(mouse->position().toPoint()));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    case QEvent::Wheel:
+        QCoreApplication::sendEvent(viewport(), event);
+        return true;
+    default:
+        return QTableView::eventFilter(watched, event);
+    }
+}
+
+const QTableView* MSFlexGrid::viewShowing(int row, int col) const
+{
+    const bool frozenRow = row < frozenRowCount();
+    const bool frozenCol = col < frozenColCount();
+    if (frozenRow && frozenCol)
+        return cornerPane_;
+    if (frozenRow)
+        return topPane_;
+    if (frozenCol)
+        return leftPane_;
+    return this;
+}
+
+void MSFlexGrid::keepCurrentOffFixed()
+{
+    int row = row_;
+    int col = col_;
+    if (row < fixedRows_ && Rows() > fixedRows_)
+        row = fixedRows_;
+    if (col < fixedCols_ && cols_ > fixedCols_)
+        col = fixedCols_;
+    if (row == row_ && col == col_)
+        return;
+    row_ = row;
+    col_ = col;
+    selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
 }
 
 int MSFlexGrid::Rows() const { return table_.rowCount(); }
@@ -106,6 +274,7 @@ void MSFlexGrid::setRows(int rows)
     model_->reset([&] { table_.setRowCount(rows); });
     if (row_ >= rows)
         row_ = std::max(0, std::min(fixedRows_, rows - 1));
+    keepCurrentOffFixed();
 }
 
 int MSFlexGrid::Cols() const { return cols_; }
@@ -113,18 +282,38 @@ int MSFlexGrid::Cols() const { return cols_; }
 void MSFlexGrid::setCols(int cols)
 {
     model_->reset([&] { cols_ = std::max(cols, 0); });
+    keepCurrentOffFixed();
 }
 
 void MSFlexGrid::setFixedRows(int rows)
 {
     fixedRows_ = rows;
+    keepCurrentOffFixed();
+    freezePanes();
     viewport()->update();
 }
 
 void MSFlexGrid::setFixedCols(int cols)
 {
     fixedCols_ = cols;
+    keepCurrentOffFixed();
+    freezePanes();
     viewport()->update();
+}
+
+void MSFlexGrid::setFrozenRows(int rows)
+{
+    frozenRows_ = rows;
+    freezePanes();
+}
+
+QRect MSFlexGrid::cellRect(int row, int col) const
+{
+    const QTableView* view = viewShowing(row, col);
+    if (view != this && view->isHidden())
+        return {};
+    const QRect shown = view->visualRect(model_->index(row, col)).intersected(view->viewport()->rect());
+    return shown.isEmpty() ? QRect() : shown.translated(view->viewport()->mapTo(this, QPoint(0, 0)));
 }
 
 QString MSFlexGrid::TextMatrix(int row, int col) const { return table_.text(row, col); }
@@ -159,6 +348,7 @@ void MSFlexGrid::setTable(FlexTable&& table, int cols)
         cols_ = cols;
     });
     cellColors_.clear();
+    keepCurrentOffFixed();
 }
 
 void MSFlexGrid::setRow(int row) { moveCurrent(row, col_); }
@@ -183,7 +373,12 @@ int MSFlexGrid::TopRow() const
 
 void MSFlexGrid::setTopRow(int row)
 {
-    scrollTo(model_->index(row, 0), QAbstractItemView::PositionAtTop);
+    // Frozen rows and columns are not scrolled to; the rows below them are.
+    if (row <= frozenRowCount()) {
+        verticalScrollBar()->setValue(0);
+        return;
+    }
+    scrollTo(model_->index(row, std::min(frozenColCount(), std::max(cols_ - 1, 0))), QAbstractItemView::PositionAtTop);
 }
 
 int MSFlexGrid::visibleRowCount() const
@@ -195,7 +390,7 @@ int MSFlexGrid::visibleRowCount() const
 int MSFlexGrid::ColWidth(int col) const
 {
     // A width set in twips reads back as set while the column keeps it.
-    const int pixels = columnWidth(col);
+    const int pixels = col < frozenColCount() ? cornerPane_->columnWidth(col) : columnWidth(col);
     const auto set = widthsTwips_.constFind(col);
     if (set != widthsTwips_.constEnd() && twips::toPixels(*set) == pixels)
         return *set;
@@ -205,7 +400,9 @@ int MSFlexGrid::ColWidth(int col) const
 void MSFlexGrid::setColWidth(int col, int widthTwips)
 {
     widthsTwips_.insert(col, widthTwips);
-    setColumnWidth(col, twips::toPixels(widthTwips));
+    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
+        view->setColumnWidth(col, twips::toPixels(widthTwips));
+    placePanes();
 }
 
 void MSFlexGrid::setColAlignment(int col, Qt::Alignment alignment)
@@ -273,7 +470,8 @@ QColor MSFlexGrid::cellBackColor(int row, int col) const
 
 void MSFlexGrid::onViewClicked(const QModelIndex& index)
 {
-    if (!index.isValid())
+    // Fixed cells are headings and names: a click on them changes nothing.
+    if (!index.isValid() || isFixedCell(index.row(), index.column()))
         return;
     moveCurrent(index.row(), index.column());
     if (highLight_ != HighLight::Never)

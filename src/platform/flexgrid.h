@@ -7,8 +7,10 @@
 #include <QHash>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
+class CellDelegate;
 class FlexGridModel;
 
 // A text grid in the manner of the forms toolkit's flex grid: rows and
@@ -31,6 +33,10 @@ public:
     void setFixedRows(int rows);
     int FixedCols() const { return fixedCols_; }
     void setFixedCols(int cols);
+    // Rows kept in place at the top while the rest scrolls; the fixed rows always are.
+    // Unlike fixed rows they can still be clicked and made current.
+    int FrozenRows() const { return std::max(frozenRows_, fixedRows_); }
+    void setFrozenRows(int rows);
 
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
@@ -54,6 +60,8 @@ public:
     void setTopRow(int row);
     // Rows that fit in the view at its current height.
     int visibleRowCount() const;
+    // Where the cell is shown, in the grid's own coordinates; empty when scrolled out of sight.
+    QRect cellRect(int row, int col) const;
 
     int ColWidth(int col) const;
     void setColWidth(int col, int widthTwips);
@@ -82,10 +90,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Keeps Row() and Col() on the cell the view's own navigation moved to.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveCurrent(int row, int col);
     void onViewClicked(const QModelIndex& index);
+    bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    // A fixed cell is never current while the grid has other cells.
+    void keepCurrentOffFixed();
+    // Frozen rows and fixed columns are drawn by panes beside the scrolling cells.
+    QTableView* makePane();
+    void freezePanes();
+    void placePanes();
+    const QTableView* viewShowing(int row, int col) const;
+    int frozenRowCount() const { return std::min(FrozenRows(), Rows()); }
+    int frozenColCount() const { return std::min(fixedCols_, cols_); }
 
     friend class FlexGridModel;
     FlexTable table_;
@@ -93,6 +113,7 @@ private:
     int cols_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
+    int frozenRows_ = 0;
     int row_ = 0;
     int col_ = 0;
     SelectionMode selectionMode_ = SelectionMode::Free;
@@ -100,4 +121,11 @@ private:
     QHash<quint64, QColor> cellColors_;
     QHash<int, Qt::Alignment> alignments_;
     QHash<int, int> widthsTwips_;
+    CellDelegate* delegate_ = nullptr;
+    QTableView* topPane_ = nullptr;     // frozen rows, scrolling sideways with the cells
+    QTableView* leftPane_ = nullptr;    // fixed columns, scrolling up and down with the cells
+    QTableView* cornerPane_ = nullptr;  // where both meet
+    int hiddenRows_ = 0;
+    int hiddenCols_ = 0;
+    bool placing_ = false;
 };

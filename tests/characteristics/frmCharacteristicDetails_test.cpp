@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -350,6 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                      d.optAshFree->click();
                  },
                  WeightBasis, "Ash-free Dry"},
+        CellPick{"FractionWithNothingPickedOrTyped", [](auto& d) { setValue(d.chkFraction, 1); }, Fraction, ""},
         CellPick{"FractionTypedWithoutAPick",
                  [](auto& d) {
                      setValue(d.chkFraction, 1);
@@ -542,6 +545,83 @@ TEST_F(DetailsPicks, TypingIsFreeTextAndAPickedValueCanBeCorrectedAtOnce)
     QTest::keyClick(&grid(), Qt::Key_Return);
     EXPECT_EQ(grid().Row(), 3);  // the last row
     EXPECT_EQ(grid().Col(), Units);
+}
+
+TEST_F(DetailsPicks, TheListsStartWithNothingChosen)
+{
+    REQUIRE_TEST_DATABASE();
+    frmCharacteristicDetails& d = details();
+    for (QComboBox* list : {d.cmbFraction, d.cmbStatistic, d.cmbTemperature, d.cmbDuration}) {
+        EXPECT_GT(list->count(), 0) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+    }
+}
+
+TEST_F(DetailsPicks, AnyClickOnTheLabListTakesItsText)
+{
+    REQUIRE_TEST_DATABASE();
+    frmCharacteristicDetails& d = details();
+    d.show();
+    setValue(d.chkLab, 1);
+    QTest::mouseClick(d.cmbLab->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(d.lblLab->text(), "");  // an empty list text takes nothing
+    EXPECT_FALSE(d.cmdLab->isEnabled());
+    d.cmbLab->lineEdit()->setText(" LWLAB ");
+    QTest::mouseClick(d.cmbLab->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(d.lblLab->text(), "LWLAB");
+    EXPECT_TRUE(d.cmdLab->isEnabled());
+}
+
+// A user's click on a cell at the place the details grid shows it.
+static void clickShownCell(MSFlexGrid& grid, int row, int col)
+{
+    const QRect cell = grid.cellRect(row, col);
+    ASSERT_FALSE(cell.isEmpty()) << row << "," << col;
+    QWidget* target = grid.childAt(cell.center());
+    if (!target)
+        target = &grid;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, cell.center()));
+}
+
+TEST_F(DetailsPicks, HeadingsAndNamesNeverBecomeCurrentSoNothingTypedIsLost)
+{
+    REQUIRE_TEST_DATABASE();
+    details().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    // Typing before any click goes into the first detail cell.
+    QTest::keyClicks(&grid(), "a");
+    EXPECT_EQ(grid().TextMatrix(1, ProcedureSource), "a");
+
+    clickShownCell(grid(), 2, DetectionLimit);
+    QTest::keyClicks(&grid(), "1");
+    clickShownCell(grid(), 0, Units);
+    clickShownCell(grid(), 3, Name);
+    clickShownCell(grid(), 0, Name);
+    QTest::keyClicks(&grid(), "2");
+    EXPECT_EQ(grid().Row(), 2);
+    EXPECT_EQ(grid().Col(), DetectionLimit);
+    EXPECT_EQ(grid().TextMatrix(2, DetectionLimit), "12");
+    EXPECT_EQ(grid().TextMatrix(0, Units), "Units");
+    EXPECT_EQ(grid().TextMatrix(3, Name), "DO");
+    EXPECT_EQ(grid().TextMatrix(0, Name), "Name");
+}
+
+TEST_F(DetailsPicks, TheNameColumnStaysInSightWhenTheGridScrollsRight)
+{
+    REQUIRE_TEST_DATABASE();
+    details().resize(700, 600);
+    details().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    grid().horizontalScrollBar()->setValue(grid().horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(grid().cellRect(2, DetectionLimitUom).isEmpty());
+    EXPECT_TRUE(grid().cellRect(2, ProcedureSource).isEmpty());
+    const QRect name = grid().cellRect(2, Name);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_LT(name.right(), grid().cellRect(2, DetectionLimitUom).left());
+    clickShownCell(grid(), 2, Name);
+    EXPECT_NE(grid().Col(), Name);
 }
 
 // --- Saving ---------------------------------------------------------------------

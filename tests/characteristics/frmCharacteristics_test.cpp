@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 class Translation : public TranslationTest {
@@ -271,6 +272,24 @@ TEST_F(Translation, ASearchListsTheMatchingCharacteristicsByDisplayName)
     EXPECT_FALSE(s.frameTranslate->isHidden());
     translateAndAccept(s);
     EXPECT_EQ(translations(s), QStringList{"Temperature, water"});
+}
+
+TEST_F(Translation, AnyClickOnTheMatchesListTakesTheMatchShown)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    handOver({"Water temp"});
+    frmCharacteristics& s = screen();
+    clickRow(s, 0);
+    s.txtCharacteristic->setText("temperature, water");
+    search(s);
+    ASSERT_EQ(matches(s), QStringList{"Temperature, water"});
+    ASSERT_TRUE(s.frameTranslate->isHidden());
+
+    QTest::mouseClick(s.cmbCharacteristics->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(s.lblChange->text(), s.cmbCharacteristics->Text());
+    EXPECT_FALSE(s.frameTranslate->isHidden());
+    EXPECT_TRUE(s.cmdChange->isEnabled());
 }
 
 TEST_F(Translation, SearchesLeaveOutTaxaAndUntypedCharacteristicsAndKeepWildcards)

@@ -1033,6 +1033,9 @@ TEST_F(Editing, AGrabSampleConfigurationPresetsEveryStepAndTheDetailsScreen)
     EXPECT_FALSE(items(*details.cmbStatistic).isEmpty());
     EXPECT_FALSE(items(*details.cmbDuration).isEmpty());
     EXPECT_FALSE(items(*details.cmbTemperature).isEmpty());
+    // Nothing is chosen until the user picks, so a Fraction cell click writes nothing.
+    EXPECT_EQ(details.cmbFraction->currentIndex(), -1);
+    EXPECT_EQ(details.cmbFraction->currentText(), "");
     EXPECT_TRUE(details.isHidden());
 }
 

@@ -701,6 +701,36 @@ TEST_F(CharacteristicSetUp, ResultsContinueHandsOverWithoutThePhPresetAndOffersN
     EXPECT_TRUE(translation.cmdNext->isEnabled());
 }
 
+TEST_F(ConversionScreen, TheHeadingLineStaysInSightAndCanBeClickedWhileTheDataScrolls)
+{
+    viewFile();
+    answerYesAndChooseKov();
+    reachColumnMapping();
+    frmImportFileDisplay& s = screen();
+    FlexTable rows;
+    rows.appendCells("Station\tDate\tpH", 50);
+    for (int i = 1; i < 500; ++i)
+        rows.appendCells("ST-" + std::to_string(i) + "\t06/14/2005\t7.2", 50);
+    grid()->setTable(std::move(rows), 50);
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    grid()->setTopRow(400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid()->cellRect(1, 2).isEmpty());
+    const QRect heading = grid()->cellRect(0, 2);
+    ASSERT_FALSE(heading.isEmpty());
+    EXPECT_FALSE(grid()->cellRect(400, 2).isEmpty());
+    EXPECT_LT(heading.bottom(), grid()->cellRect(400, 2).top());
+
+    QTest::mouseClick(s.cmdStation, Qt::LeftButton);
+    QWidget* target = grid()->childAt(heading.center());
+    if (!target)
+        target = grid();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid(), heading.center()));
+    EXPECT_EQ(s.lblStation->text(), "2");
+    EXPECT_EQ(grid()->Row(), 0);
+}
+
 TEST_F(ConversionScreen, AClickOnALargeGridSelectsTheWholeColumnOrRowAsOneBlock)
 {
     viewFile();

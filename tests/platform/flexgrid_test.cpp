@@ -1,7 +1,10 @@
 #include "platform/flexgrid.h"
 
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +35,141 @@ TEST(FlexGrid, RowsAddedFromTabSeparatedLinesAndWidthsInTwips)
     grid.Clear();
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.TextMatrix(0, 0), "");
+}
+
+namespace {
+
+// A grid of headings in row 0, names in column 0 and data elsewhere, shown at a size
+// that holds only part of it.
+class ShownGrid : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int col = 0; col < grid.Cols(); ++col)
+            grid.setTextMatrix(0, col, QStringLiteral("H%1").arg(col));
+        for (int row = 1; row < grid.Rows(); ++row) {
+            grid.setTextMatrix(row, 0, QStringLiteral("N%1").arg(row));
+            grid.setTextMatrix(row, 1, QStringLiteral("v%1").arg(row));
+        }
+        grid.resize(420, 260);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    void scrollToTheEnd()
+    {
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+    }
+
+    // A user's click at a point of the grid as drawn, given to the part of it that shows that point.
+    void clickAt(QPoint at)
+    {
+        QWidget* target = grid.childAt(at);
+        if (!target)
+            target = &grid;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, at));
+    }
+
+    void clickCellAsShown(int row, int col)
+    {
+        const QRect cell = grid.cellRect(row, col);
+        ASSERT_FALSE(cell.isEmpty()) << row << "," << col;
+        clickAt(cell.center());
+    }
+
+    // The tool tip shown for the point, empty when none is shown.
+    QString toolTipAt(QPoint at)
+    {
+        QToolTip::hideText();
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        QWidget* target = grid.childAt(at);
+        if (!target)
+            target = &grid;
+        QHelpEvent event(QEvent::ToolTip, target->mapFrom(&grid, at), grid.mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    MSFlexGrid grid{nullptr, "grid", 300, 40};
+};
+
+}  // namespace
+
+TEST_F(ShownGrid, FixedRowsAndColumnsStayInPlaceWhileTheRestScrolls)
+{
+    scrollToTheEnd();
+    const QRect corner = grid.cellRect(0, 0);
+    ASSERT_FALSE(corner.isEmpty());
+    EXPECT_LE(corner.top(), grid.frameWidth() + 1);
+    EXPECT_LE(corner.left(), grid.frameWidth() + 1);
+    // The last rows and columns are shown beside the headings and names...
+    const QRect heading = grid.cellRect(0, 39);
+    const QRect name = grid.cellRect(299, 0);
+    ASSERT_FALSE(heading.isEmpty());
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(heading.top(), corner.top());
+    EXPECT_EQ(name.left(), corner.left());
+    EXPECT_EQ(grid.cellRect(299, 39).left(), heading.left());
+    EXPECT_EQ(grid.cellRect(299, 39).top(), name.top());
+    // ...and the first ones are scrolled out of sight.
+    EXPECT_TRUE(grid.cellRect(1, 1).isEmpty());
+    EXPECT_TRUE(grid.cellRect(0, 1).isEmpty());
+    EXPECT_TRUE(grid.cellRect(1, 0).isEmpty());
+    EXPECT_GT(grid.TopRow(), 300 - 2 * grid.visibleRowCount());
+}
+
+TEST_F(ShownGrid, AClickOnAFixedCellChangesNothingAndTypingStaysWithTheCurrentCell)
+{
+    QSignalSpy clicks(&grid, &MSFlexGrid::Click);
+    QSignalSpy entered(&grid, &MSFlexGrid::EnterCell);
+    clickCellAsShown(2, 3);
+    EXPECT_EQ(clicks.count(), 1);
+    for (const QPoint& fixed : {QPoint(0, 3), QPoint(0, 0), QPoint(4, 0)}) {
+        clickCellAsShown(fixed.x(), fixed.y());
+        EXPECT_EQ(grid.Row(), 2) << fixed.x() << "," << fixed.y();
+        EXPECT_EQ(grid.Col(), 3) << fixed.x() << "," << fixed.y();
+    }
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(entered.count(), 1);
+}
+
+TEST_F(ShownGrid, AFrozenRowThatIsNotFixedStaysInPlaceAndCanStillBeClicked)
+{
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setFrozenRows(1);
+    scrollToTheEnd();
+    ASSERT_FALSE(grid.cellRect(0, 39).isEmpty());
+    EXPECT_TRUE(grid.cellRect(1, 39).isEmpty());
+    QSignalSpy clicks(&grid, &MSFlexGrid::Click);
+    clickCellAsShown(0, 39);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Col(), 39);
+    clickCellAsShown(299, 38);
+    EXPECT_EQ(grid.Row(), 299);
+    EXPECT_EQ(grid.Col(), 38);
+}
+
+TEST_F(ShownGrid, CellsCutOffByTheirWidthShowTheirWholeTextInAToolTip)
+{
+    grid.setColWidth(1, 600);
+    grid.setColWidth(2, 3000);
+    grid.setTextMatrix(0, 1, "Parameter name");
+    grid.setTextMatrix(1, 1, "2026-06-14 07:30");
+    grid.setTextMatrix(1, 2, "fits");
+    const QString huge = QString(1'000'000, QLatin1Char('x'));
+    grid.setTextMatrix(2, 1, huge);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(toolTipAt(grid.cellRect(1, 1).center()), "2026-06-14 07:30");
+    EXPECT_EQ(toolTipAt(grid.cellRect(0, 1).center()), "Parameter name");
+    EXPECT_EQ(toolTipAt(grid.cellRect(1, 2).center()), "");
+    // A huge cell shows its beginning, not a window the size of a book.
+    const QString tip = toolTipAt(grid.cellRect(2, 1).center());
+    EXPECT_TRUE(tip.startsWith("xxxxxxxxxx"));
+    EXPECT_LT(tip.size(), 5000);
+    EXPECT_EQ(grid.TextMatrix(2, 1), huge);
 }

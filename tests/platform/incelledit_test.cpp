@@ -105,18 +105,20 @@ TEST_F(InCellEditing, EnterBelowTheVisibleRowsScrollsByExactlyOneRow)
     const int visible = grid->visibleRowCount();
     ASSERT_GE(visible, 4);
 
-    grid->setRow(visible - 1);  // the last row that shows whole
-    grid->setCol(4);
+    // The heading row stays above the rows that scroll, the first of which is TopRow.
     const int top = grid->TopRow();
+    EXPECT_EQ(top, grid->FixedRows());
+    grid->setRow(top + visible - 1);  // the last row that shows whole
+    grid->setCol(4);
     key(Qt::Key_Return);
-    EXPECT_EQ(grid->Row(), visible);
+    EXPECT_EQ(grid->Row(), top + visible);
     EXPECT_EQ(grid->TopRow(), top + 1);
 
     // Inside the visible rows Enter does not scroll.
     grid->setTopRow(0);
-    grid->setRow(1);
+    grid->setRow(2);
     key(Qt::Key_Return);
-    EXPECT_EQ(grid->TopRow(), 0);
+    EXPECT_EQ(grid->TopRow(), top);
 }
 
 TEST_F(InCellEditing, KeysOnAFixedCellChangeNothing)

@@ -1,0 +1,127 @@
+#include "platform/celldelegate.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+constexpr QChar ellipsis(0x2026);
+// A tool tip shows this much of a huge cell, in lines of this width.
+constexpr int toolTipChars = 2000;
+constexpr int toolTipLine = 120;
+
+QString leftWhole(const QString& text, int maxChars)
+{
+    int end = std::min<int>(maxChars, text.size());
+    // Never split a character that takes two UTF-16 units.
+    if (end > 0 && end < text.size() && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
+QString inLines(const QString& text)
+{
+    if (text.size() <= toolTipLine || text.contains(QLatin1Char('\n')))
+        return text;
+    QString lines;
+    for (int at = 0; at < text.size(); at += toolTipLine) {
+        if (at > 0)
+            lines += QLatin1Char('\n');
+        lines += text.mid(at, toolTipLine);
+    }
+    return lines;
+}
+
+const QStyle* styleOf(const QStyleOptionViewItem& option)
+{
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+// The room the style leaves for text inside a cell.
+int textRoom(const QStyleOptionViewItem& option)
+{
+    const int margin = styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
+    return std::max(0, option.rect.width() - 2 * margin);
+}
+
+}  // namespace
+
+QString utf8Prefix(std::string_view bytes, int maxChars, bool* cut)
+{
+    // A character takes at most four bytes, so this many bytes hold the characters wanted.
+    const std::size_t enough = std::size_t(std::max(maxChars, 0)) * 4 + 4;
+    const QString decoded = QString::fromUtf8(bytes.data(), qsizetype(std::min(bytes.size(), enough)));
+    const QString shown = leftWhole(decoded, maxChars);
+    *cut = shown.size() < decoded.size() || bytes.size() > enough;
+    return shown;
+}
+
+CellDelegate::CellDelegate(QObject* parent, TextSource text) : QStyledItemDelegate(parent), text_(std::move(text)) {}
+
+CellDelegate::TextSource CellDelegate::displayText()
+{
+    return [](const QModelIndex& index, int maxChars, bool* cut) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QString shown = leftWhole(text, maxChars);
+        *cut = shown.size() < text.size();
+        return shown;
+    };
+}
+
+// Every drawn character is at least a pixel wide, so a cell shows no more characters than it is pixels wide.
+QString CellDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    bool cut = false;
+    QString text = text_(index, option.rect.width() + 2, &cut);
+    if (cut)
+        text += ellipsis;
+    return text;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // What the standard delegate does, without asking the model for the whole text.
+    QStyleOptionViewItem cell = option;
+    cell.index = index;
+    const QVariant alignment = index.data(Qt::TextAlignmentRole);
+    if (alignment.isValid())
+        cell.displayAlignment = alignment.metaType() == QMetaType::fromType<Qt::Alignment>()
+                                    ? alignment.value<Qt::Alignment>()
+                                    : Qt::Alignment(alignment.toInt());
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.canConvert<QBrush>())
+        cell.backgroundBrush = qvariant_cast<QBrush>(background);
+    cell.features |= QStyleOptionViewItem::HasDisplay;
+    cell.text = shownText(option, index);
+    styleOf(option)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+}
+
+QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int room = textRoom(option);
+    bool cut = false;
+    const QString start = text_(index, room + 2, &cut);
+    if (!cut && option.fontMetrics.horizontalAdvance(start) <= room)
+        return {};
+    QString whole = text_(index, toolTipChars, &cut);
+    if (cut)
+        whole += ellipsis;
+    return inLines(whole);
+}
+
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString tip = cutOffText(option, index);
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+    return true;
+}

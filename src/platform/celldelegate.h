@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+// Draws a grid cell with only as much of its text as can fit, so one cell of
+// megabytes costs no more to paint than a short one, and shows a cell's whole
+// text in a tool tip when its width cuts it off (a huge text up to a bound).
+// The text comes from a source that cuts it at maxChars itself and says
+// whether anything was left out.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using TextSource = std::function<QString(const QModelIndex& index, int maxChars, bool* cut)>;
+
+    CellDelegate(QObject* parent, TextSource text);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // A source over the model's display text.
+    static TextSource displayText();
+
+private:
+    QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QString cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    TextSource text_;
+};
+
+// The first maxChars characters of UTF-8 bytes; *cut tells whether more followed.
+QString utf8Prefix(std::string_view bytes, int maxChars, bool* cut);
