@@ -576,6 +576,9 @@ TEST_F(DetailsPicks, AnyClickOnTheLabListTakesItsText)
 // A user's click on a cell at the place the details grid shows it.
 static void clickShownCell(MSFlexGrid& grid, int row, int col)
 {
+    // A small screen may show the cell only after scrolling to it, as a user would.
+    grid.scrollTo(grid.model()->index(std::max(row, grid.FixedRows()), std::max(col, grid.FixedCols())));
+    QCoreApplication::processEvents();
     const QRect cell = grid.cellRect(row, col);
     ASSERT_FALSE(cell.isEmpty()) << row << "," << col;
     QWidget* target = grid.childAt(cell.center());
