@@ -135,10 +135,12 @@ protected:
     }
 
     // A three-column file for a KOV configuration: station, date, one result; no filler.
-    void convertStationDateAndResultForKov(const QString& name)
+    void convertStationDateAndResultForKov(const QString& name, bool replacingAnExistingFile = false)
     {
         viewFile(name);
         chooseKov();
+        if (replacingAnExistingFile)
+            agreeToReplace();
         createOutputAndFill(QString());
         assign(screen().cmdStation, 0);
         assign(screen().cmdDate, 1);
@@ -165,15 +167,7 @@ protected:
     void convertFileWithATilde(bool replacingAnExistingFile)
     {
         writeFile(QStringLiteral("c:\\data\\tilde.txt"), "Station\tDate\tpH\r\nLK-01\t06/14/2005\t7.2\r\nLK~02\t06/15/2005\t7.4\r\n");
-        viewFile(QStringLiteral("tilde.txt"));
-        chooseKov();
-        if (replacingAnExistingFile)
-            agreeToReplace();
-        createOutputAndFill(QString());
-        assign(screen().cmdStation, 0);
-        assign(screen().cmdDate, 1);
-        assign(screen().cmdResults, 2);
-        chooseFirstRowAndConvert();
+        convertStationDateAndResultForKov(QStringLiteral("tilde.txt"), replacingAnExistingFile);
     }
 
     // "Continue =>" meets the existing file: "Yes", then "Are you sure?" "Yes".
