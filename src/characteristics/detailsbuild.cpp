@@ -7,7 +7,6 @@
 #include "characteristics/lookuplists.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
-#include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/drivepaths.h"
@@ -17,7 +16,6 @@
 #include "shared/lookupquery.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 #include <optional>
 
@@ -30,14 +28,6 @@ void setTranslationColumnWidths(MSFlexGrid& grid)
                                                                     1100, 1100, 1800, 1100, 1400, 1500};
     for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
         grid.setColWidth(column, widthsTwips[column]);
-}
-
-void connectToVantir(Forms& forms, DataControl& control)
-{
-    const frmStart& start = forms.frmStart();
-    control.setDataSource(forms.dataSource());
-    control.setUserName(start.txtOracleID->text());
-    control.setPassword(start.txtOraclePassWord->text());
 }
 
 bool runDetailsLookups(Forms& forms, QString* error)
@@ -115,7 +105,7 @@ bool PrepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), Q
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
     writeCharacteristicHeadings(*details.MSFlexDetails);
     for (DataControl* control : {details.AdodcProc, details.AdodcUOM, details.AdodcProcSource, details.AdodcLab})
-        connectToVantir(forms, *control);
+        forms.logonSession().connect(*control);
     setColumnWidths(*details.MSFlexDetails);
 
     const BusyPointer busy;

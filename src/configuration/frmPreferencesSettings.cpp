@@ -208,10 +208,7 @@ void frmPreferencesSettings::Form_Load()
     MSHFlexStations->setColWidth(1, 3800);
 
     // The station list gets its connection but never a query.
-    const auto& start = forms.frmStart();
-    AdodcStations->setDataSource(forms.dataSource());
-    AdodcStations->setUserName(start.txtOracleID->text());
-    AdodcStations->setPassword(start.txtOraclePassWord->text());
+    forms.logonSession().connect(*AdodcStations);
     BusyPointer busy;
     RunLookupQuery(forms, *AdodcOrganization, organizationQuery);
 }

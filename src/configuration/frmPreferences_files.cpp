@@ -8,7 +8,6 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/outputname.h"
-#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
@@ -159,9 +158,8 @@ void frmPreferences::cmdYes_Click()
     bool loggedOn = false;
     {
         BusyPointer busy;
-        auto& start = forms.frmStart();
-        loggedOn = logonCheckWithSelect(start.txtOracleID->text(), start.txtOraclePassWord->text(), organizationSelect,
-                                        forms.dataSource());
+        const LogonSession& session = forms.logonSession();
+        loggedOn = logonCheckWithSelect(session.user(), session.password(), organizationSelect, session.dataSource());
     }
     if (!loggedOn) {
         showNotice(QStringLiteral("The logon to Vantir could not be checked again, so \"%1.txt\" was not replaced. "

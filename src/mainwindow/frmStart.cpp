@@ -352,9 +352,12 @@ void frmStart::cmdUIDok_Click()
         loggedOn = logonCheck(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource());
     }
     if (loggedOn) {
+        // From here on every query takes the credentials from the session, as typed now.
+        forms.logonSession().logOn(txtOracleID->text(), txtOraclePassWord->text());
         mnuFiles->menuAction()->setEnabled(true);
         return;
     }
+    forms.logonSession().logOff();
     frameOracleError->setVisible(true);
     frameOracleLogon->setVisible(false);
     frameFiles->setVisible(false);
@@ -363,6 +366,7 @@ void frmStart::cmdUIDok_Click()
 void frmStart::cmdOracleErrorOk_Click()
 {
     frameOracleError->setVisible(false);
+    forms.logonSession().logOff();
     txtOracleID->clear();
     txtOraclePassWord->clear();
     frameOracleLogon->setVisible(true);
