@@ -12,6 +12,7 @@
 #include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
@@ -39,11 +40,9 @@ bool runDetailsLookups(Forms& forms, QString* error)
         QString select;
         QStringList values;
     } lookups[] = {
-        {details.AdodcUOM, QStringLiteral("SELECT DISTINCT short_form_name, description_text FROM kvruom"), {}},
-        {details.AdodcProcSource,
-         QStringLiteral("SELECT DISTINCT source_acr, source_name FROM kvranlpr ORDER BY source_acr"), {}},
-        {details.AdodcLab, QStringLiteral("SELECT kvrlab_org_id, name, id_code FROM kvrlab WHERE kvrlab_org_id = ?"),
-         {organization}},
+        {details.AdodcUOM, sql::allUnits, {}},
+        {details.AdodcProcSource, sql::procedureSources, {}},
+        {details.AdodcLab, sql::labsOfOrganization, {organization}},
     };
     for (const auto& lookup : lookups) {
         if (!RunLookupQuery(forms, *lookup.control, lookup.select, lookup.values)) {

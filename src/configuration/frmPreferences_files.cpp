@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/configurationeditorreset.h"
 #include "shared/forms.h"
 #include "shared/logoncheck.h"
@@ -23,9 +24,6 @@
 #include <QListWidget>
 
 namespace {
-// The logon check again, with its read of every organization id.
-const QString organizationSelect = QStringLiteral("SELECT org_id FROM VANTIR1.KVMORGAN");
-
 // The Defaults file name a typed name gives, as the existence check compares it.
 QString comparableName(const QString& name) { return trimBlanks(name) + QStringLiteral(".txt"); }
 
@@ -159,7 +157,7 @@ void frmPreferences::cmdYes_Click()
     {
         BusyPointer busy;
         const LogonSession& session = forms.logonSession();
-        loggedOn = logonCheckWithSelect(session.user(), session.password(), organizationSelect, session.dataSource());
+        loggedOn = logonCheckWithSelect(session.user(), session.password(), sql::organizationIds, session.dataSource());
     }
     if (!loggedOn) {
         showNotice(QStringLiteral("The logon to Vantir could not be checked again, so \"%1.txt\" was not replaced. "

@@ -8,6 +8,7 @@
 #include "platform/datacontrol.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/vantirqueries.h"
 #include "shared/configurationeditorreset.h"
 #include "shared/datafile.h"
 #include "shared/forms.h"
@@ -295,8 +296,7 @@ void frmStart::mnuLogger_Click()
     hide();
     frmDataLogger& logger = forms.frmDataLogger();
     logger.show();
-    RunLookupQuery(forms, *logger.AdodcOrganization,
-                   QStringLiteral("Select org_id, name From kvmorgan Where org_id <> 'ZZZZZZZZ'"), {});
+    RunLookupQuery(forms, *logger.AdodcOrganization, sql::organizationsUnordered, {});
     logger.MSHFlexOrganization->Refresh();
 }
 
