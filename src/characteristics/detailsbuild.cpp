@@ -7,17 +7,16 @@
 #include "characteristics/lookuplists.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
-#include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 #include <optional>
 
@@ -32,14 +31,6 @@ void setTranslationColumnWidths(MSFlexGrid& grid)
         grid.setColWidth(column, widthsTwips[column]);
 }
 
-void connectToVantir(Forms& forms, DataControl& control)
-{
-    const frmStart& start = forms.frmStart();
-    control.setDataSource(forms.dataSource());
-    control.setUserName(start.txtOracleID->text());
-    control.setPassword(start.txtOraclePassWord->text());
-}
-
 bool runDetailsLookups(Forms& forms, QString* error)
 {
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
@@ -49,11 +40,9 @@ bool runDetailsLookups(Forms& forms, QString* error)
         QString select;
         QStringList values;
     } lookups[] = {
-        {details.AdodcUOM, QStringLiteral("SELECT DISTINCT short_form_name, description_text FROM kvruom"), {}},
-        {details.AdodcProcSource,
-         QStringLiteral("SELECT DISTINCT source_acr, source_name FROM kvranlpr ORDER BY source_acr"), {}},
-        {details.AdodcLab, QStringLiteral("SELECT kvrlab_org_id, name, id_code FROM kvrlab WHERE kvrlab_org_id = ?"),
-         {organization}},
+        {details.AdodcUOM, sql::allUnits, {}},
+        {details.AdodcProcSource, sql::procedureSources, {}},
+        {details.AdodcLab, sql::labsOfOrganization, {organization}},
     };
     for (const auto& lookup : lookups) {
         if (!RunLookupQuery(forms, *lookup.control, lookup.select, lookup.values)) {
@@ -115,7 +104,7 @@ bool PrepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), Q
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
     writeCharacteristicHeadings(*details.MSFlexDetails);
     for (DataControl* control : {details.AdodcProc, details.AdodcUOM, details.AdodcProcSource, details.AdodcLab})
-        connectToVantir(forms, *control);
+        forms.logonSession().connect(*control);
     setColumnWidths(*details.MSFlexDetails);
 
     const BusyPointer busy;

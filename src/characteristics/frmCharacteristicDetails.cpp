@@ -17,6 +17,7 @@
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
@@ -45,9 +46,6 @@ constexpr int labColumn = 10;
 constexpr int limitUnitColumn = 12;
 constexpr int firstDataRow = 1;
 
-const QString proceduresOfSource =
-    QStringLiteral("SELECT source_acr, procedure_id, name FROM kvranlpr WHERE source_acr = ? ");
-const QString allUnits = QStringLiteral("SELECT DISTINCT short_form_name, description_text FROM kvruom");
 
 // "None" as a weight basis is no weight basis: an empty cell.
 QString weightCell(const QString& weight)
@@ -486,7 +484,7 @@ void frmCharacteristicDetails::txtUOM_Change() { cmdUOMSearch->setEnabled(!txtUO
 bool frmCharacteristicDetails::listProcedures(const QString& source)
 {
     const BusyPointer busy;
-    return RunLookupQuery(forms, *AdodcProc, proceduresOfSource + QStringLiteral("ORDER BY procedure_id"), {source});
+    return RunLookupQuery(forms, *AdodcProc, sql::proceduresOfSource, {source});
 }
 
 void frmCharacteristicDetails::showProcedureRows(bool any)
@@ -525,14 +523,10 @@ void frmCharacteristicDetails::cmdProcSearch_Click()
     {
         const BusyPointer busy;
         if (value(chkProcName) == 1) {
-            ran = RunLookupQuery(forms, *AdodcProc, proceduresOfSource + QStringLiteral("AND name LIKE ? ORDER BY procedure_id"),
-                                 {source, byFirstUpper});
+            ran = RunLookupQuery(forms, *AdodcProc, sql::proceduresOfSourceByName, {source, byFirstUpper});
         } else {
             // Ids are mostly upper case; the typed text is tried as typed, trimmed and upper-cased.
-            ran = RunLookupQuery(forms, *AdodcProc,
-                                 proceduresOfSource
-                                     + QStringLiteral("AND (procedure_id LIKE ? OR procedure_id LIKE ? OR procedure_id LIKE ?) "
-                                                      "ORDER BY procedure_id"),
+            ran = RunLookupQuery(forms, *AdodcProc, sql::proceduresOfSourceById,
                                  {source, byFirstUpper, trimmedPattern(typed), trimmedPattern(typed.toUpper())});
         }
     }
@@ -567,8 +561,7 @@ void frmCharacteristicDetails::cmdUOMSearch_Click()
 {
     const QString typed = txtUOM->text();
     const BusyPointer busy;
-    RunLookupQuery(forms, *AdodcUOM, allUnits + QStringLiteral(" WHERE short_form_name LIKE ? OR short_form_name LIKE ?"),
-                   {firstUpperPattern(typed), trimmedPattern(typed)});
+    RunLookupQuery(forms, *AdodcUOM, sql::unitsLike, {firstUpperPattern(typed), trimmedPattern(typed)});
 }
 
 // The unit list's last statement again; text typed since the last Search is not used.

@@ -5,6 +5,7 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 
 #include <QHBoxLayout>
@@ -46,9 +47,7 @@ void frmCharacteristics::Form_Load()
 
 QString frmCharacteristics::matchesStatement() const
 {
-    // A characteristic without a type code is left out as well.
-    return QStringLiteral("Select Distinct search_name, display_name, d_scr_type_cd From kvrchar "
-                          "Where d_scr_type_cd <> 'TAXA' And search_name Like ?");
+    return sql::characteristicsLike;
 }
 
 bool frmCharacteristics::searchShortcut(const QString& text)

@@ -1,5 +1,7 @@
 #include "characteristics/frmSubjectTaxon.h"
 
+#include "platform/vantirqueries.h"
+
 #include <QLabel>
 
 frmSubjectTaxon::frmSubjectTaxon(Forms& forms)
@@ -13,8 +15,7 @@ frmSubjectTaxon::frmSubjectTaxon(Forms& forms)
 
 QString frmSubjectTaxon::matchesStatement() const
 {
-    return QStringLiteral("Select Distinct search_name, display_name, d_scr_type_cd From kvrchar "
-                          "Where d_scr_type_cd = 'TAXA' And search_name Like ?");
+    return sql::taxaLike;
 }
 
 // With no name list here, the rows of the reference name are the ones translated.

@@ -15,6 +15,7 @@
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
@@ -23,26 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Every project of the organization, whether or not a trip is assigned to it.
-const QString projectsByOrganizationQuery = QStringLiteral(
-    "SELECT DISTINCT kvmproj_is_number, identification_cd, name, kvmproj_org_id "
-    "FROM kvmproj WHERE kvmproj_org_id = ? ORDER BY identification_cd");
-
-const QString projectsByTripQuery = QStringLiteral(
-    "SELECT DISTINCT kvmproj.kvmproj_is_number, kvmproj.identification_cd, kvmproj.name, kvmproj.kvmproj_org_id, "
-    "kvrtpa.kvrtrip_is_number, kvrtpa.kvmproj_is_number, kvrtpa.kvmproj_org_id "
-    "FROM kvmproj JOIN kvrtpa ON kvrtpa.kvmproj_is_number = kvmproj.kvmproj_is_number "
-    "AND kvrtpa.kvmproj_org_id = kvmproj.kvmproj_org_id "
-    "WHERE kvmproj.kvmproj_org_id = ? AND kvrtpa.kvrtrip_is_number = CAST(? AS INTEGER) "
-    "ORDER BY kvmproj.identification_cd");
-
-const QString personsQuery = QStringLiteral(
-    "SELECT DISTINCT kvmpersn_org_id, last_name, first_name, active_indicatr_cd FROM kvmpersn "
-    "WHERE active_indicatr_cd = 'Y' AND kvmpersn_org_id = ? ORDER BY last_name");
-
-const QString sampleTransportQuery = QStringLiteral(
-    "SELECT DISTINCT kvrsdp_org_id, id_code, name FROM kvrsdp WHERE kvrsdp_org_id = ? ORDER BY id_code");
-
 const QString preferencesFolder = QStringLiteral("c:\\marrowfen\\preferences");
 const QString suggestionFolder = QStringLiteral("c:\\marrowfen\\kovconfiguration");
 const QString characteristicsFolder = QStringLiteral("c:\\marrowfen\\characteristics");
@@ -186,19 +167,19 @@ bool frmPreferencesSampleOption::queryProjects()
     const QString organization = settings.organizationParameter();
     const QString tripNumber = settings.lblTripNumber->text();
     if (tripNumber.isEmpty())
-        return RunLookupQuery(forms, *AdodcProject, projectsByOrganizationQuery, {organization});
-    return RunLookupQuery(forms, *AdodcProject, projectsByTripQuery, {organization, tripNumber});
+        return RunLookupQuery(forms, *AdodcProject, sql::projectsOfOrganization, {organization});
+    return RunLookupQuery(forms, *AdodcProject, sql::projectsOfTrip, {organization, tripNumber});
 }
 
 bool frmPreferencesSampleOption::querySampleTransport()
 {
-    return RunLookupQuery(forms, *AdodcSampleTransportation, sampleTransportQuery,
+    return RunLookupQuery(forms, *AdodcSampleTransportation, sql::sampleTransports,
                           {forms.frmPreferencesSettings().organizationParameter()});
 }
 
 bool frmPreferencesSampleOption::queryPersons()
 {
-    return RunLookupQuery(forms, *AdodcPerson, personsQuery, {forms.frmPreferencesSettings().organizationParameter()});
+    return RunLookupQuery(forms, *AdodcPerson, sql::activePersons, {forms.frmPreferencesSettings().organizationParameter()});
 }
 
 bool frmPreferencesSampleOption::fillForFieldMeasurement()

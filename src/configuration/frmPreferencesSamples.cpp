@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
@@ -15,23 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString procedureQuery = QStringLiteral(
-    "SELECT kvrfldpr_org_id, id_code, name, kvrfldpr_is_number, fld_gear_type_name "
-    "FROM kvrfldpr WHERE kvrfldpr_org_id = ? ORDER BY id_code");
-
-// Gear is shared by every organization; only the gear type filters it.
-const QString gearQuery = QStringLiteral(
-    "SELECT DISTINCT kvrfldgr.id_code, kvrfldgr.type_name, kvrfldgr.name, kvrfldpr.fld_gear_type_name "
-    "FROM kvrfldgr JOIN kvrfldpr ON kvrfldgr.type_name = kvrfldpr.fld_gear_type_name "
-    "WHERE kvrfldgr.type_name = ? ORDER BY kvrfldgr.id_code");
-
-// The gear condition stays in WHERE, so a configuration without gear is never listed.
-const QString gearConfigurationQuery = QStringLiteral(
-    "SELECT DISTINCT kvrgrcfg.kvrgrcfg_org_id, kvrgrcfg.id_code, kvrgrcfg.name, kvrgrcfg.kvrfldgr_is_number, "
-    "kvrfldgr.kvrfldgr_is_number, kvrfldgr.id_code "
-    "FROM kvrgrcfg LEFT JOIN kvrfldgr ON kvrgrcfg.kvrfldgr_is_number = kvrfldgr.kvrfldgr_is_number "
-    "WHERE kvrgrcfg.kvrgrcfg_org_id = ? AND kvrfldgr.id_code = ? ORDER BY kvrgrcfg.id_code");
-
 void setWidths(MSHFlexGrid* grid, std::initializer_list<int> widths)
 {
     int col = 0;
@@ -163,7 +147,7 @@ bool frmPreferencesSamples::loadProcedures()
 {
     setWidths(MSHFlexSampleCollection, {1300, 3800, 3000});
     BusyPointer busy;
-    return RunLookupQuery(forms, *AdodcSampleCollection, procedureQuery,
+    return RunLookupQuery(forms, *AdodcSampleCollection, sql::sampleCollectionProcedures,
                           {forms.frmPreferencesSettings().organizationParameter()});
 }
 
@@ -191,7 +175,7 @@ void frmPreferencesSamples::MSHFlexSampleCollection_Click()
 
     const QString gearType = ChosenCell(*MSHFlexSampleCollection, 2);
     MSHFlexGear->show();
-    if (BusyPointer busy; !RunLookupQuery(forms, *AdodcGear, gearQuery, {gearType}))
+    if (BusyPointer busy; !RunLookupQuery(forms, *AdodcGear, sql::gearOfType, {gearType}))
         return;
     // Shown in SELECT order, the gear list takes its widths once its columns are there.
     setWidths(MSHFlexGear, {1300, 3300, 3500});
@@ -225,7 +209,7 @@ void frmPreferencesSamples::MSHFlexGear_Click()
 
     const QString gearId = ChosenCell(*MSHFlexGear, 0);
     lblFieldGearIDSelected->setText(gearId);
-    if (BusyPointer busy; !RunLookupQuery(forms, *AdodcGearConfiguration, gearConfigurationQuery,
+    if (BusyPointer busy; !RunLookupQuery(forms, *AdodcGearConfiguration, sql::gearConfigurations,
                         {forms.frmPreferencesSettings().organizationParameter(), trimBlanks(gearId)}))
         return;
     const bool found = MSHFlexGearConfiguration->Rows() > 1;

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
@@ -17,11 +18,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
-
-namespace {
-const QString organizationQuery = QStringLiteral(
-    "SELECT org_id, name FROM kvmorgan WHERE org_id <> 'ZZZZZZZZ' ORDER BY org_id");
-}  // namespace
 
 frmPreferencesSettings::frmPreferencesSettings(Forms& forms)
     : Form(forms, {QStringLiteral("frmPreferencesSettings"), QStringLiteral("Configuration File Settings"), Form::Texture::A, false,
@@ -208,12 +204,9 @@ void frmPreferencesSettings::Form_Load()
     MSHFlexStations->setColWidth(1, 3800);
 
     // The station list gets its connection but never a query.
-    const auto& start = forms.frmStart();
-    AdodcStations->setDataSource(forms.dataSource());
-    AdodcStations->setUserName(start.txtOracleID->text());
-    AdodcStations->setPassword(start.txtOraclePassWord->text());
+    forms.logonSession().connect(*AdodcStations);
     BusyPointer busy;
-    RunLookupQuery(forms, *AdodcOrganization, organizationQuery);
+    RunLookupQuery(forms, *AdodcOrganization, sql::organizationsById);
 }
 
 // ---------------------------------------------------------------------------

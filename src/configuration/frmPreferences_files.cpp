@@ -8,11 +8,11 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/outputname.h"
-#include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/configurationeditorreset.h"
 #include "shared/forms.h"
 #include "shared/logoncheck.h"
@@ -24,9 +24,6 @@
 #include <QListWidget>
 
 namespace {
-// The logon check again, with its read of every organization id.
-const QString organizationSelect = QStringLiteral("SELECT org_id FROM VANTIR1.KVMORGAN");
-
 // The Defaults file name a typed name gives, as the existence check compares it.
 QString comparableName(const QString& name) { return trimBlanks(name) + QStringLiteral(".txt"); }
 
@@ -159,9 +156,8 @@ void frmPreferences::cmdYes_Click()
     bool loggedOn = false;
     {
         BusyPointer busy;
-        auto& start = forms.frmStart();
-        loggedOn = logonCheckWithSelect(start.txtOracleID->text(), start.txtOraclePassWord->text(), organizationSelect,
-                                        forms.dataSource());
+        const LogonSession& session = forms.logonSession();
+        loggedOn = logonCheckWithSelect(session.user(), session.password(), sql::organizationIds, session.dataSource());
     }
     if (!loggedOn) {
         showNotice(QStringLiteral("The logon to Vantir could not be checked again, so \"%1.txt\" was not replaced. "

@@ -7,41 +7,13 @@
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-
-namespace {
-// The organization's logger installations; nothing shows them.
-const char* const installationQuery =
-    "Select kvradl_org_id, kvradl_is_number, id_code, kvmstatn_org_id, kvmstatn_is_number, model "
-    "From kvradl Where kvradl_org_id = ?";
-
-const char* const groupQuery =
-    "Select kvrchgrp_org_id, id_code, name, fld_act_type_nm From kvrchgrp "
-    "Where fld_act_type_nm = 'Data Logger' And kvrchgrp_org_id = ?";
-
-// Row definitions without a row id are left out.
-const char* const contentsQuery =
-    "Select kvrccga.kvrchgrp_is_number, kvrccga.kvrchar_is_number, kvrccga.kvrccga_is_number, "
-    "kvrccga.kvrccga_org_id, kvrccga.sequence_number, "
-    "kvrchdef.kvrccga_is_number, kvrchdef.kvrchdef_is_number, kvrchdef.row_id, kvrchdef.uom_name, "
-    "kvrchdef.smpl_frac_type_nm, kvrchdef.kvrchdef_org_id, "
-    "kvrchgrp.kvrchgrp_is_number, kvrchgrp.id_code, kvrchgrp.kvrchgrp_org_id, kvrchgrp.fld_act_type_nm, "
-    "kvrchgrp.medium_type_name, "
-    "kvrchar.kvrchar_is_number, kvrchar.display_name, kvrchar.d_scr_type_cd "
-    "From kvrchgrp "
-    "Join kvrccga On kvrccga.kvrchgrp_is_number = kvrchgrp.kvrchgrp_is_number "
-    "And kvrccga.kvrccga_org_id = kvrchgrp.kvrchgrp_org_id "
-    "Join kvrchdef On kvrchdef.kvrccga_is_number = kvrccga.kvrccga_is_number "
-    "And kvrchdef.kvrchdef_org_id = kvrchgrp.kvrchgrp_org_id "
-    "Join kvrchar On kvrchar.kvrchar_is_number = kvrccga.kvrchar_is_number "
-    "Where kvrchgrp.kvrchgrp_org_id = ? And kvrchgrp.id_code = ? And kvrchdef.row_id > ' ' "
-    "Order By kvrccga.sequence_number";
-}  // namespace
 
 frmDataLogger::frmDataLogger(Forms& forms)
     : Form(forms, {QStringLiteral("frmDataLogger"), QStringLiteral("Automatic Data Logger"), Form::Texture::A, true,
@@ -159,9 +131,9 @@ void frmDataLogger::cmdLoggerNext_Click()
     // Without this button the group panel could never be reached.
     cmdCharContinue->setVisible(true);
     const QStringList organization = {lblOrganizationSelect->text()};
-    if (!RunLookupQuery(forms, *AdodcLogger, QString::fromLatin1(installationQuery), organization))
+    if (!RunLookupQuery(forms, *AdodcLogger, sql::dataLoggerInstallations, organization))
         return;
-    if (!RunLookupQuery(forms, *AdodcGroups, QString::fromLatin1(groupQuery), organization))
+    if (!RunLookupQuery(forms, *AdodcGroups, sql::dataLoggerGroups, organization))
         return;
     cmdLoggerNext->setEnabled(false);
 }
@@ -182,7 +154,7 @@ void frmDataLogger::MSHFlexGroups_Click()
     MSHFlexGroups->setCol(0);
     const QString group = ChosenCell(*MSHFlexGroups, 0);
     // A failed lookup keeps the group and its row ids together as they were.
-    if (!RunLookupQuery(forms, *AdodcChars, QString::fromLatin1(contentsQuery), {lblOrganizationSelect->text(), group}))
+    if (!RunLookupQuery(forms, *AdodcChars, sql::dataLoggerGroupContents, {lblOrganizationSelect->text(), group}))
         return;
     lblGroupName->setText(group);
     MSHFlexContents->Refresh();

@@ -10,32 +10,12 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
-
-namespace {
-const char* const organizationQuery =
-    "Select org_id, name From kvmorgan Where org_id < 'ZZZZZZZZ' Or org_id > 'ZZZZZZZZ' Order By org_id";
-
-const char* const installationQuery =
-    "Select kvradl_org_id, id_code, serial_number, model, make From kvradl Where kvradl_org_id = ?";
-
-// Every operating period of the organization's loggers, whichever installation was clicked.
-const char* const operatingPeriodQuery =
-    "Select kvropprd.log_file_name, kvropprd.start_date, kvropprd.stop_date, "
-    "kvradl.kvradl_is_number, kvradl.kvradl_org_id, kvropprd.kvropprd_is_number, "
-    "kvropprd.kvradl_org_id, kvropprd.kvradl_is_number, kvropprd.kvropprd_org_id "
-    "From kvropprd Join kvradl On kvradl.kvradl_org_id = kvropprd.kvradl_org_id "
-    "And kvradl.kvradl_is_number = kvropprd.kvradl_is_number "
-    "Where kvropprd.kvropprd_org_id = ?";
-
-const char* const groupQuery =
-    "Select kvrchgrp_org_id, kvrchgrp_is_number, id_code, name, fld_act_type_nm From kvrchgrp "
-    "Where fld_act_type_nm = 'Data Logger' And kvrchgrp_org_id = ?";
-}  // namespace
 
 frmLogger::frmLogger(Forms& forms)
     : Form(forms, {QStringLiteral("frmLogger"), QStringLiteral("Automatic Data Loggers"), Form::Texture::A, false,
@@ -169,7 +149,7 @@ void frmLogger::cmdYes_Click()
     lblLoggerDetails->setVisible(false);
     frameDetails->setVisible(true);
     FrameDetailsDisplay->setVisible(true);
-    if (RunLookupQuery(forms, *AdodcOrganization, QString::fromLatin1(organizationQuery)))
+    if (RunLookupQuery(forms, *AdodcOrganization, sql::organizationsById))
         MSHFlexOrganization->Refresh();
 }
 
@@ -187,7 +167,7 @@ void frmLogger::mnuExit_Click() { cmdNo_Click(); }
 void frmLogger::MSHFlexOrganization_Click()
 {
     const QString organization = ChosenCell(*MSHFlexOrganization, 0);
-    if (!RunLookupQuery(forms, *AdodcADL, QString::fromLatin1(installationQuery), {trimBlanks(organization)}))
+    if (!RunLookupQuery(forms, *AdodcADL, sql::loggerInstallations, {trimBlanks(organization)}))
         return;
     lblOrganization->setText(organization);
     lblOrganizationName->setText(ChosenCell(*MSHFlexOrganization, 1));
@@ -200,7 +180,7 @@ void frmLogger::MSHFlexOrganization_Click()
 void frmLogger::MSHFlexADL_Click()
 {
     const QString installation = ChosenCell(*MSHFlexADL, 0);
-    if (!RunLookupQuery(forms, *AdodcLogFile, QString::fromLatin1(operatingPeriodQuery),
+    if (!RunLookupQuery(forms, *AdodcLogFile, sql::loggerOperatingPeriods,
                         {trimBlanks(lblOrganization->text())}))
         return;
     lblInstallationID->setText(installation);
@@ -249,7 +229,7 @@ void frmLogger::cmdContinue_Click()
     if (!writeHeadLines())
         return;
     frmLoggerResults& results = forms.frmLoggerResults();
-    if (!RunLookupQuery(forms, *results.AdodcCharGroup, QString::fromLatin1(groupQuery),
+    if (!RunLookupQuery(forms, *results.AdodcCharGroup, sql::loggerGroups,
                         {trimBlanks(lblOrganization->text())})) {
         // The lookup's control sits on the hidden group screen; the user is here.
         showNotice(results.noticeText());

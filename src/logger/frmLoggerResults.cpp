@@ -10,32 +10,12 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
+#include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
-
-namespace {
-// The row definitions of the group's members, in the members' order; the row id, name and unit
-// come first as the grid shows them.
-const char* const rowsQuery =
-    "Select kvrchdef.row_id, kvrchar.display_name, kvrchdef.uom_name, "
-    "kvrchgrp.kvrchgrp_is_number, kvrchgrp.kvrchgrp_org_id, kvrchgrp.id_code, kvrchgrp.name, "
-    "kvrchgrp.fld_act_type_nm, "
-    "kvrchdef.kvrchdef_is_number, kvrchdef.kvrchdef_org_id, kvrchdef.kvrccga_is_number, kvrchdef.kvrccga_org_id, "
-    "kvrccga.kvrccga_is_number, kvrccga.kvrccga_org_id, kvrccga.sequence_number, kvrccga.kvrchar_is_number, "
-    "kvrccga.kvrchgrp_is_number, kvrccga.kvrchgrp_org_id, "
-    "kvrchar.kvrchar_is_number "
-    "From kvrchgrp "
-    "Join kvrccga On kvrccga.kvrchgrp_is_number = kvrchgrp.kvrchgrp_is_number "
-    "And kvrccga.kvrchgrp_org_id = kvrchgrp.kvrchgrp_org_id "
-    "Join kvrchdef On kvrchdef.kvrccga_is_number = kvrccga.kvrccga_is_number "
-    "And kvrchdef.kvrchdef_org_id = kvrchgrp.kvrchgrp_org_id "
-    "Join kvrchar On kvrchar.kvrchar_is_number = kvrccga.kvrchar_is_number "
-    "Where kvrchgrp.fld_act_type_nm = 'Data Logger' And kvrchgrp.kvrchgrp_org_id = ? And kvrchgrp.id_code = ? "
-    "Order By kvrccga.sequence_number";
-}  // namespace
 
 frmLoggerResults::frmLoggerResults(Forms& forms)
     : Form(forms, {QStringLiteral("frmLoggerResults"), QStringLiteral("Data Logger Results"), Form::Texture::A, false,
@@ -121,7 +101,7 @@ void frmLoggerResults::MSHFlexCharGroup_Click()
 {
     const QString group = ChosenCell(*MSHFlexCharGroup, 0);
     const QString organization = trimBlanks(forms.frmLogger().lblOrganization->text());
-    if (!RunLookupQuery(forms, *AdodcCharacteristics, QString::fromLatin1(rowsQuery),
+    if (!RunLookupQuery(forms, *AdodcCharacteristics, sql::loggerGroupRows,
                         {organization, trimBlanks(group)}))
         return;
     lblCharGroup->setText(group);

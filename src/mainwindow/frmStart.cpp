@@ -8,6 +8,7 @@
 #include "platform/datacontrol.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/vantirqueries.h"
 #include "shared/configurationeditorreset.h"
 #include "shared/datafile.h"
 #include "shared/forms.h"
@@ -295,8 +296,7 @@ void frmStart::mnuLogger_Click()
     hide();
     frmDataLogger& logger = forms.frmDataLogger();
     logger.show();
-    RunLookupQuery(forms, *logger.AdodcOrganization,
-                   QStringLiteral("Select org_id, name From kvmorgan Where org_id <> 'ZZZZZZZZ'"), {});
+    RunLookupQuery(forms, *logger.AdodcOrganization, sql::organizationsUnordered, {});
     logger.MSHFlexOrganization->Refresh();
 }
 
@@ -352,9 +352,12 @@ void frmStart::cmdUIDok_Click()
         loggedOn = logonCheck(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource());
     }
     if (loggedOn) {
+        // From here on every query takes the credentials from the session, as typed now.
+        forms.logonSession().logOn(txtOracleID->text(), txtOraclePassWord->text());
         mnuFiles->menuAction()->setEnabled(true);
         return;
     }
+    forms.logonSession().logOff();
     frameOracleError->setVisible(true);
     frameOracleLogon->setVisible(false);
     frameFiles->setVisible(false);
@@ -363,6 +366,7 @@ void frmStart::cmdUIDok_Click()
 void frmStart::cmdOracleErrorOk_Click()
 {
     frameOracleError->setVisible(false);
+    forms.logonSession().logOff();
     txtOracleID->clear();
     txtOraclePassWord->clear();
     frameOracleLogon->setVisible(true);

@@ -1,4 +1,5 @@
 #include "platform/odbc.h"
+#include "platform/vantirqueries.h"
 
 #include <QRegularExpression>
 
@@ -296,7 +297,7 @@ void Connection::keepReadOnly(int timeoutSeconds)
     // read-only on the server instead, with a SELECT like everything else this program sends.
     // It is part of opening, so the login time-out bounds it.
     if (dbmsName() == QLatin1String("PostgreSQL"))
-        run(QStringLiteral("SELECT set_config('default_transaction_read_only', 'on', false)"), {}, timeoutSeconds);
+        run(sql::readOnlySession, {}, timeoutSeconds);
 }
 
 ResultSet Connection::select(const QString& sql, const QStringList& textParameters,

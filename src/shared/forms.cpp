@@ -50,7 +50,7 @@ struct Forms::Slots {
 };
 
 Forms::Forms(const QString& driveCRoot, const QString& dataSource)
-    : paths_(driveCRoot), dataSource_(dataSource), slots_(std::make_unique<Slots>())
+    : paths_(driveCRoot), logonSession_(dataSource), slots_(std::make_unique<Slots>())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drivepaths.h"
+#include "platform/logonsession.h"
 
 #include <QString>
 
@@ -66,7 +67,10 @@ public:
     const DrivePaths& paths() const { return paths_; }
     // A drive-letter path on the host.
     QString host(const QString& drivePath) const { return paths_.toHost(drivePath); }
-    const QString& dataSource() const { return dataSource_; }
+    const QString& dataSource() const { return logonSession_.dataSource(); }
+    // The logon of this run, where every query takes its credentials.
+    LogonSession& logonSession() { return logonSession_; }
+    const LogonSession& logonSession() const { return logonSession_; }
 
     // Opens a help file in the help viewer (force file: a file already shown stays as it is).
     void showHelp(const QString& helpFile);
@@ -79,7 +83,7 @@ private:
     F& touch(std::unique_ptr<F>& slot);
 
     DrivePaths paths_;
-    QString dataSource_;
+    LogonSession logonSession_;
     struct Slots;
     std::unique_ptr<Slots> slots_;
 };

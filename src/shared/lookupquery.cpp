@@ -1,12 +1,8 @@
 #include "shared/lookupquery.h"
 
-#include "mainwindow/frmStart.h"
 #include "platform/datacontrol.h"
 #include "platform/form.h"
-#include "platform/textfile.h"
 #include "shared/forms.h"
-
-#include <QLineEdit>
 
 #include <array>
 
@@ -62,20 +58,12 @@ Form* formHolding(const QObject& control)
     return nullptr;
 }
 
-QString logonValue(const QLineEdit& box, LogonBlanks blanks)
-{
-    return blanks == LogonBlanks::Trimmed ? trimBlanks(box.text()) : box.text();
-}
-
 }  // namespace
 
 bool RunLookupQuery(Forms& forms, DataControl& control, const QString& selectText,
                     const QStringList& values, LogonBlanks blanks)
 {
-    const frmStart& start = forms.frmStart();
-    control.setDataSource(forms.dataSource());
-    control.setUserName(logonValue(*start.txtOracleID, blanks));
-    control.setPassword(logonValue(*start.txtOraclePassWord, blanks));
+    forms.logonSession().connect(control, blanks);
     control.setConnectTimeout(connectTimeoutSeconds);
     control.setCommandTimeout(statementTimeoutSeconds);
     control.setRecordSource(selectText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/boundgrid.h"
+#include "platform/logonsession.h"
 
 #include <QList>
 #include <QString>
@@ -12,12 +13,8 @@
 class DataControl;
 class Forms;
 
-// How the logon credentials go to a lookup: as typed, or with the blanks at both ends removed
-// (the characteristic searches).
-enum class LogonBlanks { AsTyped, Trimmed };
-
-// Runs one lookup query on control: the program's data source, the logon credentials of the main
-// window read now, a 15 s connect and a 30 s statement time-out, and selectText with one ?
+// Runs one lookup query on control: the program's data source, the credentials of the run's logon
+// session, a 15 s connect and a 30 s statement time-out, and selectText with one ?
 // placeholder per value, each value bound whole as text. On success the control holds the new
 // rows and its bound grid or drop-down list shows them. The call waits for the result while the
 // windows keep repainting (see DataControl::refresh). On failure the reason (a plain sentence,

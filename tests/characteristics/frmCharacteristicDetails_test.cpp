@@ -238,7 +238,7 @@ TEST_F(DetailsPicks, AFailingSearchIsReportedAndChangesNoPanel)
     REQUIRE_TEST_DATABASE();
     frmCharacteristicDetails& d = details();
     setValue(d.chkProc, 1);
-    forms().frmStart().txtOraclePassWord->setText("not-the-password");
+    logOn(testdb::user(), "not-the-password");
     clickRow(*d.MSHFlexSource, 0, "EPA");
     EXPECT_FALSE(d.noticeText().isEmpty());
     EXPECT_FALSE(d.noticeText().contains("not-the-password"));

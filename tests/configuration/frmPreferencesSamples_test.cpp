@@ -209,7 +209,7 @@ TEST_F(SettingsStepTwo, ContinueWhoseLookupFailsStaysOnStepTwoAndSaysWhy)
     frmPreferencesSamples& s = step2();
     clickRow(*s.MSHFlexSampleCollection, 0, "SECCHI-20CM");
     clickRow(*s.MSHFlexGear, 0, "SECCHI-20CM-BW");
-    forms().frmStart().txtOraclePassWord->setText("wrong");
+    logOn(testdb::user(), "wrong");
     s.cmdContinue->click();
     EXPECT_FALSE(s.isHidden());
     EXPECT_TRUE(step3().isHidden());

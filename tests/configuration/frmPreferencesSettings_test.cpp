@@ -198,7 +198,7 @@ TEST_F(SettingsStepOne, OrganizationListIsReadOnceARun)
     REQUIRE_TEST_DATABASE();
     logOn();
     step1();
-    forms().frmStart().txtOraclePassWord->setText("wrong");  // a second query would now fail
+    logOn(testdb::user(), "wrong");  // a second query would now fail
     step1().show();
     step1().hide();
     EXPECT_EQ(step1().MSHFlexOrganization->Rows(), 7);
@@ -350,7 +350,7 @@ TEST_F(SettingsStepOne, ContinueWhoseLookupFailsStaysOnStepOneAndSaysWhy)
     setValue(step1().chkSample, 1);
     setValue(step1().chkSoil, 1);
     step1().show();
-    forms().frmStart().txtOraclePassWord->setText("wrong");
+    logOn(testdb::user(), "wrong");
     step1().cmdSave->click();
     EXPECT_FALSE(step1().isHidden());
     EXPECT_TRUE(step2().isHidden());

@@ -167,7 +167,7 @@ TEST_F(DataLoggerChoice, FailedLookupIsNoticedAndKeepsTheChoicesAsTheyWere)
     clickRow(*choice().MSHFlexGroups, 0, QStringLiteral("SONDE1"));
 
     const QString wrong = QStringLiteral("not-the-password");
-    forms().frmStart().txtOraclePassWord->setText(wrong);
+    logOn(testdb::user(), wrong);
     clickRow(*choice().MSHFlexGroups, 0, QStringLiteral("DLEMPTY"));
     EXPECT_FALSE(choice().noticeText().isEmpty());
     EXPECT_FALSE(choice().noticeText().contains(wrong));
@@ -181,7 +181,7 @@ TEST_F(DataLoggerChoice, FailedLookupIsNoticedAndKeepsTheChoicesAsTheyWere)
     EXPECT_TRUE(choice().cmdLoggerNext->isEnabled());
 
     // Logged on again, the next action works and the notice goes.
-    forms().frmStart().txtOraclePassWord->setText(testdb::password());
+    logOn(testdb::user(), testdb::password());
     choice().cmdLoggerNext->click();
     EXPECT_TRUE(choice().noticeText().isEmpty());
     EXPECT_EQ(column(*choice().MSHFlexGroups, 0), QStringList({"FLOWSTN"}));

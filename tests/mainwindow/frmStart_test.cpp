@@ -1,6 +1,9 @@
 #include "mainwindow/frmStart.h"
 
 #include "conversion/frmImportFileDisplay.h"
+#include "logger/frmDataLogger.h"
+#include "platform/boundgrid.h"
+#include "platform/datacontrol.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "shared/frmHelp.h"
@@ -259,6 +262,42 @@ TEST_F(Logon, AFailedLogonShowsThePanelAndItsOkReturnsToEmptyBoxes)
     // A correct logon after failed ones succeeds.
     logOn(testdb::user(), testdb::password());
     EXPECT_TRUE(start().mnuFiles->menuAction()->isEnabled());
+}
+
+// The queries take the credentials the logon accepted, exactly as typed, whatever the boxes
+// hold afterwards.
+TEST_F(Logon, LookupsUseTheAcceptedLogonAsTyped)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn(testdb::user(), testdb::password());
+    frmStart& s = start();
+    s.txtOracleID->setText(QStringLiteral("someone else"));
+    s.txtOraclePassWord->clear();
+
+    s.mnuLogger_Click();
+    frmDataLogger& logger = forms().frmDataLogger();
+    EXPECT_EQ(logger.AdodcOrganization->userName(), testdb::user());
+    EXPECT_EQ(logger.AdodcOrganization->password(), testdb::password());
+    EXPECT_EQ(logger.AdodcOrganization->dataSource(), testdb::dataSource());
+    EXPECT_GT(logger.MSHFlexOrganization->Rows(), 1);
+    EXPECT_TRUE(logger.noticeText().isEmpty()) << logger.noticeText().toStdString();
+}
+
+// A refused logon leaves nothing for the queries; the next accepted one is kept.
+TEST_F(Logon, OnlyAnAcceptedLogonIsKeptForTheQueries)
+{
+    REQUIRE_TEST_DATABASE();
+    const LogonSession& session = forms().logonSession();
+    logOn(testdb::user(), QStringLiteral("wrong"));
+    EXPECT_FALSE(session.isLoggedOn());
+    EXPECT_EQ(session.password(), QString());
+    start().cmdOracleErrorOk->click();
+    EXPECT_FALSE(session.isLoggedOn());
+
+    logOn(testdb::oddUser(), testdb::oddPassword());
+    EXPECT_TRUE(session.isLoggedOn());
+    EXPECT_EQ(session.user(), testdb::oddUser());
+    EXPECT_EQ(session.password(), testdb::oddPassword());
 }
 
 TEST_F(Logon, AUserIdWithBlanksFailsCleanly)

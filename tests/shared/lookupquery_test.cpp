@@ -45,6 +45,7 @@ protected:
     {
         forms().frmStart().txtOracleID->setText(user);
         forms().frmStart().txtOraclePassWord->setText(password);
+        forms().logonSession().logOn(user, password);
     }
 
     QStringList headings() const
@@ -277,6 +278,7 @@ TEST_F(LookupQueryTest, FailureIsNoticedWithoutThePassword)
         Forms registry(root.path(), c.dataSource);
         registry.frmStart().txtOracleID->setText(testdb::user());
         registry.frmStart().txtOraclePassWord->setText(c.password);
+        registry.logonSession().logOn(testdb::user(), c.password);
         Form form(registry, Form::Style{QStringLiteral("frmFailing"), QStringLiteral("Failing")});
         DataControl* failing = new DataControl(&form, QStringLiteral("AdodcFailing"));
         {

@@ -19,12 +19,14 @@ protected:
         dataSource = testdb::dataSource();
     }
 
-    // Types the test login into the main window, as the logon leaves it.
+    // Types the test login into the main window and keeps it in the logon session, as an
+    // accepted logon leaves them.
     void logOn(const QString& user = testdb::user(), const QString& password = testdb::password())
     {
         frmStart& start = forms().frmStart();
         start.txtOracleID->setText(user);
         start.txtOraclePassWord->setText(password);
+        forms().logonSession().logOn(user, password);
     }
 
     // The column's cells of every result row, from row 1 on.
