@@ -348,8 +348,9 @@ TEST_F(ConvertRoad, ARefusedConversionLeavesTheFolderAsItWas)
         const QStringList expected = c.earlier ? QStringList{"tilde.txt"} : QStringList{};
         EXPECT_EQ(convertedFolderEntries(), expected);
         EXPECT_EQ(listedConvertedFiles(), expected);
-        if (c.earlier)
+        if (c.earlier) {
             EXPECT_EQ(output(QStringLiteral("tilde.txt")), c.earlier);
+        }
     }
 }
 

@@ -184,8 +184,9 @@ TEST_F(Tiling, ColumnsAndRowsIncludeTheOuterEdge)
         EXPECT_EQ(tiles.size(), c.columns * c.rows) << c.width << "x" << c.height;
         // Column by column from the left, each from the top.
         EXPECT_EQ(tiles.first(), QPoint(0, 0));
-        if (c.rows > 1)
+        if (c.rows > 1) {
             EXPECT_EQ(tiles.at(1), QPoint(0, 1440));
+        }
         EXPECT_EQ(tiles.last(), QPoint((c.columns - 1) * 1440, (c.rows - 1) * 1440));
     }
 }
