@@ -194,7 +194,10 @@ TEST_F(DetailsFileTest, WidthIsCountedAfterTrimming)
 {
     CharacteristicDetails row;
     row.lab = "  LABCODE-10  ";
-    EXPECT_TRUE(writeCharacteristicDetailsFile(path(), {row}).ok);
+    const WriteResult result = writeCharacteristicDetailsFile(path(), {row});
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    // The lab fills its ten columns, 185 to 194, with no blank of its own left over.
+    EXPECT_EQ(fileBytes(path()), QByteArray(184, ' ') + "LABCODE-10" + QByteArray(15, ' ') + "\r\n");
 }
 
 }  // namespace

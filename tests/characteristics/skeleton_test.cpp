@@ -5,6 +5,7 @@
 #include "characteristics/storedcontrols.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/resets.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/filelists.h"
@@ -371,20 +372,23 @@ TEST_F(DetailsScreen, ResetWritesLeaveNoTabNoSearchAndTheDefaults)
     d.lblProc->setText("150.1");
     setChosen(d.optDry, true);
     d.lblWeight->setText("Dry");
+    d.show();
+    ASSERT_FALSE(shownPanels().isEmpty());
 
-    // The writes of the start-over, in their order, relying on the handlers.
-    d.txtSearch->clear();
+    ResetToStart(forms(), d);
+
+    EXPECT_EQ(d.txtSearch->text(), "");
     EXPECT_EQ(d.lblProc->text(), "");
-    setValue(d.chkProcId, 0);
-    setValue(d.chkProcName, 0);
+    EXPECT_FALSE(d.chkProcId->isChecked());
+    EXPECT_FALSE(d.chkProcName->isChecked());
     EXPECT_FALSE(d.cmdProcSearch->isEnabled());
     for (QCheckBox* box : tabBoxes())
-        setValue(box, 0);
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
     EXPECT_TRUE(shownPanels().isEmpty());
-    d.txtUOM->clear();
+    EXPECT_EQ(d.txtUOM->text(), "");
     EXPECT_FALSE(d.cmdUOMSearch->isEnabled());
-    setChosen(d.optActual, true);
-    setChosen(d.optNone, true);
+    EXPECT_TRUE(d.optActual->isChecked());
+    EXPECT_TRUE(d.optNone->isChecked());
     EXPECT_EQ(d.lblValue->text(), "Actual");
     EXPECT_EQ(d.lblWeight->text(), "None");
     EXPECT_TRUE(d.cmdValueYes->isEnabled());

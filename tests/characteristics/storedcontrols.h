@@ -40,7 +40,8 @@ inline void expectStored(const QWidget& form, std::initializer_list<StoredContro
         }
         EXPECT_EQ(!control->isHidden(), expected.shown);
         EXPECT_EQ(control->isEnabled(), expected.enabled);
-        if (expected.caption)
+        if (expected.caption) {
             EXPECT_EQ(captionOf(control), QString::fromUtf8(expected.caption));
+        }
     }
 }

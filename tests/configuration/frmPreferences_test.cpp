@@ -364,8 +364,9 @@ TEST_F(Viewing, AnEmptyDefaultsFileAfterAFullOneLeavesEveryValueEmpty)
     pick("New.txt");
     frmPreferences& c = chooser();
     for (QLabel* label : valueLabels()) {
-        if (label != c.lblViewFileName)
+        if (label != c.lblViewFileName) {
             EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+        }
     }
     EXPECT_EQ(forms().frmPreferencesCharacteristics().lblChar->text(), "");
     EXPECT_EQ(forms().frmImportFileDisplay().lblMedium->text(), "");

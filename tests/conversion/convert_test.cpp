@@ -13,6 +13,9 @@
 
 #include <functional>
 
+#include <csignal>
+#include <sys/resource.h>
+
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 static void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
@@ -24,6 +27,31 @@ QByteArray fixture(const char* name)
     QFile file(QStringLiteral(MARROWFEN_FIXTURES "/conversion/kov/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing fixture>");
 }
+
+// While it stands, no file of this process grows beyond the given size: a write past it fails
+// (EFBIG) part-way, as on a full disk, instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 const QString kConverted = QStringLiteral(
     "Has been created and is ready to be loaded in Vantir through KOV. ** Note that this is a tilde ~ delimited file. **");
@@ -342,8 +370,9 @@ TEST_F(ConvertRoad, ARefusedConversionLeavesTheFolderAsItWas)
         const QStringList expected = c.earlier ? QStringList{"tilde.txt"} : QStringList{};
         EXPECT_EQ(convertedFolderEntries(), expected);
         EXPECT_EQ(listedConvertedFiles(), expected);
-        if (c.earlier)
+        if (c.earlier) {
             EXPECT_EQ(output(QStringLiteral("tilde.txt")), c.earlier);
+        }
     }
 }
 
@@ -454,6 +483,49 @@ TEST_F(ConvertRoad, ReplacingKeepsTheOldFileUntilConvertHasWrittenTheNewOne)
     EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
     EXPECT_EQ(s.lblConverted->text(), kConverted);
     EXPECT_EQ(s.lblConvertedFile->text(), "c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
+}
+
+// Records that stop being written part-way leave the folder as the road found it: a replaced
+// file keeps its bytes, a new one is gone again, and no part file stays beside them.
+TEST_F(ConvertRoad, AWriteFailingPartWayLeavesTheOldFileWholeAndNoPartFile)
+{
+    const QString kovOut = QStringLiteral("c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
+    constexpr rlim_t kLimit = 512;
+    ASSERT_GT(fixture("lake-survey.kov.expected.txt").size(), qsizetype(kLimit)) << "the records must pass the limit";
+    struct Case {
+        const char* earlier;  // bytes of the output file before the road; nullptr: none
+        const char* fate;
+    };
+    for (const Case& c : {Case{nullptr, " The file c:\\marrowfen\\kovoutfiles\\lake-survey.txt was not created."},
+                          Case{"old records\r\n",
+                               " The file c:\\marrowfen\\kovoutfiles\\lake-survey.txt keeps what it held before."}}) {
+        SCOPED_TRACE(c.earlier ? "replacing" : "new");
+        registry.reset();
+        QFile::remove(host(kovOut));
+        if (c.earlier)
+            writeFile(kovOut, c.earlier);
+        viewFile(QStringLiteral("lake-survey.txt"));
+        chooseKov();
+        if (c.earlier)
+            agreeToReplace();
+        createOutputAndFill(QStringLiteral("WQ"));
+        mapEveryColumn();
+        {
+            const FileSizeLimit limit(kLimit);
+            chooseFirstRowAndConvert();
+        }
+
+        const QString notice = screen().lblConverted->text();
+        EXPECT_TRUE(notice.startsWith("Was NOT converted. Could not write the file \"" + kovOut + "\"")) << notice.toStdString();
+        EXPECT_TRUE(notice.endsWith(QLatin1String(c.fate))) << notice.toStdString();
+        EXPECT_EQ(screen().lblConvertedFile->text(), "");
+        const QStringList expected = c.earlier ? QStringList{"lake-survey.txt"} : QStringList{};
+        EXPECT_EQ(convertedFolderEntries(), expected);
+        EXPECT_EQ(listedConvertedFiles(), expected);
+        if (c.earlier) {
+            EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), c.earlier);
+        }
+    }
 }
 
 TEST_F(ConvertRoad, ReplacingAFileNamedInOtherLetterCaseLeavesOneFile)

@@ -58,6 +58,24 @@ protected:
         return names;
     }
 
+    // A pick in the drive list, as from its drop-down.
+    void chooseDrive(const QString& drive)
+    {
+        DriveListBox& drives = *start().Drive1;
+        const int at = drives.findText(drive);
+        ASSERT_GE(at, 0) << drive.toStdString();
+        drives.setCurrentIndex(at);
+        emit drives.activated(at);
+    }
+
+    QStringList folderEntries()
+    {
+        QStringList paths;
+        for (int i = 0; i < start().Dir1->ListCount(); ++i)
+            paths << start().Dir1->List(i);
+        return paths;
+    }
+
     frmImportFileDisplay& conversion() { return forms().frmImportFileDisplay(); }
 };
 
@@ -90,6 +108,30 @@ TEST_F(FileChooser, ChoosingAFileNamesItEverywhereAndAFolderChangeForgetsIt)
     EXPECT_EQ(start().lblSelectedFile->text(), "");
     EXPECT_FALSE(start().cmdView->isEnabled());
     EXPECT_FALSE(start().optLogNo->isChecked());
+}
+
+TEST_F(FileChooser, ChangingTheDriveOpensItsRootInTheFolderAndFileLists)
+{
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("lake.txt");
+    // Drive z: is the host's root, so the folder holding this test's drive c: is listed there.
+    const QString hostTop = QDir::cleanPath(root.path()).section(QLatin1Char('/'), 1, 1);
+    ASSERT_FALSE(hostTop.isEmpty());
+
+    chooseDrive("z:");
+    EXPECT_EQ(start().Dir1->Path(), "z:\\");
+    EXPECT_TRUE(folderEntries().contains("z:\\" + hostTop, Qt::CaseInsensitive)) << folderEntries().join(" | ").toStdString();
+    EXPECT_EQ(start().lstImportFileBox->Path(), "z:\\");
+    EXPECT_FALSE(listedFiles().contains("lake.txt"));
+    EXPECT_EQ(start().lblSelectedFile->text(), "");
+    EXPECT_FALSE(start().cmdView->isEnabled());
+
+    chooseDrive("c:");
+    EXPECT_EQ(start().Dir1->Path(), "c:\\");
+    EXPECT_TRUE(folderEntries().contains("c:\\data", Qt::CaseInsensitive)) << folderEntries().join(" | ").toStdString();
+    EXPECT_EQ(start().lstImportFileBox->Path(), "c:\\");
+    EXPECT_EQ(listedFiles(), QStringList({"root.txt"}));
 }
 
 TEST_F(FileChooser, ViewFileLoadsTheGridAndAsksTheFirstQuestion)

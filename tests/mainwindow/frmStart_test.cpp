@@ -1,5 +1,7 @@
 #include "mainwindow/frmStart.h"
 
+#include "characteristics/frmCharacteristicDetails.h"
+#include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "logger/frmDataLogger.h"
 #include "platform/boundgrid.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 const QStringList workingSubFolders = {"organization", "gear",       "kovoutfiles", "batchoutfiles",
@@ -126,6 +129,34 @@ TEST_F(MainWindow, ExitAsksAndNoOnlyHidesTheQuestion)
     EXPECT_FALSE(s.frameOracleLogon->isHidden());
 }
 
+// "Yes" closes every screen that is open and ends the program's event loop.
+TEST_F(MainWindow, ExitYesClosesEveryScreenAndEndsTheProgram)
+{
+    frmStart& s = start();
+    s.show();
+    forms().frmPreferences().show();
+    forms().frmCharacteristicDetails().show();
+    s.mnuExit->trigger();
+    ASSERT_FALSE(s.frameExit->isHidden());
+
+    QTimer::singleShot(0, s.cmdYes, [&s] { QTest::mouseClick(s.cmdYes, Qt::LeftButton); });
+    // Only so that a program that does not end fails here instead of hanging.
+    bool stillRunning = false;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&stillRunning] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    giveUp.start(30000);
+    const int exitCode = QApplication::exec();
+
+    EXPECT_FALSE(stillRunning);
+    EXPECT_EQ(exitCode, 0);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+}
+
 TEST_F(MainWindow, TheCloseBoxAsksTheExitQuestion)
 {
     frmStart& s = start();
@@ -187,8 +218,9 @@ TEST_F(Tiling, ColumnsAndRowsIncludeTheOuterEdge)
         EXPECT_EQ(tiles.size(), c.columns * c.rows) << c.width << "x" << c.height;
         // Column by column from the left, each from the top.
         EXPECT_EQ(tiles.first(), QPoint(0, 0));
-        if (c.rows > 1)
+        if (c.rows > 1) {
             EXPECT_EQ(tiles.at(1), QPoint(0, 1440));
+        }
         EXPECT_EQ(tiles.last(), QPoint((c.columns - 1) * 1440, (c.rows - 1) * 1440));
     }
 }

@@ -222,8 +222,9 @@ TEST_F(ListedFiles, DeletingAConvertedFileDeletesTheOneShown)
 
         // Exactly one file goes; where the two are told apart by their names, the picked one.
         EXPECT_NE(rawNameExists(kovOut, c.shownName), rawNameExists(kovOut, c.twin));
-        if (c.shown != QString::fromUtf8(c.twin))
+        if (c.shown != QString::fromUtf8(c.twin)) {
             EXPECT_TRUE(rawNameExists(kovOut, c.twin));
+        }
         EXPECT_EQ(entries(*screen.fileConvertedFiles).count(c.shown), listed.count(c.shown) - 1);
         for (const QByteArray& name : {c.shownName, c.twin})
             ::unlink((QFile::encodeName(host(kovOut)) + '/' + name).constData());

@@ -132,8 +132,12 @@ TEST_F(DataControlTest, CredentialsGoAsTyped)
 
 TEST_F(DataControlTest, ConnectionIsReadOnly)
 {
+    // The login may create temporary tables, so only a read-only session refuses this.
     control.setRecordSource(QStringLiteral("CREATE TEMPORARY TABLE scratch (a INTEGER)"));
     EXPECT_FALSE(control.refresh());
+    EXPECT_TRUE(control.lastError().contains(QStringLiteral("[25006]"))) << control.lastError().toStdString();
+    EXPECT_TRUE(control.lastError().contains(QStringLiteral("read-only transaction")))
+        << control.lastError().toStdString();
 }
 
 TEST_F(DataControlTest, CommandTimeoutStopsALongQuery)

@@ -83,7 +83,7 @@ protected:
     QString toolTipAt(QPoint at)
     {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); });
         QWidget* target = grid.childAt(at);
         if (!target)
             target = &grid;

@@ -33,7 +33,7 @@ protected:
         REQUIRE_TEST_DATABASE();
         dataSource = testdb::dataSource();
         logOn(testdb::user(), testdb::password());
-        screen = std::make_unique<LookupScreen>(forms(), Form::Style{QStringLiteral("frmLookupScreen"), QStringLiteral("Lookup")});
+        screen = std::make_unique<LookupScreen>(forms(), Form::Style{QStringLiteral("frmLookupScreen"), QStringLiteral("Lookup"), Form::Texture::A, false, QString()});
         control = new DataControl(screen.get(), QStringLiteral("AdodcList"));
         grid = new MSHFlexGrid(screen.get(), QStringLiteral("MSHFlexList"));
         grid->setDataSource(control);
@@ -279,7 +279,7 @@ TEST_F(LookupQueryTest, FailureIsNoticedWithoutThePassword)
         registry.frmStart().txtOracleID->setText(testdb::user());
         registry.frmStart().txtOraclePassWord->setText(c.password);
         registry.logonSession().logOn(testdb::user(), c.password);
-        Form form(registry, Form::Style{QStringLiteral("frmFailing"), QStringLiteral("Failing")});
+        Form form(registry, Form::Style{QStringLiteral("frmFailing"), QStringLiteral("Failing"), Form::Texture::A, false, QString()});
         DataControl* failing = new DataControl(&form, QStringLiteral("AdodcFailing"));
         {
             const BusyPointer busy;
