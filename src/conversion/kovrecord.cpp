@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
-std::string_view trimmedBlanks(std::string_view text)
+namespace {
+
+// Inline here, as every result cell is trimmed.
+inline std::string_view blanksTrimmed(std::string_view text)
 {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -22,8 +25,6 @@ std::string_view trimmedBlanks(std::string_view text)
         --end;
     return text.substr(begin, end - begin);
 }
-
-namespace {
 
 constexpr char kSeparator = '~';
 constexpr std::string_view kNonDetect = "*Non-detect";
@@ -115,8 +116,8 @@ std::string paddedTime(std::string_view cell)
 std::string activityIdOf(std::optional<std::string_view> sampleCell, std::string_view filler, int counter)
 {
     if (sampleCell && !sampleCell->empty())
-        return std::string(trimmedBlanks(*sampleCell));
-    std::string id(trimmedBlanks(filler));
+        return std::string(blanksTrimmed(*sampleCell));
+    std::string id(blanksTrimmed(filler));
     id += '-';
     id += std::to_string(counter);
     return id;
@@ -130,7 +131,7 @@ struct NormalizedResult {
 
 NormalizedResult normalizedResult(std::string_view cell)
 {
-    const std::string_view trimmed = trimmedBlanks(cell);
+    const std::string_view trimmed = blanksTrimmed(cell);
     if (trimmed == kNonDetect || trimmed == "ND" || trimmed == "nd")
         return {kNonDetect, kNonDetect};
     if (trimmed == kPresent)
@@ -248,8 +249,8 @@ struct RowPass {
         if (sampleCell && sampleCell->empty())
             cells.replace(*mapping.sample, activityId);
         depth = mapping.depth ? withoutLeadingBlanks(cells.cell(*mapping.depth)) : std::string_view();
-        comments = mapping.comments ? trimmedBlanks(cells.cell(*mapping.comments)) : std::string_view();
-        person = mapping.person ? trimmedBlanks(cells.cell(*mapping.person)) : std::string_view();
+        comments = mapping.comments ? blanksTrimmed(cells.cell(*mapping.comments)) : std::string_view();
+        person = mapping.person ? blanksTrimmed(cells.cell(*mapping.person)) : std::string_view();
     }
 };
 
@@ -438,7 +439,7 @@ QString Conversion::prepare()
             headingPass.run(headings, map_, fillerUtf8_, 1);
         for (int col = first; col < in_.columnCount; ++col) {
             CharacteristicDetails characteristic;
-            characteristic.name = fromUtf8(trimmedBlanks(headings.cell(col)));
+            characteristic.name = fromUtf8(blanksTrimmed(headings.cell(col)));
             addColumn(col, std::move(characteristic), cellName(0, col));
         }
         return {};
@@ -566,13 +567,18 @@ std::size_t Conversion::rowRecordsBound(std::size_t prefixSize) const
     return bound;
 }
 
+char* put(char* out, std::string_view part)
+{
+    std::memcpy(out, part.data(), part.size());
+    return out + part.size();
+}
+
 char* Conversion::putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value)
 {
-    for (const std::string_view part : {prefix, std::string_view(column.head), value, std::string_view(column.tailLine)}) {
-        std::memcpy(out, part.data(), part.size());
-        out += part.size();
-    }
-    return out;
+    out = put(out, prefix);
+    out = put(out, column.head);
+    out = put(out, value);
+    return put(out, column.tailLine);
 }
 
 KovConversionResult Conversion::write(FlexTable* rewritten)
@@ -664,6 +670,11 @@ QString kovActivityId(const std::optional<QString>& sampleCell, QStringView fill
     if (sampleCell)
         sample = utf8Of(*sampleCell);
     return fromUtf8(activityIdOf(sample, utf8Of(filler), counter));
+}
+
+std::string_view trimmedBlanks(std::string_view text)
+{
+    return blanksTrimmed(text);
 }
 
 std::string_view normalizeKovResult(std::string_view cell)
