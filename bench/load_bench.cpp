@@ -29,6 +29,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -159,7 +160,9 @@ long long getlineLines(const QString& path)
     return lines;
 }
 
-// Seconds to read the file whole into one freshly allocated buffer.
+// Seconds to read the file whole into one fresh buffer. The buffer is mapped anew each time:
+// malloc would hand a file of a few MiB the same heap pages again from the second try on,
+// pages already faulted in, which no load of a new file gets.
 double wholeFileSeconds(const QString& path)
 {
     QElapsedTimer timer;
@@ -168,7 +171,12 @@ double wholeFileSeconds(const QString& path)
     if (file < 0)
         return -1;
     const std::size_t size = std::size_t(QFileInfo(path).size());
-    char* buffer = static_cast<char*>(std::malloc(size + 1));
+    void* mapped = ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) {
+        ::close(file);
+        return -1;
+    }
+    char* buffer = static_cast<char*>(mapped);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t count = ::read(file, buffer + done, size - done);
@@ -178,7 +186,7 @@ double wholeFileSeconds(const QString& path)
     }
     ::close(file);
     const double spent = seconds(timer);
-    std::free(buffer);
+    ::munmap(mapped, size + 1);
     return done == size ? spent : -1;
 }
 

@@ -6,41 +6,73 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr QChar kSeparator = u'~';
+// Inline here, as every result cell is trimmed.
+inline std::string_view blanksTrimmed(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+constexpr char kSeparator = '~';
 constexpr std::string_view kNonDetect = "*Non-detect";
 constexpr std::string_view kPresent = "*Present >QL";
+constexpr std::string_view kLineEnd = "\r\n";
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString withoutLeadingBlanks(const QString& text)
+std::string utf8Of(QStringView text)
 {
-    qsizetype begin = 0;
-    while (begin < text.size() && text[begin] == u' ')
-        ++begin;
-    return text.mid(begin);
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text)
+{
+    const std::size_t begin = text.find_first_not_of(' ');
+    return begin == std::string_view::npos ? text.substr(text.size()) : text.substr(begin);
+}
+
+// Every row and every result is looked at, so these two test all bytes without branching,
+// which lets the compiler check many bytes at once.
+bool isAscii(std::string_view text)
+{
+    unsigned char high = 0;
+    for (const char c : text)
+        high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 bool isPlainAscii(std::string_view text)
 {
     // Printable ASCII other than "~"; a tab passes, as it separates the cells of a row.
-    return std::all_of(text.begin(), text.end(), [](char c) {
+    unsigned char unplain = 0;
+    for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 ? byte < 0x80 && c != '~' : c == '\t';
-    });
+        unplain |= (byte < 0x20 && byte != '\t') | (byte >= 0x80) | (byte == '~');
+    }
+    return unplain == 0;
 }
 
 // Why a value cannot stand in one field of a KOV record, or an empty text when it can.
 QString fieldProblem(QStringView value)
 {
-    if (value.contains(kSeparator))
+    if (value.contains(QChar(kSeparator)))
         return QStringLiteral("The value holds \"~\", which separates the fields of a KOV import record.");
     return recordValueProblem(value);
 }
@@ -60,34 +92,85 @@ QString refusal(const QString& where, const QString& problem)
     return QStringLiteral("%1: %2 No record was written.").arg(where, problem);
 }
 
-// One grid row as the conversion sees it: a copy that takes the row pass's rewrites.
+// The length of UTF-8 text in UTF-16 units, as a QString of it counts.
+qsizetype utf16Length(std::string_view utf8)
+{
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) != 0x80;  // a character's first byte
+        units += byte >= 0xF0;           // beyond U+FFFF: two units
+    }
+    return units;
+}
+
+std::string paddedTime(std::string_view cell)
+{
+    std::string time;
+    if (utf16Length(cell) == 3)
+        time += '0';
+    time += cell;
+    return time;
+}
+
+std::string activityIdOf(std::optional<std::string_view> sampleCell, std::string_view filler, int counter)
+{
+    if (sampleCell && !sampleCell->empty())
+        return std::string(blanksTrimmed(*sampleCell));
+    std::string id(blanksTrimmed(filler));
+    id += '-';
+    id += std::to_string(counter);
+    return id;
+}
+
+// A result cell as the record writes it (value) and as the grid keeps it afterwards (cell).
+struct NormalizedResult {
+    std::string_view cell;
+    std::string_view value;
+};
+
+NormalizedResult normalizedResult(std::string_view cell)
+{
+    const std::string_view trimmed = blanksTrimmed(cell);
+    if (trimmed == kNonDetect || trimmed == "ND" || trimmed == "nd")
+        return {kNonDetect, kNonDetect};
+    if (trimmed == kPresent)
+        return {kPresent, kPresent};
+    // The tests look at the untrimmed first and last character.
+    if (!cell.empty() && (cell.front() == '<' || cell.back() == '<'))
+        return {kNonDetect, kNonDetect};
+    if (!cell.empty() && (cell.front() == '>' || cell.back() == '>'))
+        return {kPresent, kPresent};
+    return {cell, trimmed};
+}
+
+// One grid row as the conversion sees it. The cells are views into the grid's row until the
+// row pass rewrites one; the grid takes the rewritten row when the row is done.
 class RowCells {
 public:
-    void load(const FlexTable& grid, int row)
+    void load(std::string_view row)
     {
-        row_.assign(grid.row(row));
+        own_.clear();
         changed_ = false;
-        split();
+        split(row);
     }
     std::string_view cell(int col) const
     {
         return col >= 0 && col < int(cells_.size()) ? cells_[std::size_t(col)] : std::string_view();
     }
-    QString text(int col) const { return fromUtf8(cell(col)); }
-    void setText(int col, const QString& text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        setCellText(row_, col, std::string_view(utf8.constData(), std::size_t(utf8.size())));
-        changed_ = true;
-        split();
-    }
-    // Cell col reads as text from now on; text must stay as long as the row (a constant or a cell).
+    // Cell col reads as text from now on; text must last as long as the row is worked on.
     void replace(int col, std::string_view text)
     {
-        if (col < 0 || col >= int(cells_.size()))
-            return;
-        cells_[std::size_t(col)] = text;
         changed_ = true;
+        if (col >= 0 && col < int(cells_.size()) && text.find(FlexTable::separator) == std::string_view::npos) {
+            cells_[std::size_t(col)] = text;
+            return;
+        }
+        // A cell beyond the row's end, or text with a tab, which no cell holds: set it in a copy.
+        std::string row = joined();
+        setCellText(row, col, text);
+        own_ = std::move(row);
+        split(own_);
     }
     bool changed() const { return changed_; }
     // The row's cells as they stand, joined by tabs.
@@ -103,10 +186,9 @@ public:
     }
 
 private:
-    void split()
+    void split(std::string_view line)
     {
         cells_.clear();
-        const std::string_view line = row_;
         std::size_t start = 0;
         for (;;) {
             const std::size_t tab = line.find(FlexTable::separator, start);
@@ -117,7 +199,7 @@ private:
         }
     }
 
-    std::string row_;
+    std::string own_;
     std::vector<std::string_view> cells_;
     std::string joined_;
     bool changed_ = false;
@@ -130,53 +212,105 @@ std::string windows1252(QStringView text)
     return bytes ? std::string(bytes->constData(), std::size_t(bytes->size())) : std::string();
 }
 
-bool isAscii(std::string_view text)
+// The same for UTF-8 text; most is ASCII, which is its own Windows-1252.
+std::string windows1252(std::string_view utf8)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return isAscii(utf8) ? std::string(utf8) : windows1252(fromUtf8(utf8));
 }
 
-// The row pass for one row: its values; the cells it rewrites are set in cells as it goes.
+// The row pass for one row: what the row gives each of its records, in UTF-8. The cells it
+// rewrites (padded time, filled activity id) are set in cells as it goes.
 struct RowPass {
-    KovRowValues values;
+    std::string_view station;  // untrimmed
+    std::string_view date;     // untrimmed
+    std::string time;          // untrimmed, a 3-character time with "0" put in front
+    std::string activityId;
+    std::string_view depth;     // leading blanks removed
+    std::string_view comments;  // trimmed
+    std::string_view person;    // trimmed
     bool activityIdFromFiller = false;
 
-    void run(RowCells& cells, const KovColumnMapping& mapping, QStringView filler, int counter)
+    void run(RowCells& cells, const KovColumnMapping& mapping, std::string_view filler, int counter)
     {
-        values.station = cells.text(mapping.station);
-        values.date = cells.text(mapping.date);
-        values.time.clear();
+        station = cells.cell(mapping.station);
+        date = cells.cell(mapping.date);
+        time.clear();
         if (mapping.time) {
-            const QString cell = cells.text(*mapping.time);
-            values.time = kovTime(cell);
-            if (values.time.size() != cell.size())
-                rewrite(cells, *mapping.time, values.time);
+            const std::string_view cell = cells.cell(*mapping.time);
+            time = paddedTime(cell);
+            if (time.size() != cell.size())
+                cells.replace(*mapping.time, time);
         }
-        std::optional<QString> sampleCell;
+        std::optional<std::string_view> sampleCell;
         if (mapping.sample)
-            sampleCell = cells.text(*mapping.sample);
-        values.activityId = kovActivityId(sampleCell, filler, counter);
-        activityIdFromFiller = !sampleCell || sampleCell->isEmpty();
-        if (sampleCell && sampleCell->isEmpty())
-            rewrite(cells, *mapping.sample, values.activityId);
-        values.depthAssigned = mapping.depth.has_value();
-        values.depth = mapping.depth ? withoutLeadingBlanks(cells.text(*mapping.depth)) : QString();
-        values.comments = mapping.comments ? trimBlanks(cells.text(*mapping.comments)) : QString();
-        values.person = mapping.person ? trimBlanks(cells.text(*mapping.person)) : QString();
-    }
-
-private:
-    void rewrite(RowCells& cells, int col, const QString& text)
-    {
-        cells.setText(col, text);
+            sampleCell = cells.cell(*mapping.sample);
+        activityId = activityIdOf(sampleCell, filler, counter);
+        activityIdFromFiller = !sampleCell || sampleCell->empty();
+        if (sampleCell && sampleCell->empty())
+            cells.replace(*mapping.sample, activityId);
+        depth = mapping.depth ? withoutLeadingBlanks(cells.cell(*mapping.depth)) : std::string_view();
+        comments = mapping.comments ? blanksTrimmed(cells.cell(*mapping.comments)) : std::string_view();
+        person = mapping.person ? blanksTrimmed(cells.cell(*mapping.person)) : std::string_view();
     }
 };
+
+// Fields 1 to 19 hold the row's values between the configuration's: these are the
+// configuration's runs, each field followed by "~", in UTF-8, made once per conversion.
+struct PrefixRuns {
+    std::string trip;              // field 1
+    std::string timeZone;          // 6
+    std::string activityCategory;  // 9
+    std::string depthUnitToGear;   // 11 to 17
+    std::string project;           // 19
+};
+
+// Fields 1 to 19 of a row's records, each followed by "~", in UTF-8.
+void rowPrefix(const RowPass& row, const PrefixRuns& runs, std::string& prefix)
+{
+    constexpr std::string_view emptyVisitNumber = "~";  // field 3 stays empty
+    // Each row value comes after a run of the configuration's fields (or none).
+    const std::pair<std::string_view, std::string_view> runsThenValues[] = {
+        {runs.trip, row.station},
+        {emptyVisitNumber, row.date},
+        {{}, row.time},
+        {runs.timeZone, row.activityId},
+        {{}, row.comments},
+        {runs.activityCategory, row.depth},
+        {runs.depthUnitToGear, row.person},
+    };
+    prefix.clear();
+    for (const auto& [run, value] : runsThenValues) {
+        prefix += run;
+        prefix += value;
+        prefix += kSeparator;
+    }
+    prefix += runs.project;
+}
+
+// Fields 20 (the name) to 29, each followed by "~": grid columns 0 to 9 of the details.
+QString characteristicHead(const CharacteristicDetails& c)
+{
+    QString head;
+    for (int column = 0; column <= 9; ++column)
+        head += c.field(column) + QChar(kSeparator);
+    return head;
+}
+
+// "~" and fields 31 to 33: lab, detection limit and its unit, grid columns 10 to 12.
+QString characteristicTail(const CharacteristicDetails& c)
+{
+    QString tail;
+    for (int column = 10; column < CharacteristicDetails::fieldCount; ++column)
+        tail += QChar(kSeparator) + c.field(column);
+    return tail;
+}
 
 // A result column and the characteristic it pairs with.
 struct ResultColumn {
     int col;
     CharacteristicDetails characteristic;
-    std::string head;  // fields 20 to 29, in Windows-1252
-    std::string tail;  // fields 31 to 33, in Windows-1252
+    std::string head;      // fields 20 to 29, in Windows-1252
+    std::string tailLine;  // fields 31 to 33 and the line end, in Windows-1252
     QString source;  // where its values come from, for a refusal
 };
 
@@ -217,7 +351,8 @@ class Conversion {
 public:
     explicit Conversion(const KovConversionInput& input)
         : in_(input), map_(input.mapping), filler_(trimBlanks(input.activityIdFiller)),
-          activity_(kovActivityValues(input.configuration))
+          fillerUtf8_(utf8Of(filler_)), activity_(kovActivityValues(input.configuration)),
+          prefixRuns_(prefixRuns(activity_, map_.depth.has_value()))
     {
     }
 
@@ -226,8 +361,10 @@ public:
     KovConversionResult write(FlexTable* rewritten);
 
 private:
-    // Runs the row pass and, for every non-empty result, onResult(row, column index,
-    // normalised cell, trimmed value); onRow(row) after each row pass. A false return stops.
+    static PrefixRuns prefixRuns(const KovActivityValues& activity, bool depthAssigned);
+
+    // Runs the row pass and, for every non-empty result, onResult(row, column index, result);
+    // onRow(row) after each row pass, afterRow() after its results. A false return stops.
     // Rows for which skipRow(row) is true are passed over (they still count).
     template <typename SkipRow, typename OnRow, typename OnResult, typename AfterRow>
     bool walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult, AfterRow&& afterRow);
@@ -236,21 +373,52 @@ private:
     bool valuesBesideTheGridArePlain() const;
     QString rowProblem(int row) const;
     void addColumn(int col, CharacteristicDetails characteristic, const QString& source);
+    // The most bytes the current row's records can take.
+    std::size_t rowRecordsBound(std::size_t prefixSize) const;
+    // Writes one record straight into out; returns where the next one goes.
+    char* putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value);
 
     const KovConversionInput& in_;
     const KovColumnMapping& map_;
     const QString filler_;
+    const std::string fillerUtf8_;
     const KovActivityValues activity_;
+    const PrefixRuns prefixRuns_;
     std::vector<ResultColumn> columns_;
     RowCells cells_;
     RowPass pass_;
+    std::string encodedValue_;
 };
+
+PrefixRuns Conversion::prefixRuns(const KovActivityValues& activity, bool depthAssigned)
+{
+    const auto run = [](std::initializer_list<const QString*> fields) {
+        std::string bytes;
+        for (const QString* field : fields) {
+            bytes += utf8Of(*field);
+            bytes += kSeparator;
+        }
+        return bytes;
+    };
+    const QString none;
+    return {
+        run({&activity.trip}),
+        run({&activity.timeZone}),
+        run({&activity.activityCategory}),
+        // The depth unit is written only beside a depth column.
+        run({depthAssigned ? &activity.depthUnits : &none, &activity.activityType, &activity.medium,
+             &activity.sampleCollectionProcedure, &activity.fieldGear, &activity.gearConfiguration,
+             &activity.sampleTransport}),
+        run({&activity.projectId}),
+    };
+}
 
 void Conversion::addColumn(int col, CharacteristicDetails characteristic, const QString& source)
 {
-    std::string head = windows1252(kovCharacteristicHead(characteristic));
-    std::string tail = windows1252(kovCharacteristicTail(characteristic));
-    columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tail), source});
+    std::string head = windows1252(characteristicHead(characteristic));
+    std::string tailLine = windows1252(characteristicTail(characteristic));
+    tailLine += kLineEnd;
+    columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tailLine), source});
 }
 
 QString Conversion::prepare()
@@ -265,14 +433,13 @@ QString Conversion::prepare()
     if (in_.configuration.forKovConfiguration) {
         // The headings as they stand after the row pass, which may rewrite row 0.
         RowCells headings;
-        if (grid.rowCount() > 0) {
-            headings.load(grid, 0);
-            if (map_.firstDataRow == 0)
-                RowPass().run(headings, map_, filler_, 1);
-        }
+        RowPass headingPass;  // holds the rewritten cells while the headings are read
+        headings.load(grid.row(0));
+        if (grid.rowCount() > 0 && map_.firstDataRow == 0)
+            headingPass.run(headings, map_, fillerUtf8_, 1);
         for (int col = first; col < in_.columnCount; ++col) {
             CharacteristicDetails characteristic;
-            characteristic.name = trimBlanks(headings.text(col));
+            characteristic.name = fromUtf8(blanksTrimmed(headings.cell(col)));
             addColumn(col, std::move(characteristic), cellName(0, col));
         }
         return {};
@@ -298,48 +465,48 @@ bool Conversion::walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult, Aft
     for (int row = std::max(map_.firstDataRow, 0); row < grid.rowCount(); ++row, ++counter) {
         if (skipRow(row))
             continue;
-        cells_.load(grid, row);
-        pass_.run(cells_, map_, filler_, counter);
+        cells_.load(grid.row(row));
+        pass_.run(cells_, map_, fillerUtf8_, counter);
         if (!onRow(row))
             return false;
         for (std::size_t k = 0; k < columns_.size(); ++k) {
-            const std::string_view normalized = normalizeKovResult(cells_.cell(columns_[k].col));
-            const std::string_view value = trimmedBlanks(normalized);
-            if (!value.empty() && !onResult(row, k, normalized, value))
+            const NormalizedResult result = normalizedResult(cells_.cell(columns_[k].col));
+            if (!result.value.empty() && !onResult(row, k, result))
                 return false;
         }
-        afterRow();
+        if (!afterRow(row))
+            return false;
     }
     return true;
 }
 
 QString Conversion::rowProblem(int row) const
 {
-    const KovRowValues& v = pass_.values;
-    const std::pair<std::optional<int>, const QString*> cells[] = {
-        {map_.station, &v.station},   {map_.date, &v.date},         {map_.time, &v.time},
-        {map_.depth, &v.depth},       {map_.comments, &v.comments}, {map_.person, &v.person},
+    const RowPass& v = pass_;
+    const std::pair<std::optional<int>, std::string_view> cells[] = {
+        {map_.station, v.station}, {map_.date, v.date},         {map_.time, v.time},
+        {map_.depth, v.depth},     {map_.comments, v.comments}, {map_.person, v.person},
     };
     for (const auto& [col, value] : cells) {
-        const QString problem = fieldProblem(*value);
+        const QString problem = fieldProblem(value);
         if (!problem.isEmpty())
             return refusal(cellName(row, *col), problem);
     }
-    const QString problem = fieldProblem(v.activityId);
+    const QString problem = fieldProblem(std::string_view(v.activityId));
     if (problem.isEmpty())
         return {};
-    return refusal(pass_.activityIdFromFiller ? QStringLiteral("The activity id filler")
-                                              : cellName(row, *map_.sample),
+    return refusal(v.activityIdFromFiller ? QStringLiteral("The activity id filler") : cellName(row, *map_.sample),
                    problem);
 }
 
 bool Conversion::valuesBesideTheGridArePlain() const
 {
-    if (!fieldProblem(filler_).isEmpty() || !activityLabelProblem(activity_, map_.depth.has_value()).isEmpty())
+    if (!fieldProblem(QStringView(filler_)).isEmpty() ||
+        !activityLabelProblem(activity_, map_.depth.has_value()).isEmpty())
         return false;
     for (const ResultColumn& column : columns_)
         for (int field = 0; field < CharacteristicDetails::fieldCount; ++field)
-            if (!fieldProblem(column.characteristic.field(field)).isEmpty())
+            if (!fieldProblem(QStringView(column.characteristic.field(field))).isEmpty())
                 return false;
     return true;
 }
@@ -360,33 +527,58 @@ QString Conversion::check()
             rowChecked = false;
             return true;
         },
-         [&](int row, std::size_t k, std::string_view, std::string_view value) {
-             if (!anyRecord) {
-                 anyRecord = true;
-                 problem = activityLabelProblem(activity_, map_.depth.has_value());
-             }
-             if (problem.isEmpty() && !rowChecked) {
-                 rowChecked = true;
-                 problem = rowProblem(row);
-             }
-             const ResultColumn& column = columns_[k];
-             if (problem.isEmpty() && !columnChecked[k]) {
-                 columnChecked[k] = true;
-                 for (int field = 0; field < CharacteristicDetails::fieldCount && problem.isEmpty(); ++field) {
-                     const QString why = fieldProblem(column.characteristic.field(field));
-                     if (!why.isEmpty())
-                         problem = refusal(column.source, why);
-                 }
-             }
-             if (problem.isEmpty()) {
-                 const QString why = fieldProblem(value);
-                 if (!why.isEmpty())
-                     problem = refusal(cellName(row, column.col), why);
-             }
-             return problem.isEmpty();
-         },
-        [] {});
+        [&](int row, std::size_t k, const NormalizedResult& result) {
+            if (!anyRecord) {
+                anyRecord = true;
+                problem = activityLabelProblem(activity_, map_.depth.has_value());
+            }
+            if (problem.isEmpty() && !rowChecked) {
+                rowChecked = true;
+                problem = rowProblem(row);
+            }
+            const ResultColumn& column = columns_[k];
+            if (problem.isEmpty() && !columnChecked[k]) {
+                columnChecked[k] = true;
+                for (int field = 0; field < CharacteristicDetails::fieldCount && problem.isEmpty(); ++field) {
+                    const QString why = fieldProblem(QStringView(column.characteristic.field(field)));
+                    if (!why.isEmpty())
+                        problem = refusal(column.source, why);
+                }
+            }
+            if (problem.isEmpty()) {
+                const QString why = fieldProblem(result.value);
+                if (!why.isEmpty())
+                    problem = refusal(cellName(row, column.col), why);
+            }
+            return problem.isEmpty();
+        },
+        [](int) { return true; });
     return problem;
+}
+
+std::size_t Conversion::rowRecordsBound(std::size_t prefixSize) const
+{
+    // A value is at most its cell, or one of the normalisation's texts.
+    const std::size_t longestText = std::max(kNonDetect.size(), kPresent.size());
+    std::size_t bound = 0;
+    for (const ResultColumn& column : columns_)
+        bound += prefixSize + column.head.size() + column.tailLine.size() +
+                 std::max(cells_.cell(column.col).size(), longestText);
+    return bound;
+}
+
+char* put(char* out, std::string_view part)
+{
+    std::memcpy(out, part.data(), part.size());
+    return out + part.size();
+}
+
+char* Conversion::putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value)
+{
+    out = put(out, prefix);
+    out = put(out, column.head);
+    out = put(out, value);
+    return put(out, column.tailLine);
 }
 
 KovConversionResult Conversion::write(FlexTable* rewritten)
@@ -401,35 +593,41 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
     }
 
     // Every value was checked before, so each is encoded once: the row's fields per row, a
-    // result only when it is not plain ASCII.
+    // result only when its row is not plain ASCII. A row's records go straight into the
+    // output's buffer, in room taken once for the whole row.
     std::string prefix;
-    std::string encodedValue;
-    int lastRow = -1;
-    const auto finishRow = [&] {
-        if (rewritten && lastRow >= 0 && cells_.changed())
-            rewritten->setRow(lastRow, cells_.joined());
-    };
+    bool rowIsAscii = true;
+    char* next = nullptr;
     const bool completed = walk(
         [](int) { return false; },
         [&](int row) {
-            lastRow = row;
-            prefix = windows1252(kovRowPrefix(pass_.values, activity_));
-            return true;
+            rowPrefix(pass_, prefixRuns_, prefix);
+            if (!isAscii(prefix))
+                prefix = windows1252(std::string_view(prefix));
+            rowIsAscii = isAscii(in_.grid->row(row));
+            next = out.lineRoom(rowRecordsBound(prefix.size()), &result.error);
+            return next != nullptr;
         },
-        [&](int, std::size_t k, std::string_view normalized, std::string_view value) {
+        [&](int, std::size_t k, const NormalizedResult& normalized) {
             const ResultColumn& column = columns_[k];
-            if (normalized != cells_.cell(column.col))
-                cells_.replace(column.col, normalized);
-            if (!isAscii(value)) {
-                encodedValue = windows1252(fromUtf8(value));
-                value = encodedValue;
+            const std::string_view cell = cells_.cell(column.col);
+            if (normalized.cell.data() != cell.data() && normalized.cell != cell)
+                cells_.replace(column.col, normalized.cell);
+            std::string_view value = normalized.value;
+            if (!rowIsAscii && !isAscii(value)) {
+                encodedValue_ = windows1252(value);
+                value = encodedValue_;
             }
-            if (!out.appendLineBytes({prefix, column.head, value, column.tail}, &result.error))
-                return false;
+            next = putRecord(next, prefix, column, value);
             ++result.records;
             return true;
         },
-        finishRow);
+        [&](int row) {
+            out.keepLines(next);
+            if (rewritten && cells_.changed())
+                rewritten->setRow(row, cells_.joined());
+            return true;
+        });
 
     QString finishError;
     const bool finished = out.finish(&finishError);
@@ -463,98 +661,25 @@ KovActivityValues kovActivityValues(const KovConfiguration& configuration)
 
 QString kovTime(const QString& cell)
 {
-    return cell.size() == 3 ? QLatin1Char('0') + cell : cell;
+    return fromUtf8(paddedTime(utf8Of(cell)));
 }
 
 QString kovActivityId(const std::optional<QString>& sampleCell, QStringView filler, int counter)
 {
-    if (sampleCell && !sampleCell->isEmpty())
-        return trimBlanks(*sampleCell);
-    return trimBlanks(filler) + QLatin1Char('-') + QString::number(counter);
+    std::optional<std::string> sample;
+    if (sampleCell)
+        sample = utf8Of(*sampleCell);
+    return fromUtf8(activityIdOf(sample, utf8Of(filler), counter));
 }
 
 std::string_view trimmedBlanks(std::string_view text)
 {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string_view::npos)
-        return text.substr(0, 0);
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+    return blanksTrimmed(text);
 }
 
 std::string_view normalizeKovResult(std::string_view cell)
 {
-    std::string_view t = cell;
-    const std::string_view trimmed = trimmedBlanks(t);
-    if (trimmed == kNonDetect)
-        t = kNonDetect;
-    else if (trimmed == kPresent)
-        t = kPresent;
-    if (trimmedBlanks(t) == "ND" || trimmedBlanks(t) == "nd")
-        t = kNonDetect;
-    if (!t.empty() && (t.front() == '<' || t.back() == '<'))
-        t = kNonDetect;
-    if (!t.empty() && (t.front() == '>' || t.back() == '>'))
-        t = kPresent;
-    return t;
-}
-
-QString kovRowPrefix(const KovRowValues& row, const KovActivityValues& activity)
-{
-    const QString* fields[] = {
-        &activity.trip,
-        &row.station,
-        nullptr,  // station visit number
-        &row.date,
-        &row.time,
-        &activity.timeZone,
-        &row.activityId,
-        &row.comments,
-        &activity.activityCategory,
-        &row.depth,
-        row.depthAssigned ? &activity.depthUnits : nullptr,
-        &activity.activityType,
-        &activity.medium,
-        &activity.sampleCollectionProcedure,
-        &activity.fieldGear,
-        &activity.gearConfiguration,
-        &activity.sampleTransport,
-        &row.person,
-        &activity.projectId,
-    };
-    QString prefix;
-    prefix.reserve(256);
-    for (const QString* field : fields) {
-        if (field)
-            prefix += *field;
-        prefix += kSeparator;
-    }
-    return prefix;
-}
-
-QString kovCharacteristicHead(const CharacteristicDetails& c)
-{
-    // Fields 20 to 29: the name and the details up to the duration, grid columns 0 to 9.
-    QString head;
-    for (int column = 0; column <= 9; ++column)
-        head += c.field(column) + kSeparator;
-    return head;
-}
-
-QString kovCharacteristicTail(const CharacteristicDetails& c)
-{
-    // Fields 31 to 33: lab, detection limit and its unit, grid columns 10 to 12.
-    QString tail;
-    for (int column = 10; column < CharacteristicDetails::fieldCount; ++column)
-        tail += kSeparator + c.field(column);
-    return tail;
-}
-
-QString kovRecordLine(const KovRowValues& row, const KovActivityValues& activity,
-                      const CharacteristicDetails& characteristic, QStringView result)
-{
-    QString line = kovRowPrefix(row, activity) + kovCharacteristicHead(characteristic);
-    line += result;
-    return line + kovCharacteristicTail(characteristic);
+    return normalizedResult(cell).cell;
 }
 
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)

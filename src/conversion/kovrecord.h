@@ -54,18 +54,6 @@ struct KovConfiguration {
 // the (untrimmed) trip empty for a KOV configuration.
 KovActivityValues kovActivityValues(const KovConfiguration& configuration);
 
-// What one data row gives every record of that row.
-struct KovRowValues {
-    QString station;     // untrimmed
-    QString date;        // untrimmed
-    QString time;        // untrimmed, a 3-character time with "0" put in front
-    QString activityId;
-    QString depth;       // leading blanks removed
-    bool depthAssigned = false;  // the depth unit is written only with a depth column
-    QString comments;    // trimmed
-    QString person;      // trimmed
-};
-
 // A time cell as written: a text of exactly 3 characters gets "0" in front (930 -> 0930).
 QString kovTime(const QString& cell);
 
@@ -80,17 +68,6 @@ std::string_view normalizeKovResult(std::string_view cell);
 
 // Text without leading and trailing blanks.
 std::string_view trimmedBlanks(std::string_view text);
-
-// Fields 1 to 19, each followed by "~".
-QString kovRowPrefix(const KovRowValues& row, const KovActivityValues& activity);
-// Fields 20 (the name) to 29, each followed by "~".
-QString kovCharacteristicHead(const CharacteristicDetails& characteristic);
-// "~" and fields 31 to 33.
-QString kovCharacteristicTail(const CharacteristicDetails& characteristic);
-
-// One whole record, without its line end.
-QString kovRecordLine(const KovRowValues& row, const KovActivityValues& activity,
-                      const CharacteristicDetails& characteristic, QStringView result);
 
 // Everything one conversion reads. Paths are host paths.
 struct KovConversionInput {

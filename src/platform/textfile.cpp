@@ -358,27 +358,23 @@ bool TextLineAppender::appendLine(QStringView line, QString* error)
     return true;
 }
 
-bool TextLineAppender::appendLineBytes(std::initializer_list<std::string_view> parts, QString* error)
+char* TextLineAppender::lineRoom(std::size_t most, QString* error)
 {
-    std::size_t needed = 2;
-    for (const std::string_view part : parts)
-        needed += part.size();
-    char* out = room(needed);
+    char* out = room(most);
     if (!out)
-        return fail(error);
-    for (const std::string_view part : parts) {
-        std::memcpy(out, part.data(), part.size());
-        out += part.size();
-    }
-    out[0] = '\r';
-    out[1] = '\n';
-    used_ += needed;
-    return true;
+        fail(error);
+    return out;
+}
+
+void TextLineAppender::keepLines(const char* end)
+{
+    used_ = std::size_t(end - buffer_.data());
 }
 
 bool TextLineAppender::finish(QString* error)
 {
     flush();
+    awaitWrite();
     file_.close();
     return failure_.isEmpty() || fail(error);
 }
@@ -387,14 +383,28 @@ bool TextLineAppender::flush()
 {
     const qint64 pending = qint64(used_);
     used_ = 0;
+    if (!awaitWrite())
+        return false;
     if (pending == 0)
         return true;
-    if (!file_.isOpen() || !writeAll(file_, buffer_.data(), pending)) {
-        if (failure_.isEmpty())
-            failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
+    if (!file_.isOpen()) {
+        failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
         return false;
     }
+    // The file is touched only by the writing thread until awaitWrite() has seen it finish.
+    std::swap(buffer_, writing_);
+    if (buffer_.size() < writing_.size())
+        buffer_.resize(writing_.size());
+    written_ = std::async(std::launch::async,
+                          [this, pending] { return writeAll(file_, writing_.data(), pending); });
     return true;
+}
+
+bool TextLineAppender::awaitWrite()
+{
+    if (written_.valid() && !written_.get() && failure_.isEmpty())
+        failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
+    return failure_.isEmpty();
 }
 
 bool TextLineAppender::fail(QString* error) const

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <initializer_list>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -69,6 +69,7 @@ WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines
 WriteResult appendTextLines(const QString& hostPath, const QStringList& lines);
 
 // Appends lines (CR LF, Windows-1252) to a file through a large buffer; for output of millions of lines.
+// A full buffer is written by a thread of its own while the next one fills.
 class TextLineAppender {
 public:
     explicit TextLineAppender(const QString& hostPath);
@@ -80,19 +81,26 @@ public:
     bool open(QString* error = nullptr);
     // Buffers one line; a line holding CR, LF or a character 1252 cannot hold is refused and nothing of it is kept.
     bool appendLine(QStringView line, QString* error = nullptr);
-    // Buffers one line of bytes already in Windows-1252 and free of line breaks, given in parts.
-    bool appendLineBytes(std::initializer_list<std::string_view> parts, QString* error = nullptr);
+    // Room for up to most bytes of whole lines (CR LF included, Windows-1252) to be written
+    // straight into the buffer; null after a failure. keepLines(end) keeps what was written.
+    char* lineRoom(std::size_t most, QString* error = nullptr);
+    void keepLines(const char* end);
     // Writes what is buffered and closes the file; false when any write (or the open) failed.
     bool finish(QString* error = nullptr);
 
 private:
+    // Hands the buffered bytes to the writing thread; false when an earlier write failed.
     bool flush();
+    // Waits for the write in progress; false when it failed.
+    bool awaitWrite();
     bool fail(QString* error) const;
     // Where the next bytes go, with room for needed of them; null after a failure.
     char* room(std::size_t needed);
 
     QFile file_;
     std::vector<char> buffer_;
+    std::vector<char> writing_;  // the bytes being written, while buffer_ fills
+    std::future<bool> written_;
     std::size_t used_ = 0;
     QString failure_;  // the first open or write failure; every later call reports it
 };
