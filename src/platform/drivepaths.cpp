@@ -1,6 +1,7 @@
 #include "platform/drivepaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 
@@ -29,6 +30,21 @@ QString DrivePaths::toHost(const QString& drivePath) const
     }
     return QDir::cleanPath(path);
 #endif
+}
+
+QString DrivePaths::inDriveTerms(const QString& message) const
+{
+    static const QRegularExpression quotedHostPath(QStringLiteral("\"(/[^\"]*)\""));
+    QString shown;
+    qsizetype from = 0;
+    for (auto match = quotedHostPath.globalMatch(message); match.hasNext();) {
+        const QRegularExpressionMatch path = match.next();
+        shown += QStringView(message).mid(from, path.capturedStart(1) - from);
+        shown += toDrive(path.captured(1));
+        from = path.capturedEnd(1);
+    }
+    shown += QStringView(message).mid(from);
+    return shown;
 }
 
 QString DrivePaths::toDrive(const QString& hostPath) const

@@ -22,6 +22,9 @@ public:
     // The inverse: a host path under the c: root gives c:\..., any other z:\...
     QString toDrive(const QString& hostPath) const;
 
+    // A message with every quoted host path ("/...") named as the user sees it (c:\...).
+    QString inDriveTerms(const QString& message) const;
+
     // The drives a drive list offers.
     static QStringList drives() { return {QStringLiteral("c:"), QStringLiteral("z:")}; }
 

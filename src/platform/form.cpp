@@ -116,7 +116,8 @@ void Form::paintEvent(QPaintEvent*)
 
 void Form::showNotice(const QString& text)
 {
-    lblNotice->setText(text);
+    // File errors carry host paths; users know their files by drive letter.
+    lblNotice->setText(forms.paths().inDriveTerms(text));
     lblNotice->setVisible(!text.isEmpty());
 }
 

@@ -840,6 +840,19 @@ TEST_F(SavingDetails, AValueTooWideForItsColumnIsReportedAndNothingIsWritten)
     EXPECT_EQ(readFile(lakesFile), detailsLines({{"pH"}, {"Temperature, water", "", "", "", "", "", "", "", "", "", "", "0.001"}, {"DO"}}));
 }
 
+TEST_F(SavingDetails, ASaveThatCannotWriteNamesTheFileAsTheUserSeesIt)
+{
+    REQUIRE_TEST_DATABASE();
+    QDir().mkpath(host(lakesFile));  // a folder where the file should go
+    chooser().txtFileName->setText("lakes");
+    save();
+    yes();
+    const QString notice = details().noticeText();
+    EXPECT_FALSE(details().isHidden());
+    EXPECT_TRUE(notice.contains("\"c:\\marrowfen\\characteristics\\lakes.txt\"")) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(root.path())) << notice.toStdString();
+}
+
 TEST_F(SavingDetails, WithoutAConfigurationNameNothingIsWritten)
 {
     REQUIRE_TEST_DATABASE();
