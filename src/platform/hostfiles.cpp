@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,14 +18,6 @@ namespace {
 const QString notRegular = QStringLiteral("it is not a regular file (a folder, a pipe or a device cannot be read)");
 
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
-// The name as the lists show it; the bytes are kept beside it.
-QString shownName(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? decodeWindows1252(bytes) : text;
-}
 
 bool isRegular(const QByteArray& hostPath, QString* error)
 {
@@ -58,7 +49,7 @@ QList<ListedFile> listRegularFiles(const QByteArray& hostFolder, const QString& 
         const QByteArray bytes(entry->d_name);
         if (bytes == "." || bytes == "..")
             continue;
-        ListedFile file{shownName(bytes), prefix + bytes};
+        ListedFile file{decodeUtf8OrWindows1252(bytes), prefix + bytes};  // shown name, own bytes
         if (match.match(file.name).hasMatch() && isRegular(file.hostPath, nullptr))
             files.append(std::move(file));
     }

@@ -176,11 +176,18 @@ QString nulCharactersProblem()
     return QStringLiteral("It is not a text file; it holds NUL characters.");
 }
 
+QString decodeUtf8OrWindows1252(QByteArrayView bytes)
+{
+    // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
+
 QString decodeDataText(QByteArrayView bytes, QString* notText)
 {
     QString text;
     QString problem;
-    // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
     if (startsAsUtf16(bytes)) {
         QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                              QStringConverter::Flag::Stateless);
@@ -188,10 +195,7 @@ QString decodeDataText(QByteArrayView bytes, QString* notText)
         if (utf16.hasError() || bytes.size() % 2 != 0 || hasLoneSurrogate(text))
             problem = QStringLiteral("It is not a text file; it begins as UTF-16 but does not decode as UTF-16.");
     } else {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        text = utf8.decode(bytes);
-        if (utf8.hasError())
-            text = decodeWindows1252(bytes);
+        text = decodeUtf8OrWindows1252(bytes);
     }
     if (problem.isEmpty() && text.contains(QChar(0)))
         problem = nulCharactersProblem();

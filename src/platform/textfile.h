@@ -20,6 +20,8 @@ std::optional<QByteArray> encodeWindows1252(QStringView text, QString* error = n
 
 // Text of Windows-1252 bytes; every byte decodes, so decoding then encoding gives the bytes back.
 QString decodeWindows1252(QByteArrayView bytes);
+// Valid UTF-8 as UTF-8, anything else as Windows-1252.
+QString decodeUtf8OrWindows1252(QByteArrayView bytes);
 
 // UTF-16 (little or big endian) when the bytes start with its byte-order mark; else UTF-8 when
 // they are valid UTF-8 (a leading byte-order mark dropped); else Windows-1252. When notText is

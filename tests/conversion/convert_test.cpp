@@ -207,6 +207,18 @@ protected:
         click(screen().cmdKillYes);
     }
 
+    // After a refusal the closing panel names no file, and the folder holds what it held before.
+    void expectNoFileMadeAndTheOldOneWhole(const QString& name, const char* earlier)
+    {
+        EXPECT_EQ(screen().lblConvertedFile->text(), "");
+        const QStringList expected = earlier ? QStringList{name} : QStringList{};
+        EXPECT_EQ(convertedFolderEntries(), expected);
+        EXPECT_EQ(listedConvertedFiles(), expected);
+        if (earlier) {
+            EXPECT_EQ(output(name), earlier);
+        }
+    }
+
     void expectNamedAsTheUserSeesIt(const QString& notice, const QString& drivePath) const
     {
         EXPECT_TRUE(notice.contains(drivePath)) << notice.toStdString();
@@ -366,13 +378,7 @@ TEST_F(ConvertRoad, ARefusedConversionLeavesTheFolderAsItWas)
         frmImportFileDisplay& s = screen();
         EXPECT_TRUE(s.lblConverted->text().startsWith("Was NOT converted. ")) << s.lblConverted->text().toStdString();
         EXPECT_TRUE(s.lblConverted->text().endsWith(QLatin1String(c.fate))) << s.lblConverted->text().toStdString();
-        EXPECT_EQ(s.lblConvertedFile->text(), "");
-        const QStringList expected = c.earlier ? QStringList{"tilde.txt"} : QStringList{};
-        EXPECT_EQ(convertedFolderEntries(), expected);
-        EXPECT_EQ(listedConvertedFiles(), expected);
-        if (c.earlier) {
-            EXPECT_EQ(output(QStringLiteral("tilde.txt")), c.earlier);
-        }
+        expectNoFileMadeAndTheOldOneWhole(QStringLiteral("tilde.txt"), c.earlier);
     }
 }
 
@@ -518,13 +524,7 @@ TEST_F(ConvertRoad, AWriteFailingPartWayLeavesTheOldFileWholeAndNoPartFile)
         const QString notice = screen().lblConverted->text();
         EXPECT_TRUE(notice.startsWith("Was NOT converted. Could not write the file \"" + kovOut + "\"")) << notice.toStdString();
         EXPECT_TRUE(notice.endsWith(QLatin1String(c.fate))) << notice.toStdString();
-        EXPECT_EQ(screen().lblConvertedFile->text(), "");
-        const QStringList expected = c.earlier ? QStringList{"lake-survey.txt"} : QStringList{};
-        EXPECT_EQ(convertedFolderEntries(), expected);
-        EXPECT_EQ(listedConvertedFiles(), expected);
-        if (c.earlier) {
-            EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), c.earlier);
-        }
+        expectNoFileMadeAndTheOldOneWhole(QStringLiteral("lake-survey.txt"), c.earlier);
     }
 }
 
