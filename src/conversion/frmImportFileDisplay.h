@@ -178,7 +178,7 @@ public:
     QPushButton* cmdFormatContinue = nullptr;
     QPushButton* cmdResultsContinue = nullptr;
 
-    // Entry questions and Exit.
+    // Entry questions and Exit (frmImportFileDisplay_entry.cpp).
     // The first question of a loaded file: the characteristic one while the
     // characteristic set-up flag is 1, else "Import This File?".
     void showFirstQuestion();
@@ -191,7 +191,7 @@ public:
     void cmdCharNo_Click();
     void mnuExit_Click() override;
 
-    // Output file.
+    // Output file (frmImportFileDisplay_output.cpp).
     void txtSave_Change();
     void txtSave_Click();
     void cmdSave_Click();
@@ -202,7 +202,7 @@ public:
     void cmdKillYes_Click();
     void cmdKillNo_Click();
 
-    // Activity id filler, keep selections, column mapping, first data row.
+    // Activity id filler, keep selections, column mapping (frmImportFileDisplay_mapping.cpp).
     void txtActivityID_Change();
     void cmdActivityContinue_Click();
     void cmdActivitySkip_Click();
@@ -225,16 +225,16 @@ public:
     void cmdPersonClear_Click();
     void cmdResultsClear_Click();
     void MSFlexVantirIN_Click();
-    void cmdRowContinue_Click();
-    void cmdRowIdBack_Click();
 
-    // Characteristic hand-over or the first data row.
+    // Characteristic hand-over or the first data row (frmImportFileDisplay_handover.cpp).
     void cmdCharContinue_Click();
     void cmdContinue_Click();
     void cmdResultsContinue_Click();
 
-    // Conversion, closing panel, resets and the configuration display
-    // (defined in frmImportFileDisplay_convert.cpp).
+    // First data row, conversion, closing panel, resets and the configuration display
+    // (frmImportFileDisplay_convert.cpp).
+    void cmdRowContinue_Click();
+    void cmdRowIdBack_Click();
     void cmdFormatConfirm_Click();
     void optAnotherFile_Click();
     void optQuit_Click();
@@ -259,6 +259,8 @@ public:
     std::vector<Category> categories() const;
 
 private:
+    // Construction, in the order the panels stand on the screen (frmImportFileDisplay.cpp builds
+    // the grid and the hidden stores and connects every handler; each panel's file builds its own).
     void buildEntryPanels();
     void buildOutputPanels();
     void buildFillerPanels();
@@ -269,19 +271,25 @@ private:
     void buildHiddenStores();
     void connectHandlers();
 
+    // Output file.
     QString kovOutHostFolder() const;
     bool createEmptyOutputFile(const QString& drivePath);
-    // The closing panel after "Convert"; failure is empty when the file was written.
-    void showConversionEnd(const QString& failure);
+
+    // Column mapping.
     void leaveActivityFiller();
     void setClearButtonsEnabled(bool enabled);
     void selectCategory(int index);
     void clearCategory(int index);
     void showColumnAssignment();
     void resultsMarkAndContinue(bool fromResultsButton);
+
+    // Characteristic hand-over.
     void endColumnChoice(bool fromCharacteristicColumn);
     QStringList characteristicHeadings() const;
     void handOverCharacteristics(bool full);
+
+    // The closing panel after "Convert"; failure is empty when the file was written.
+    void showConversionEnd(const QString& failure);
 
     QByteArray fileToDelete_;  // host file of the converted file lblDeletedFile names
     KovOutputFile outputFile_;

@@ -1,18 +1,23 @@
-// The conversion screen's "Convert", its closing panel and the resets it leads to.
+// The conversion screen's "Row Selection" with "Convert", its closing panel and the resets it leads to.
 #include "conversion/frmImportFileDisplay.h"
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmConfigurationDisplay.h"
+#include "conversion/frmImportFileDisplay_internal.h"
 #include "conversion/kovrecord.h"
 #include "conversion/resets.h"
+#include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/textfile.h"
 #include "shared/forms.h"
 
+#include <QGridLayout>
+
+using namespace importfiledisplay;
+
 namespace {
 
-const QString kCharacteristicsFolder = QStringLiteral("c:\\marrowfen\\characteristics");
 const QString kConverted = QStringLiteral(
     "Has been created and is ready to be loaded in Vantir through KOV. ** Note that this is a tilde ~ delimited file. **");
 
@@ -65,6 +70,44 @@ KovConfiguration configuration(const frmImportFileDisplay& f, const frmPreferenc
 }
 
 }  // namespace
+
+void frmImportFileDisplay::buildRowSelection()
+{
+    frameRowSelection = makePanel(this, QStringLiteral("frameRowSelection"), QStringLiteral("Row Selection"));
+    Label15 = makeLabel(frameRowSelection, QStringLiteral("Label15"), QStringLiteral("Click FIRST ROW of actual data"));
+    lblRow = makeLabel(frameRowSelection, QStringLiteral("lblRow"), QString(), false);
+    lblRowVis = makeLabel(frameRowSelection, QStringLiteral("lblRowVis"));
+    lblRowVis->setMinimumWidth(40);
+    cmdRowContinue = makeButton(frameRowSelection, QStringLiteral("cmdRowContinue"), QStringLiteral("Continue =>"), false);
+    cmdRowIdBack = makeButton(frameRowSelection, QStringLiteral("cmdRowIdBack"), QStringLiteral("<= Back"));
+    cmdFormatConfirm = makeButton(frameRowSelection, QStringLiteral("cmdFormatConfirm"), QStringLiteral("Convert"), false);
+    cmdFormatConfirm->setFont(boldFont(cmdFormatConfirm, true));
+    auto* layout = new QHBoxLayout(frameRowSelection);
+    layout->addWidget(Label15);
+    layout->addWidget(lblRowVis);
+    layout->addWidget(cmdRowIdBack);
+    layout->addWidget(cmdRowContinue);
+    layout->addWidget(cmdFormatConfirm);
+    layout->addStretch();
+    body()->addWidget(frameRowSelection);
+}
+
+void frmImportFileDisplay::cmdRowContinue_Click()
+{
+    lblSelectedCategory->clear();
+    MSFlexVantirIN->setHighLight(MSFlexGrid::HighLight::Never);
+    frameConfiguration->hide();
+    cmdFormatConfirm->setEnabled(true);
+}
+
+void frmImportFileDisplay::cmdRowIdBack_Click()
+{
+    // Convert waits for a first data row chosen after this.
+    cmdFormatConfirm->setEnabled(false);
+    frameCategoryResults->show();
+    frameRowSelection->hide();
+    MSFlexVantirIN->setSelectionMode(MSFlexGrid::SelectionMode::ByColumn);
+}
 
 void frmImportFileDisplay::cmdFormatConfirm_Click()
 {
@@ -129,6 +172,25 @@ void frmImportFileDisplay::showConversionEnd(const QString& failure)
     lblConverted->setText(failure.isEmpty() ? kConverted : QStringLiteral("Was NOT converted. ") + failure + fate);
     frameOutputFile->hide();
 }
+
+void frmImportFileDisplay::buildClosingPanel()
+{
+    frameConverted = makePanel(this, QStringLiteral("frameConverted"), QStringLiteral("Confirmation Of Converted File"));
+    lblConvertedFile = makeLabel(frameConverted, QStringLiteral("lblConvertedFile"));
+    lblConverted = makeLabel(frameConverted, QStringLiteral("lblConverted"));
+    lblConverted->setWordWrap(true);
+    optAnotherFile = makeOption(frameConverted, QStringLiteral("optAnotherFile"), QStringLiteral("Convert Another File"));
+    optQuit = makeOption(frameConverted, QStringLiteral("optQuit"), QStringLiteral("Quit"));
+    cmdConfirm = makeButton(frameConverted, QStringLiteral("cmdConfirm"), QStringLiteral("Confirm"), false);
+    auto* layout = new QGridLayout(frameConverted);
+    layout->addWidget(lblConvertedFile, 0, 0, 1, 3);
+    layout->addWidget(lblConverted, 1, 0, 1, 3);
+    layout->addWidget(optAnotherFile, 2, 0);
+    layout->addWidget(optQuit, 2, 1);
+    layout->addWidget(cmdConfirm, 2, 2);
+    body()->addWidget(frameConverted);
+}
+
 
 void frmImportFileDisplay::optAnotherFile_Click() { cmdConfirm->setEnabled(true); }
 

@@ -1,0 +1,175 @@
+// The conversion screen's top row and entry questions: "Import This File?", the characteristic
+// set-up question and "Select Characteristics"; Exit.
+#include "conversion/frmImportFileDisplay.h"
+
+#include "characteristics/frmCharSource.h"
+#include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/frmImportFileDisplay_internal.h"
+#include "mainwindow/frmStart.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
+#include "shared/forms.h"
+
+using namespace importfiledisplay;
+
+namespace {
+void hideAll(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->hide();
+}
+}  // namespace
+
+// Top: "File Being Converted" at the left, the configuration or KOV notice at
+// the right; below them the entry questions.
+void frmImportFileDisplay::buildEntryPanels()
+{
+    auto* top = new QHBoxLayout;
+    body()->addLayout(top);
+
+    frameFileBeingConverted = makePanel(this, QStringLiteral("frameFileBeingConverted"), QStringLiteral("File Being Converted"), true);
+    lblSelectedFile = makeLabel(frameFileBeingConverted, QStringLiteral("lblSelectedFile"));
+    cmdSave = makeButton(frameFileBeingConverted, QStringLiteral("cmdSave"), QStringLiteral("Continue =>"), false);
+    cmdSave->setToolTip(QStringLiteral("Save Name of New Converted File"));
+    auto* fileLayout = new QHBoxLayout(frameFileBeingConverted);
+    fileLayout->addWidget(lblSelectedFile, 1);
+    fileLayout->addWidget(cmdSave);
+    top->addWidget(frameFileBeingConverted, 3);
+
+    frameConfiguration = makePanel(this, QStringLiteral("frameConfiguration"), QStringLiteral("Configuration File Selected"));
+    lblConfiguration = makeLabel(frameConfiguration, QStringLiteral("lblConfiguration"));
+    cmdDetails = makeButton(frameConfiguration, QStringLiteral("cmdDetails"), QStringLiteral("<= Details"));
+    auto* configLayout = new QHBoxLayout(frameConfiguration);
+    configLayout->addWidget(cmdDetails);
+    configLayout->addWidget(lblConfiguration, 1);
+    top->addWidget(frameConfiguration, 2);
+
+    frameKOV = makePanel(this, QStringLiteral("frameKOV"), QStringLiteral("KOV Configuration File Notice"));
+    lblKOV = makeLabel(frameKOV, QStringLiteral("lblKOV"),
+                       QStringLiteral("All Activity Details Will Be Added From A KOV Configuration File"));
+    (new QHBoxLayout(frameKOV))->addWidget(lblKOV);
+    top->addWidget(frameKOV, 2);
+
+    frameImportConfirm = makePanel(this, QStringLiteral("frameImportConfirm"), QString(), true);
+    lblImportConfirm = makeLabel(frameImportConfirm, QStringLiteral("lblImportConfirm"), QStringLiteral("Import This File?"));
+    cmdYes = makeButton(frameImportConfirm, QStringLiteral("cmdYes"), QStringLiteral("Yes"));
+    cmdNo = makeButton(frameImportConfirm, QStringLiteral("cmdNo"), QStringLiteral("No"));
+    questionRow(frameImportConfirm, {lblImportConfirm, cmdYes, cmdNo});
+    body()->addWidget(frameImportConfirm);
+
+    frameChar = makePanel(this, QStringLiteral("frameChar"), QString());
+    lblCharQuestion = makeLabel(frameChar, QStringLiteral("lblCharQuestion"),
+                                QStringLiteral("Set Up Characteristic Defaults For This File?  They Can Be Used For Similar Files"));
+    cmdCharYes = makeButton(frameChar, QStringLiteral("cmdCharYes"), QStringLiteral("Yes"));
+    cmdCharNo = makeButton(frameChar, QStringLiteral("cmdCharNo"), QStringLiteral("No"));
+    questionRow(frameChar, {lblCharQuestion, cmdCharYes, cmdCharNo});
+    body()->addWidget(frameChar);
+
+    frameCharColumn = makePanel(this, QStringLiteral("frameCharColumn"), QStringLiteral("Select Characteristics"));
+    lblCharColumn = makeLabel(frameCharColumn, QStringLiteral("lblCharColumn"),
+                              QStringLiteral("Click the FIRST Column With A Characteristic Name Below"));
+    cmdCharContinue = makeButton(frameCharColumn, QStringLiteral("cmdCharContinue"), QStringLiteral("Continue =>"), false);
+    auto* charColumnLayout = new QHBoxLayout(frameCharColumn);
+    charColumnLayout->addWidget(lblCharColumn, 1);
+    charColumnLayout->addWidget(cmdCharContinue);
+    body()->addWidget(frameCharColumn);
+}
+
+void frmImportFileDisplay::showFirstQuestion()
+{
+    const bool characteristicSetUp = value(forms.frmPreferencesSampleOption().chkChar) == 1;
+    frameChar->setVisible(characteristicSetUp);
+    frameImportConfirm->setVisible(!characteristicSetUp);
+}
+
+void frmImportFileDisplay::takeChosenFile(const QString& name)
+{
+    MSFlexVantirIN->Clear();
+    lblSelectedFile->setText(name);
+    forms.frmPreferences().lblFileConverted->setText(name);
+}
+
+void frmImportFileDisplay::cmdYes_Click()
+{
+    frameImportConfirm->hide();
+    hide();
+    auto& chooser = forms.frmPreferences();
+    chooser.show();
+
+    chooser.frameOptions->show();
+    for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optKov, chooser.optUseConfig})
+        setChosen(option, false);
+    chooser.optKov->setEnabled(true);
+    chooser.optUseConfig->setEnabled(true);
+    hideAll({chooser.frameFileConverted, chooser.frameFiles, chooser.frameConfirm, chooser.frameConfirmDelete,
+             chooser.frameDescription, chooser.lblDescription, chooser.lblDefaults, chooser.frameNewFile, chooser.frameView,
+             chooser.frameFileOptions, chooser.frameUseFile});
+
+    chooser.setWindowTitle(QStringLiteral("Select Configuration File"));
+    chooser.unsetCursor();
+    chooser.filePreferences->clearSelection();
+
+    const QString outputName = joinDrivePath(kKovOutFolder, forms.frmStart().lblSelectedFile->text());
+    lblSelectedFile->setText(outputName);
+    txtSave->setText(outputName);
+    // The same name again runs no change rule, yet Continue must be offered.
+    cmdSave->setEnabled(true);
+}
+
+void frmImportFileDisplay::cmdNo_Click()
+{
+    hide();
+    auto& start = forms.frmStart();
+    start.show();
+    setChosen(start.optLogNo, false);
+    setChosen(start.optLogYes, false);
+    setValue(start.chkPreferences, 0);
+}
+
+void frmImportFileDisplay::cmdCharYes_Click()
+{
+    frameChar->hide();
+    frameCharColumn->show();
+    frameCategoryResults->hide();
+
+    auto& start = forms.frmStart();
+    start.frameLog->hide();
+    start.frameFiles->hide();
+    start.cmdView->setEnabled(false);
+
+    lblSelectedCategory->setText(QStringLiteral("Field and Sample Results"));
+    for (const Category& category : categories()) {
+        if (category.mark != lblResultsSelected)
+            category.mark->hide();
+    }
+    cmdResultsClear->setEnabled(true);
+    showColumnAssignment();
+    resultsMarkAndContinue(false);
+}
+
+void frmImportFileDisplay::cmdCharNo_Click()
+{
+    hideAll({frameChar, frameCategoryResults, frameCharColumn});
+    for (QPushButton* button : {cmdStation, cmdDate, cmdTime, cmdSample, cmdDepth, cmdComments, cmdPerson, cmdStationClear,
+                                cmdDateClear, cmdTimeClear, cmdSampleIdClear, cmdDepthClear, cmdCommentsClear})
+        button->setEnabled(true);
+    hide();
+    auto& source = forms.frmCharSource();
+    source.show();
+    source.frameFiles->show();
+    source.cmdView->setEnabled(false);
+    source.lblSelectedFile->clear();
+}
+
+void frmImportFileDisplay::mnuExit_Click()
+{
+    hide();
+    auto& chooser = forms.frmPreferences();
+    chooser.show();
+    for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optKov, chooser.optUseConfig})
+        setChosen(option, false);
+    chooser.unsetCursor();
+    hideAll({chooser.lblWait, chooser.frameFiles, chooser.frameFileExistsWarning, chooser.frameConfirm, chooser.frameNewFile,
+             chooser.frameView});
+}

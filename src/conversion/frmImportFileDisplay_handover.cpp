@@ -1,0 +1,85 @@
+// The end of the column choice: the characteristic hand-over to the translation screen, or on
+// to the first data row.
+#include "conversion/frmImportFileDisplay.h"
+
+#include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/frmImportFileDisplay_internal.h"
+#include "platform/controls.h"
+#include "platform/textfile.h"
+#include "shared/forms.h"
+
+using namespace importfiledisplay;
+
+void frmImportFileDisplay::cmdCharContinue_Click() { endColumnChoice(true); }
+void frmImportFileDisplay::cmdContinue_Click() { endColumnChoice(false); }
+
+void frmImportFileDisplay::endColumnChoice(bool fromCharacteristicColumn)
+{
+    MSFlexVantirIN->setHighLight(MSFlexGrid::HighLight::WithFocus);
+    frameSameSelections->hide();
+    if (value(forms.frmPreferencesSampleOption().chkChar) == 1) {
+        handOverCharacteristics(true);
+        return;
+    }
+    frameCategoryResults->hide();
+    if (fromCharacteristicColumn)
+        frameCharColumn->hide();
+    frameRowSelection->show();
+    MSFlexVantirIN->setSelectionMode(MSFlexGrid::SelectionMode::ByRow);
+    lblRow->clear();
+    lblRowVis->clear();
+    for (const Category& category : categories())
+        category.mark->hide();
+    lblSelectedCategory->setText(kFirstRowCategory);
+    cmdRowContinue->setEnabled(false);
+    cmdFormatConfirm->setEnabled(false);
+}
+
+void frmImportFileDisplay::cmdResultsContinue_Click()
+{
+    handOverCharacteristics(false);
+    forms.frmCharacteristics().cmdNext->setEnabled(true);
+}
+
+// The non-empty headings from the first results column on, untrimmed, left to right.
+QStringList frmImportFileDisplay::characteristicHeadings() const
+{
+    QStringList headings;
+    if (MSFlexVantirIN->Rows() == 0)
+        return headings;
+    for (int col = lblColumn->text().toInt(); col < MSFlexVantirIN->Cols(); ++col) {
+        const QString heading = MSFlexVantirIN->TextMatrix(0, col);
+        if (!heading.isEmpty())
+            headings.append(heading);
+    }
+    return headings;
+}
+
+// Fills the translation screen's list and table with the data file's
+// characteristic names and shows it; the full hand-over also empties the
+// details grid and pre-sets pH.
+void frmImportFileDisplay::handOverCharacteristics(bool full)
+{
+    auto& translation = forms.frmCharacteristics();
+    translation.lstCharacteristics->clear();
+    translation.MSFlexChar->Clear();
+    const QStringList headings = characteristicHeadings();
+    translation.lstCharacteristics->addItems(headings);
+    translation.MSFlexChar->setRows(0);
+    if (full)
+        forms.frmCharacteristicDetails().MSFlexDetails->setRows(0);
+    for (const QString& heading : headings)
+        translation.MSFlexChar->AddItem(heading);
+    hide();
+    translation.show();
+    if (!full)
+        return;
+    MSFlexGrid* table = translation.MSFlexChar;
+    for (int row = 0; row < table->Rows(); ++row) {
+        const QString name = trimBlanks(table->TextMatrix(row, 0));
+        if (name == QLatin1String("pH") || name == QLatin1String("ph") || name == QLatin1String("PH"))
+            table->setTextMatrix(row, 1, QStringLiteral("pH"));
+    }
+}

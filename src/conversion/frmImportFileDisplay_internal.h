@@ -1,0 +1,53 @@
+#pragma once
+
+// What the conversion screen's files share: its drive paths and a few layout helpers.
+
+#include "platform/drivepaths.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QString>
+
+#include <initializer_list>
+
+namespace importfiledisplay {
+
+inline const QString kMarrowfenFolder = QStringLiteral("c:\\marrowfen");
+// The delete label has always shown the program's folder under this spelling.
+inline const QString kMarrowfenFolderOnLabels = QStringLiteral("c:\\Marrowfen");
+inline const QString kKovOutFolderName = QStringLiteral("kovoutfiles");
+inline const QString kKovOutFolder = joinDrivePath(kMarrowfenFolder, kKovOutFolderName);
+inline const QString kKovOutFolderOnLabels = joinDrivePath(kMarrowfenFolderOnLabels, kKovOutFolderName);
+inline const QString kCharacteristicsFolder = joinDrivePath(kMarrowfenFolder, QStringLiteral("characteristics"));
+inline const QString kHelpFile = joinDrivePath(kMarrowfenFolder, QStringLiteral("MARROWFEN.HLP"));
+
+// The mapping category that stands for the first data row.
+inline const QString kFirstRowCategory = QStringLiteral("First Row Of Data Results");
+
+inline QFont boldFont(const QWidget* widget, bool underlined = false)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    font.setUnderline(underlined);
+    return font;
+}
+
+// A question panel's row: the question, its answers, then free room.
+inline void questionRow(QGroupBox* panel, std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout(panel);
+    for (QWidget* widget : widgets) {
+        // A long question wraps rather than pushing its answers off a small screen.
+        if (auto* question = qobject_cast<QLabel*>(widget)) {
+            question->setWordWrap(true);
+            row->addWidget(question, 1);
+        } else {
+            row->addWidget(widget);
+        }
+    }
+    row->addStretch();
+}
+
+}  // namespace importfiledisplay
