@@ -2,17 +2,18 @@
 
 #include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 
 #include <QLabel>
 
 QString defaultsFileDrivePath(const QString& fileName)
 {
-    return joinDrivePath(QStringLiteral("c:\\marrowfen\\preferences"), fileName);
+    return joinDrivePath(marrowfen::preferencesFolder, fileName);
 }
 
 QString detailsFileDrivePath(const QString& fileName)
 {
-    return joinDrivePath(QStringLiteral("c:\\marrowfen\\characteristics"), fileName);
+    return joinDrivePath(marrowfen::characteristicsFolder, fileName);
 }
 
 void emptyDefaultsTargets(const DefaultsTargets& targets)

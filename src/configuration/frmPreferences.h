@@ -2,13 +2,12 @@
 
 #include "platform/form.h"
 
-#include "configuration/defaultsview.h"
+#include "configuration/configurationview.h"
 
 #include <optional>
 
 class DataControl;
 class FileListBox;
-class MSFlexGrid;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -18,7 +17,7 @@ class QRadioButton;
 
 // The configuration chooser: view, create, replace, delete, edit or attach a
 // Defaults file, or go on with a conversion for a KOV configuration.
-class frmPreferences : public Form {
+class frmPreferences : public Form, public ConfigurationView {
     Q_OBJECT
 public:
     explicit frmPreferences(Forms& forms);
@@ -51,43 +50,9 @@ public:
     // View of the picked configuration.
     QGroupBox* frameView;
     QLabel* lblWait;
-    QLabel* lblViewFileNameCaption;
-    QLabel* lblViewFileName;
-    QLabel* lblOrganizationCaption;
-    QLabel* lblOrganization;
-    QLabel* lblOrganizationNameCaption;
-    QLabel* lblOrganizationName;
-    QLabel* lblTripCaption;
-    QLabel* lblTrip;
-    QLabel* lblActivityTypeCaption;
-    QLabel* lblActivityType;
-    QLabel* lblActivityCategoryCaption;
-    QLabel* lblActivityCategory;
-    QLabel* lblMediumCaption;
-    QLabel* lblMedium;
-    QLabel* lblSampleCollectionIDCaption;
-    QLabel* lblSampleCollectionID;
-    QLabel* lblSampleTransportCaption;
-    QLabel* lblSampleTransport;
-    QLabel* lblFieldGearIDCaption;
-    QLabel* lblFieldGearID;
-    QLabel* lblGearTypeCaption;
-    QLabel* lblGearType;
-    QLabel* lblGearConfigurationCaption;
-    QLabel* lblGearConfiguration;
-    QLabel* lblPersonCaption;
-    QLabel* lblPerson;
-    QLabel* lblProjectIDCaption;
-    QLabel* lblProjectID;
+    // Besides the shared value labels and characteristics grid:
     QLabel* lblProjectNameCaption;
-    QLabel* lblProjectName;
-    QLabel* lblDepthUnitsCaption;
-    QLabel* lblDepthUnits;
-    QLabel* lblTimeZoneCaption;
-    QLabel* lblTimeZone;
     QLabel* lblChar;  // hidden mirror of the habitat definition
-    QLabel* lblCharacteristicsCaption;
-    MSFlexGrid* MSFlexCharacteristics;
 
     QGroupBox* frameFileOptions;
     QPushButton* cmdOpen;    // "Edit"
@@ -160,9 +125,6 @@ public:
     void cmdContinue_Click();
 
     void mnuExit_Click() override;
-
-    // The Defaults file's folder, as the program writes it.
-    static QString preferencesFolder();
 
 private:
     void openFileList();

@@ -5,6 +5,7 @@
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/configurationfiles.h"
+#include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
@@ -15,6 +16,7 @@
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -24,10 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString preferencesFolder = QStringLiteral("c:\\marrowfen\\preferences");
-const QString suggestionFolder = QStringLiteral("c:\\marrowfen\\kovconfiguration");
-const QString characteristicsFolder = QStringLiteral("c:\\marrowfen\\characteristics");
-
 void setWidths(MSHFlexGrid* grid, int first, int second)
 {
     grid->setColWidth(0, first);
@@ -36,8 +34,9 @@ void setWidths(MSHFlexGrid* grid, int first, int second)
 }  // namespace
 
 frmPreferencesSampleOption::frmPreferencesSampleOption(Forms& forms)
-    : Form(forms, {QStringLiteral("frmPreferencesSampleOption"), QStringLiteral("Sample Options For Configuration File"),
-                   Form::Texture::A, false, QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+    : Form(forms,
+           {QStringLiteral("frmPreferencesSampleOption"), QStringLiteral("Sample Options For Configuration File"),
+            Form::Texture::A, false, marrowfen::helpFile})
 {
     auto* nameRow = new QHBoxLayout;
     lblFileNameCaption = makeLabel(this, QStringLiteral("lblFileNameCaption"), QStringLiteral("Configuration File Name:"));
@@ -346,9 +345,9 @@ void frmPreferencesSampleOption::cmdNext_Click()
     const QString typed = chooser.txtFileName->text();
     const QString fileName = typed.isEmpty() ? chooser.lblSelectedFile->text() : typed + QStringLiteral(".txt");
     const SuggestionFileInput suggestion{typed, chooser.lblSelectedFile->text(), chooser.lblOrganization->text()};
-    const WriteResult written = writeConfigurationFiles(forms.host(joinDrivePath(preferencesFolder, fileName)),
-                                                        heldSettings(forms),
-                                                        forms.host(joinDrivePath(suggestionFolder, fileName)), suggestion);
+    const WriteResult written =
+        writeConfigurationFiles(forms.host(defaultsFileDrivePath(fileName)), heldSettings(forms),
+                                forms.host(joinDrivePath(marrowfen::kovConfigurationFolder, fileName)), suggestion);
     if (!written.ok) {
         showNotice(written.error);
         return;
@@ -384,7 +383,7 @@ void frmPreferencesSampleOption::reloadCharacteristicDetails(const QString& file
 
     // The whole file is read before the grids change, so a failure leaves them as they were.
     QString error;
-    const auto rows = readCharacteristicDetailsFile(forms.host(joinDrivePath(characteristicsFolder, fileName)), &error);
+    const auto rows = readCharacteristicDetailsFile(forms.host(detailsFileDrivePath(fileName)), &error);
     if (!rows) {
         details.showNotice(QStringLiteral("The characteristics of this configuration could not be loaded: %1").arg(error));
         return;

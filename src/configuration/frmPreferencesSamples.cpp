@@ -5,6 +5,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -27,7 +28,7 @@ void setWidths(MSHFlexGrid* grid, std::initializer_list<int> widths)
 frmPreferencesSamples::frmPreferencesSamples(Forms& forms)
     : Form(forms, {QStringLiteral("frmPreferencesSamples"),
                    QStringLiteral("Setting Configuration File Sample Collection Procedures"), Form::Texture::A, false,
-                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+                   marrowfen::helpFile})
 {
     buildNameAndDisplay();
     buildEntry();

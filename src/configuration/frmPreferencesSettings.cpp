@@ -9,6 +9,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -20,8 +21,8 @@
 #include <QVBoxLayout>
 
 frmPreferencesSettings::frmPreferencesSettings(Forms& forms)
-    : Form(forms, {QStringLiteral("frmPreferencesSettings"), QStringLiteral("Configuration File Settings"), Form::Texture::A, false,
-                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+    : Form(forms, {QStringLiteral("frmPreferencesSettings"), QStringLiteral("Configuration File Settings"),
+                   Form::Texture::A, false, marrowfen::helpFile})
 {
     Frame1 = makePanel(this, QStringLiteral("Frame1"), QStringLiteral("Configuration File:"), true);
     lblFileName = makeLabel(Frame1, QStringLiteral("lblFileName"));
@@ -345,134 +346,4 @@ void frmPreferencesSettings::mnuExit_Click()
     setChosen(chooser.optMarrowfenNew, false);
     chooser.optKov->setEnabled(false);
     chooser.optUseConfig->setEnabled(false);
-}
-
-// ---------------------------------------------------------------------------
-// Activity type, category and medium: exclusive groups whose handlers also run
-// when code changes a box, so unticking a rival runs the rival's handler first.
-
-void frmPreferencesSettings::untickWaterAirSediment()
-{
-    setValue(chkWater, 0);
-    setValue(chkAir, 0);
-    setValue(chkSediment, 0);
-}
-
-bool frmPreferencesSettings::anyMediumTicked() const
-{
-    return chkWater->isChecked() || chkAir->isChecked() || chkSediment->isChecked() || chkSoil->isChecked()
-           || chkBiological->isChecked();
-}
-
-void frmPreferencesSettings::chkSample_Click()
-{
-    auto& chooser = forms.frmPreferences();
-    if (value(chkSample) == 1) {
-        setValue(chkField, 0);
-        setValue(chkHabitat, 0);
-        setValue(chkRoutine, 0);
-        chooser.lblActivityType->setText(QStringLiteral("Sample"));
-        chooser.lblActivityCategory->setText(QStringLiteral("Routine Sample"));
-        untickWaterAirSediment();
-        frameActivityCategory->hide();
-        frameMedium->show();
-    } else if (value(chkField) == 0) {
-        chooser.lblActivityType->clear();
-        chooser.lblActivityCategory->clear();
-        frameActivityCategory->hide();
-        frameMedium->hide();
-        cmdSave->setEnabled(false);
-    }
-}
-
-void frmPreferencesSettings::chkField_Click()
-{
-    auto& chooser = forms.frmPreferences();
-    if (value(chkField) == 1) {
-        setValue(chkSample, 0);
-        chooser.lblActivityType->setText(QStringLiteral("Field Msr/Obs"));
-        chooser.lblActivityCategory->clear();
-        untickWaterAirSediment();
-        frameActivityCategory->show();
-        frameMedium->hide();
-    } else if (value(chkSample) == 0) {
-        chooser.lblActivityType->clear();
-        chooser.lblActivityCategory->clear();
-        frameActivityCategory->hide();
-        frameMedium->hide();
-    }
-}
-
-void frmPreferencesSettings::chkRoutine_Click()
-{
-    auto& chooser = forms.frmPreferences();
-    if (value(chkRoutine) == 1) {
-        setValue(chkHabitat, 0);
-        chooser.lblActivityCategory->setText(QStringLiteral("Routine Msr/Obs"));
-        frameMedium->show();
-    } else if (value(chkHabitat) == 0) {
-        chooser.lblActivityCategory->clear();
-        frameMedium->hide();
-    }
-}
-
-void frmPreferencesSettings::chkHabitat_Click()
-{
-    auto& chooser = forms.frmPreferences();
-    if (value(chkHabitat) == 1) {
-        setValue(chkRoutine, 0);
-        chooser.lblActivityCategory->setText(QStringLiteral("Routine Habitat Assessment"));
-        frameMedium->hide();
-        untickWaterAirSediment();
-        cmdSave->setEnabled(true);
-    } else if (value(chkRoutine) == 0) {
-        chooser.lblActivityCategory->clear();
-        frameMedium->hide();
-        cmdSave->setEnabled(false);
-    }
-}
-
-void frmPreferencesSettings::medium_Click(QCheckBox* box, const QString& medium,
-                                          std::initializer_list<QCheckBox*> rivals)
-{
-    auto& chooser = forms.frmPreferences();
-    if (value(box) == 1) {
-        for (QCheckBox* rival : rivals)
-            setValue(rival, 0);
-        chooser.lblMedium->setText(medium);
-        if (box == chkWater)
-            frameTimeZone->show();  // Continue waits for a time zone
-        else
-            cmdSave->setEnabled(true);
-    } else if (!anyMediumTicked()) {
-        chooser.lblMedium->clear();
-        cmdSave->setEnabled(false);
-        if (box == chkWater)
-            frameTimeZone->hide();
-    }
-}
-
-void frmPreferencesSettings::chkWater_Click()
-{
-    medium_Click(chkWater, QStringLiteral("Water"), {chkSediment, chkAir, chkBiological, chkSoil});
-}
-
-void frmPreferencesSettings::chkAir_Click()
-{
-    medium_Click(chkAir, QStringLiteral("Air"), {chkSediment, chkWater, chkBiological, chkSoil});
-}
-
-void frmPreferencesSettings::chkSediment_Click()
-{
-    medium_Click(chkSediment, QStringLiteral("Sediment"), {chkWater, chkAir, chkSoil, chkBiological});
-}
-
-void frmPreferencesSettings::chkSoil_Click()
-{
-    medium_Click(chkSoil, QStringLiteral("Soil"), {chkSediment, chkWater, chkBiological, chkAir});
-}
-
-void frmPreferencesSettings::chkBiological_Click()
-{
-    medium_Click(chkBiological, QStringLiteral("Biological"), {chkSediment, chkAir, chkWater, chkSoil});
 }

@@ -11,6 +11,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/configurationeditorreset.h"
@@ -61,7 +62,7 @@ QStringList frmPreferences::filesNamed(const QString& name) const
 {
     const QString wanted = comparableName(name);
     QStringList found;
-    const QDir folder(forms.host(preferencesFolder()));
+    const QDir folder(forms.host(marrowfen::preferencesFolder));
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden))
         if (sameFileName(entry, wanted))
             found << entry;
@@ -166,7 +167,7 @@ void frmPreferences::cmdYes_Click()
         return;
     }
     // One file is replaced: the one named as typed, else the one whose name differs only in case.
-    const QString entry = matchingFolderEntry(forms.host(preferencesFolder()), comparableName(name));
+    const QString entry = matchingFolderEntry(forms.host(marrowfen::preferencesFolder), comparableName(name));
     const bool removed = entry.isEmpty() || removeConfigurationFile(entry);
     filePreferences->Refresh();
     if (!removed)

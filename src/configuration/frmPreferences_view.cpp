@@ -16,28 +16,14 @@
 
 DefaultsTargets frmPreferences::defaultsTargets(bool withConversionMedium)
 {
-    QList<QLabel*> medium{lblMedium};
-    if (withConversionMedium)
-        medium << forms.frmImportFileDisplay().lblMedium;
-    return {
-        {&DefaultsValues::organization, {lblOrganization}},
-        {&DefaultsValues::organizationName, {lblOrganizationName}},
-        {&DefaultsValues::trip, {lblTrip}},
-        {&DefaultsValues::activityType, {lblActivityType}},
-        {&DefaultsValues::activityCategory, {lblActivityCategory}},
-        {&DefaultsValues::medium, medium},
-        {&DefaultsValues::sampleCollectionId, {lblSampleCollectionID}},
-        {&DefaultsValues::sampleTransport, {lblSampleTransport}},
-        {&DefaultsValues::fieldGearId, {lblFieldGearID}},
-        {&DefaultsValues::gearType, {lblGearType}},
-        {&DefaultsValues::gearConfiguration, {lblGearConfiguration}},
-        {&DefaultsValues::person, {lblPerson}},
-        {&DefaultsValues::projectId, {lblProjectID}},
-        {&DefaultsValues::projectName, {lblProjectName}},
-        {&DefaultsValues::depthUnit, {lblDepthUnits}},
-        {&DefaultsValues::timeZone, {lblTimeZone}},
-        {&DefaultsValues::habitatDefinition, {forms.frmPreferencesCharacteristics().lblChar}},
-    };
+    DefaultsTargets targets = valueTargets();
+    if (withConversionMedium) {
+        for (auto& [value, labels] : targets)
+            if (value == &DefaultsValues::medium)
+                labels << forms.frmImportFileDisplay().lblMedium;
+    }
+    targets.append({&DefaultsValues::habitatDefinition, {forms.frmPreferencesCharacteristics().lblChar}});
+    return targets;
 }
 
 std::optional<DefaultsValues> frmPreferences::readDefaultsInto(const DefaultsTargets& targets)
@@ -110,11 +96,9 @@ void frmPreferences::filePreferences_Click()
     const auto rows = readCharacteristicDetailsFile(characteristicsPath(lblSelectedFile->text()));
     if (!rows)
         return;
-    for (const CharacteristicDetails& row : *rows) {
+    for (const CharacteristicDetails& row : *rows)
         appendCharacteristicRow(details, row);
-        appendCharacteristicRow(*MSFlexCharacteristics, row);
-    }
-    writeCharacteristicHeadings(*MSFlexCharacteristics);
+    showCharacteristics(*rows);
 }
 
 void frmPreferences::cmdConfirm_Click()

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The program's working folder, its help file and the folders it keeps its files in, as drive
+// paths written the way labels show them. Inline, so other files' constants may be built from them.
+namespace marrowfen {
+
+inline const QString workingFolder = QStringLiteral("c:\\marrowfen");
+inline const QString helpFile = QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP");
+
+// Defaults files: one per configuration.
+inline const QString preferencesFolder = QStringLiteral("c:\\marrowfen\\preferences");
+// Characteristic details files, named as their configuration.
+inline const QString characteristicsFolder = QStringLiteral("c:\\marrowfen\\characteristics");
+// KOV configuration suggestion files, named as their configuration.
+inline const QString kovConfigurationFolder = QStringLiteral("c:\\marrowfen\\kovconfiguration");
+// KOV import files a conversion writes.
+inline const QString kovOutFilesFolder = QStringLiteral("c:\\marrowfen\\kovoutfiles");
+// Logger output files.
+inline const QString logOutFilesFolder = QStringLiteral("c:\\marrowfen\\logoutfiles");
+
+}  // namespace marrowfen
