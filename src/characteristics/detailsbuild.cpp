@@ -111,7 +111,7 @@ bool PrepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), Q
     return runDetailsLookups(forms, error) && fillDetailsLists(forms, error);
 }
 
-bool BuildDetailsScreen(Forms& forms)
+bool buildDetailsScreen(Forms& forms)
 {
     frmCharacteristics& translation = forms.frmCharacteristics();
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();

@@ -10,7 +10,7 @@ class QString;
 // PrepareDetailsLookups does, hides the translation screen and shows the
 // details screen. On a failure the translation screen stays shown with the
 // reason in its notice line, and false is returned.
-bool BuildDetailsScreen(Forms& forms);
+bool buildDetailsScreen(Forms& forms);
 
 // What the translation screen's Next and the chooser's Edit both do once the
 // details grid holds its rows: the headings in row 0 as its one fixed row, the

@@ -16,9 +16,9 @@ struct Column {
     qsizetype width;  // the last column runs to the end of the line
 };
 
-constexpr qsizetype kToEndOfLine = -1;
+constexpr qsizetype toEndOfLine = -1;
 
-const std::array<Column, CharacteristicDetails::fieldCount> kColumns = {{
+const std::array<Column, CharacteristicDetails::fieldCount> columns = {{
     {&CharacteristicDetails::name, u"Name", 0, 59},
     {&CharacteristicDetails::procedureSource, u"Procedure Source", 59, 14},
     {&CharacteristicDetails::procedureName, u"Procedure Name", 73, 18},
@@ -31,13 +31,13 @@ const std::array<Column, CharacteristicDetails::fieldCount> kColumns = {{
     {&CharacteristicDetails::duration, u"Duration", 174, 10},
     {&CharacteristicDetails::lab, u"Lab", 184, 10},
     {&CharacteristicDetails::detectionLimit, u"Detection Limit", 194, 15},
-    {&CharacteristicDetails::detectionLimitUom, u"Detection Limit UOM", 209, kToEndOfLine},
+    {&CharacteristicDetails::detectionLimitUom, u"Detection Limit UOM", 209, toEndOfLine},
 }};
 
 // Why a trimmed value cannot stand in its column, or an empty text when it can.
 QString valueProblem(const QString& value, const Column& column)
 {
-    if (column.width != kToEndOfLine && value.size() > column.width)
+    if (column.width != toEndOfLine && value.size() > column.width)
         return QStringLiteral("\"%1\" is %2 characters long; the column holds at most %3.")
             .arg(value, QString::number(value.size()), QString::number(column.width));
     return lineValueProblem(value);
@@ -47,7 +47,7 @@ QString valueProblem(const QString& value, const Column& column)
 QString formatLine(const CharacteristicDetails& row, int rowNumber, QString* problem)
 {
     QString line;
-    for (const Column& column : kColumns) {
+    for (const Column& column : columns) {
         const QString value = trimBlanks(row.*(column.member));
         const QString why = valueProblem(value, column);
         if (!why.isEmpty()) {
@@ -55,7 +55,7 @@ QString formatLine(const CharacteristicDetails& row, int rowNumber, QString* pro
                            .arg(QString::number(rowNumber), column.heading, why);
             return {};
         }
-        line += column.width == kToEndOfLine ? value : value.leftJustified(column.width, u' ');
+        line += column.width == toEndOfLine ? value : value.leftJustified(column.width, u' ');
     }
     return line;
 }
@@ -64,17 +64,17 @@ QString formatLine(const CharacteristicDetails& row, int rowNumber, QString* pro
 
 QString& CharacteristicDetails::field(int column)
 {
-    return this->*(kColumns.at(column).member);
+    return this->*(columns.at(column).member);
 }
 
 const QString& CharacteristicDetails::field(int column) const
 {
-    return this->*(kColumns.at(column).member);
+    return this->*(columns.at(column).member);
 }
 
 QString characteristicDetailsHeading(int column)
 {
-    return kColumns.at(column).heading.toString();
+    return columns.at(column).heading.toString();
 }
 
 WriteResult writeCharacteristicDetailsFile(const QString& hostPath, const QList<CharacteristicDetails>& rows)
@@ -96,7 +96,7 @@ WriteResult writeCharacteristicDetailsFile(const QString& hostPath, const QList<
 CharacteristicDetails parseCharacteristicDetailsLine(QStringView line)
 {
     CharacteristicDetails row;
-    for (const Column& column : kColumns) {
+    for (const Column& column : columns) {
         if (column.start < line.size())
             row.*(column.member) = trimBlanks(line.mid(column.start, column.width));
     }

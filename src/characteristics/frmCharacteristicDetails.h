@@ -202,6 +202,20 @@ public:
     void mnuExit_Click() override;
 
 private:
+    // Columns of the characteristic details grid.
+    static constexpr int sourceColumn = 1;
+    static constexpr int procedureColumn = 2;
+    static constexpr int unitsColumn = 3;
+    static constexpr int fractionColumn = 4;
+    static constexpr int valueTypeColumn = 5;
+    static constexpr int statisticColumn = 6;
+    static constexpr int weightColumn = 7;
+    static constexpr int temperatureColumn = 8;
+    static constexpr int durationColumn = 9;
+    static constexpr int labColumn = 10;
+    static constexpr int limitUnitColumn = 12;
+    static constexpr int firstDataRow = 1;
+
     struct AttributeTab {
         QCheckBox* box;
         QGroupBox* panel;

@@ -107,7 +107,7 @@ void frmCharacteristics::chkNoTaxa_Click()
 }
 
 // Builds the details screen and moves on to it; a failure stays here with its notice.
-void frmCharacteristics::cmdNext_Click() { BuildDetailsScreen(forms); }
+void frmCharacteristics::cmdNext_Click() { buildDetailsScreen(forms); }
 
 void frmCharacteristics::mnuExit_Click()
 {
