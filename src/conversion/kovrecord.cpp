@@ -1,5 +1,6 @@
 #include "conversion/kovrecord.h"
 
+#include "platform/orderedwork.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -254,6 +256,27 @@ struct RowPass {
     }
 };
 
+// What turning one row into records needs besides the conversion's own data; one per thread.
+struct RowWork {
+    RowCells cells;
+    RowPass pass;
+    std::string prefix;
+    std::string encodedValue;
+};
+
+// A run of rows made into records by one worker thread, then written and taken back into
+// the grid by the conversion's own thread.
+struct RecordBatch {
+    int firstRow = 0;
+    std::vector<std::string_view> rows;  // the rows' bytes, read from the grid before the batch is made
+    std::vector<char> records;           // the rows' records in Windows-1252; used bytes of them
+    std::size_t used = 0;
+    qint64 count = 0;
+    std::string rewritten;                                // the rows the records rewrite, end to end
+    std::vector<std::pair<int, std::size_t>> rewrites;  // a rewritten row and where it ends in rewritten
+    RowWork work;
+};
+
 // Fields 1 to 19 hold the row's values between the configuration's: these are the
 // configuration's runs, each field followed by "~", in UTF-8, made once per conversion.
 struct PrefixRuns {
@@ -363,20 +386,27 @@ public:
 private:
     static PrefixRuns prefixRuns(const KovActivityValues& activity, bool depthAssigned);
 
-    // Runs the row pass and, for every non-empty result, onResult(row, column index, result);
-    // onRow(row) after each row pass, afterRow() after its results. A false return stops.
-    // Rows for which skipRow(row) is true are passed over (they still count).
-    template <typename SkipRow, typename OnRow, typename OnResult, typename AfterRow>
-    bool walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult, AfterRow&& afterRow);
+    // Splits a row into its cells and runs the row pass on them.
+    void startRow(RowWork& work, int row, std::string_view bytes) const;
+    // onResult(column index, result) for every non-empty result of the row; a false return stops.
+    template <typename OnResult>
+    bool forEachResult(const RowCells& cells, OnResult&& onResult) const;
 
     // Whether every value that does not come from a grid cell can be written.
     bool valuesBesideTheGridArePlain() const;
-    QString rowProblem(int row) const;
+    QString rowProblem(const RowPass& pass, int row) const;
     void addColumn(int col, CharacteristicDetails characteristic, const QString& source);
-    // The most bytes the current row's records can take.
-    std::size_t rowRecordsBound(std::size_t prefixSize) const;
+    // The most bytes a row's records can take.
+    std::size_t rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const;
     // Writes one record straight into out; returns where the next one goes.
-    char* putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value);
+    static char* putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value);
+    // Makes the records of a batch's rows, and the rows they rewrite.
+    void makeRecords(RecordBatch& batch) const;
+    // Writes the records batch by batch, made on worker threads, and hands rewritten the rows
+    // they rewrite; false when a write failed (its reason in result).
+    bool writeRecords(TextLineAppender& out, FlexTable* rewritten, KovConversionResult* result) const;
+    // How many rows a batch takes: enough for about a quarter of a megabyte of records.
+    int rowsPerBatch() const;
 
     const KovConversionInput& in_;
     const KovColumnMapping& map_;
@@ -385,9 +415,6 @@ private:
     const KovActivityValues activity_;
     const PrefixRuns prefixRuns_;
     std::vector<ResultColumn> columns_;
-    RowCells cells_;
-    RowPass pass_;
-    std::string encodedValue_;
 };
 
 PrefixRuns Conversion::prefixRuns(const KovActivityValues& activity, bool depthAssigned)
@@ -457,32 +484,26 @@ QString Conversion::prepare()
     return {};
 }
 
-template <typename SkipRow, typename OnRow, typename OnResult, typename AfterRow>
-bool Conversion::walk(SkipRow&& skipRow, OnRow&& onRow, OnResult&& onResult, AfterRow&& afterRow)
+void Conversion::startRow(RowWork& work, int row, std::string_view bytes) const
 {
-    const FlexTable& grid = *in_.grid;
-    int counter = 1;
-    for (int row = std::max(map_.firstDataRow, 0); row < grid.rowCount(); ++row, ++counter) {
-        if (skipRow(row))
-            continue;
-        cells_.load(grid.row(row));
-        pass_.run(cells_, map_, fillerUtf8_, counter);
-        if (!onRow(row))
-            return false;
-        for (std::size_t k = 0; k < columns_.size(); ++k) {
-            const NormalizedResult result = normalizedResult(cells_.cell(columns_[k].col));
-            if (!result.value.empty() && !onResult(row, k, result))
-                return false;
-        }
-        if (!afterRow(row))
+    work.cells.load(bytes);
+    // Every row from the first data row counts, those passed over too.
+    work.pass.run(work.cells, map_, fillerUtf8_, row - std::max(map_.firstDataRow, 0) + 1);
+}
+
+template <typename OnResult>
+bool Conversion::forEachResult(const RowCells& cells, OnResult&& onResult) const
+{
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+        const NormalizedResult result = normalizedResult(cells.cell(columns_[k].col));
+        if (!result.value.empty() && !onResult(k, result))
             return false;
     }
     return true;
 }
 
-QString Conversion::rowProblem(int row) const
+QString Conversion::rowProblem(const RowPass& v, int row) const
 {
-    const RowPass& v = pass_;
     const std::pair<std::optional<int>, std::string_view> cells[] = {
         {map_.station, v.station}, {map_.date, v.date},         {map_.time, v.time},
         {map_.depth, v.depth},     {map_.comments, v.comments}, {map_.person, v.person},
@@ -519,22 +540,22 @@ QString Conversion::check()
     const FlexTable& grid = *in_.grid;
     QString problem;
     bool anyRecord = false;
-    bool rowChecked = false;
     std::vector<bool> columnChecked(columns_.size(), false);
-    walk(
-        [&](int row) { return onlyUnplainRows && isPlainAscii(grid.row(row)); },
-        [&](int) {
-            rowChecked = false;
-            return true;
-        },
-        [&](int row, std::size_t k, const NormalizedResult& result) {
+    RowWork work;
+    for (int row = std::max(map_.firstDataRow, 0); row < grid.rowCount() && problem.isEmpty(); ++row) {
+        const std::string_view bytes = grid.row(row);
+        if (onlyUnplainRows && isPlainAscii(bytes))
+            continue;
+        bool rowChecked = false;
+        startRow(work, row, bytes);
+        forEachResult(work.cells, [&](std::size_t k, const NormalizedResult& result) {
             if (!anyRecord) {
                 anyRecord = true;
                 problem = activityLabelProblem(activity_, map_.depth.has_value());
             }
             if (problem.isEmpty() && !rowChecked) {
                 rowChecked = true;
-                problem = rowProblem(row);
+                problem = rowProblem(work.pass, row);
             }
             const ResultColumn& column = columns_[k];
             if (problem.isEmpty() && !columnChecked[k]) {
@@ -551,19 +572,19 @@ QString Conversion::check()
                     problem = refusal(cellName(row, column.col), why);
             }
             return problem.isEmpty();
-        },
-        [](int) { return true; });
+        });
+    }
     return problem;
 }
 
-std::size_t Conversion::rowRecordsBound(std::size_t prefixSize) const
+std::size_t Conversion::rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const
 {
     // A value is at most its cell, or one of the normalisation's texts.
     const std::size_t longestText = std::max(kNonDetect.size(), kPresent.size());
     std::size_t bound = 0;
     for (const ResultColumn& column : columns_)
         bound += prefixSize + column.head.size() + column.tailLine.size() +
-                 std::max(cells_.cell(column.col).size(), longestText);
+                 std::max(cells.cell(column.col).size(), longestText);
     return bound;
 }
 
@@ -581,6 +602,95 @@ char* Conversion::putRecord(char* out, std::string_view prefix, const ResultColu
     return put(out, column.tailLine);
 }
 
+void Conversion::makeRecords(RecordBatch& batch) const
+{
+    // Every value was checked before, so each is encoded once: the row's fields per row, a
+    // result only when its row is not plain ASCII. A row's records go straight into the
+    // batch, in room taken once for the whole row.
+    batch.used = 0;
+    batch.count = 0;
+    batch.rewritten.clear();
+    batch.rewrites.clear();
+    RowWork& work = batch.work;
+    for (std::size_t i = 0; i < batch.rows.size(); ++i) {
+        const int row = batch.firstRow + int(i);
+        const std::string_view bytes = batch.rows[i];
+        startRow(work, row, bytes);
+        rowPrefix(work.pass, prefixRuns_, work.prefix);
+        if (!isAscii(work.prefix))
+            work.prefix = windows1252(std::string_view(work.prefix));
+        const bool rowIsAscii = isAscii(bytes);
+        const std::size_t most = batch.used + rowRecordsBound(work.cells, work.prefix.size());
+        if (batch.records.size() < most)
+            batch.records.resize(std::max(most, 2 * batch.records.size()));
+        char* next = batch.records.data() + batch.used;
+        forEachResult(work.cells, [&](std::size_t k, const NormalizedResult& normalized) {
+            const ResultColumn& column = columns_[k];
+            const std::string_view cell = work.cells.cell(column.col);
+            if (normalized.cell.data() != cell.data() && normalized.cell != cell)
+                work.cells.replace(column.col, normalized.cell);
+            std::string_view value = normalized.value;
+            if (!rowIsAscii && !isAscii(value)) {
+                work.encodedValue = windows1252(value);
+                value = work.encodedValue;
+            }
+            next = putRecord(next, work.prefix, column, value);
+            ++batch.count;
+            return true;
+        });
+        batch.used = std::size_t(next - batch.records.data());
+        if (work.cells.changed()) {
+            batch.rewritten += work.cells.joined();
+            batch.rewrites.emplace_back(row, batch.rewritten.size());
+        }
+    }
+}
+
+int Conversion::rowsPerBatch() const
+{
+    constexpr std::size_t batchBytes = std::size_t(256) << 10;
+    // Sized from the first data row; a batch's room grows when its rows are longer.
+    RowWork work;
+    const int first = std::max(map_.firstDataRow, 0);
+    startRow(work, first, in_.grid->row(first));
+    rowPrefix(work.pass, prefixRuns_, work.prefix);
+    const std::size_t rowBytes = std::max<std::size_t>(rowRecordsBound(work.cells, work.prefix.size()), 1);
+    return int(std::clamp<std::size_t>(batchBytes / rowBytes, 1, 4096));
+}
+
+bool Conversion::writeRecords(TextLineAppender& out, FlexTable* rewritten, KovConversionResult* result) const
+{
+    const FlexTable& grid = *in_.grid;
+    const int first = std::max(map_.firstDataRow, 0);
+    const int rows = std::max(grid.rowCount() - first, 0);
+    const int perBatch = rowsPerBatch();
+    const int batches = (rows + perBatch - 1) / perBatch;
+    // One thread is left for writing; two batches per worker keep every worker busy.
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 7);
+    std::vector<RecordBatch> batchSlots(std::size_t(2 * std::min(workers, std::max(batches, 1))));
+
+    const auto prepare = [&](int k, RecordBatch& batch) {
+        batch.firstRow = first + k * perBatch;
+        batch.rows.clear();
+        for (int row = batch.firstRow; row < std::min(batch.firstRow + perBatch, grid.rowCount()); ++row)
+            batch.rows.push_back(grid.row(row));
+    };
+    const auto make = [&](RecordBatch& batch) { makeRecords(batch); };
+    const auto take = [&](int, RecordBatch& batch) {
+        if (!out.appendLines(std::string_view(batch.records.data(), batch.used), &result->error))
+            return false;
+        result->records += batch.count;
+        std::size_t begin = 0;
+        for (const auto& [row, end] : batch.rewrites) {
+            if (rewritten)
+                rewritten->setRow(row, std::string_view(batch.rewritten).substr(begin, end - begin));
+            begin = end;
+        }
+        return true;
+    };
+    return runInOrder(batches, batchSlots, workers, prepare, make, take);
+}
+
 KovConversionResult Conversion::write(FlexTable* rewritten)
 {
     KovConversionResult result;
@@ -591,44 +701,7 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
         result.error += QStringLiteral(" No record was written.");
         return result;
     }
-
-    // Every value was checked before, so each is encoded once: the row's fields per row, a
-    // result only when its row is not plain ASCII. A row's records go straight into the
-    // output's buffer, in room taken once for the whole row.
-    std::string prefix;
-    bool rowIsAscii = true;
-    char* next = nullptr;
-    const bool completed = walk(
-        [](int) { return false; },
-        [&](int row) {
-            rowPrefix(pass_, prefixRuns_, prefix);
-            if (!isAscii(prefix))
-                prefix = windows1252(std::string_view(prefix));
-            rowIsAscii = isAscii(in_.grid->row(row));
-            next = out.lineRoom(rowRecordsBound(prefix.size()), &result.error);
-            return next != nullptr;
-        },
-        [&](int, std::size_t k, const NormalizedResult& normalized) {
-            const ResultColumn& column = columns_[k];
-            const std::string_view cell = cells_.cell(column.col);
-            if (normalized.cell.data() != cell.data() && normalized.cell != cell)
-                cells_.replace(column.col, normalized.cell);
-            std::string_view value = normalized.value;
-            if (!rowIsAscii && !isAscii(value)) {
-                encodedValue_ = windows1252(value);
-                value = encodedValue_;
-            }
-            next = putRecord(next, prefix, column, value);
-            ++result.records;
-            return true;
-        },
-        [&](int row) {
-            out.keepLines(next);
-            if (rewritten && cells_.changed())
-                rewritten->setRow(row, cells_.joined());
-            return true;
-        });
-
+    const bool completed = writeRecords(out, rewritten, &result);
     QString finishError;
     const bool finished = out.finish(&finishError);
     if (completed && finished)

@@ -87,10 +87,11 @@ struct KovConversionResult {
 };
 
 // Appends one record per non-empty result cell, row by row and left to right, streaming
-// the output. Everything that can be checked is checked before the first record: the grid's
+// the output; runs of rows are made into records on worker threads and written in order. Everything that can be checked is checked before the first record: the grid's
 // size, the characteristic details file, every value that would be written (no "~", control
 // character, line break or character Windows-1252 cannot hold; a cell is named by row and column
 // from 1) and the output file's opening. A write that fails returns the file to what it held
 // before. The cells a row's records rewrite (padded time, filled activity id, normalised result)
-// are set in rewritten, which may be the grid itself, once the row is done; nothing before a refusal.
+// are set in rewritten, which may be the grid itself, once the row's records are written; nothing
+// before a refusal.
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten);

@@ -362,17 +362,15 @@ bool TextLineAppender::appendLine(QStringView line, QString* error)
     return true;
 }
 
-char* TextLineAppender::lineRoom(std::size_t most, QString* error)
+bool TextLineAppender::appendLines(std::string_view bytes, QString* error)
 {
-    char* out = room(most);
-    if (!out)
-        fail(error);
-    return out;
-}
-
-void TextLineAppender::keepLines(const char* end)
-{
-    used_ = std::size_t(end - buffer_.data());
+    if (!flush() || !awaitWrite())
+        return fail(error);
+    if (!writeAll(file_, bytes.data(), qint64(bytes.size()))) {
+        failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
+        return fail(error);
+    }
+    return true;
 }
 
 bool TextLineAppender::finish(QString* error)

@@ -83,10 +83,9 @@ public:
     bool open(QString* error = nullptr);
     // Buffers one line; a line holding CR, LF or a character 1252 cannot hold is refused and nothing of it is kept.
     bool appendLine(QStringView line, QString* error = nullptr);
-    // Room for up to most bytes of whole lines (CR LF included, Windows-1252) to be written
-    // straight into the buffer; null after a failure. keepLines(end) keeps what was written.
-    char* lineRoom(std::size_t most, QString* error = nullptr);
-    void keepLines(const char* end);
+    // Writes bytes of whole lines already in Windows-1252 (CR LF included) after what is
+    // buffered, before returning; false after a failure.
+    bool appendLines(std::string_view bytes, QString* error = nullptr);
     // Writes what is buffered and closes the file; false when any write (or the open) failed.
     bool finish(QString* error = nullptr);
 

@@ -498,6 +498,37 @@ TEST_F(KovConversion, ValuesThatAreNotWrittenAreNotChecked)
     EXPECT_EQ(result.records, 1);
 }
 
+TEST_F(KovConversion, AGridOfManyRowsIsWrittenInRowOrderWithEveryRowRewritten)
+{
+    // Enough rows that the records are made in many pieces; some rows are not plain ASCII.
+    constexpr int kRows = 20000;
+    QStringList lines{kHeadings};
+    QByteArray expected;
+    for (int r = 1; r <= kRows; ++r) {
+        const QString notes = r % 7 == 0 ? QStringLiteral("caf\u00e9") : QStringLiteral("clear");
+        const QString lead = r % 3 == 0 ? QStringLiteral("<0.5") : QString::number(r);
+        lines << QStringLiteral("ST-%1\t06/14/2005\t930\t\t1.5\t%2\tCrew A\t7.%3\t%4").arg(r).arg(notes).arg(r % 10).arg(lead);
+        const QByteArray head = "~ST-" + QByteArray::number(r) + "~~06/14/2005~0930~PST~WQ-" + QByteArray::number(r) + "~" +
+                                (r % 7 == 0 ? QByteArray("caf\xe9") : QByteArray("clear")) +
+                                "~Routine Sample~1.5~ft~Sample~Water~GRAB1~BUCKET~CFG1~ICE~Crew A~PRJ1~";
+        expected += head + "pH~~~None~~~~~~~7." + QByteArray::number(r % 10) + "~~~\r\n";
+        expected += head + "Lead~SRCA~200.7~ug/l~Total~Actual~~~~~" +
+                    (r % 3 == 0 ? QByteArray("*Non-detect") : QByteArray::number(r)) + "~LAB1~0.5~ug/l\r\n";
+    }
+    rows(lines);
+
+    const KovConversionResult result = convert();
+
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.records, 2 * kRows);
+    EXPECT_TRUE(output() == expected) << "the records differ from the rows' own, in order";
+    for (int r = 1; r <= kRows; ++r) {
+        ASSERT_EQ(grid.text(r, 2), "0930") << "row " << r;
+        ASSERT_EQ(grid.text(r, 3), QStringLiteral("WQ-%1").arg(r)) << "row " << r;
+        ASSERT_EQ(grid.text(r, 8), r % 3 == 0 ? QStringLiteral("*Non-detect") : QString::number(r)) << "row " << r;
+    }
+}
+
 TEST_F(KovConversion, AFailedWriteIsReportedAndRecordsNothing)
 {
     rows({kHeadings, "ST-01\td\t930\t\t1.5\tclear\tCrew A\t7.2\t<0.5"});
