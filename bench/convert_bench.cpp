@@ -229,9 +229,13 @@ Measured convertOnce(Forms& forms, const Run& run, const QString& output)
     screen.MSFlexVantirIN->setTable(generateGrid(run.rows), 50);
     mapColumns(screen);
     configure(forms.frmPreferences(), run.kov);
+    // The output step's Continue makes the empty output file, as on the screen.
     QFile::remove(output);
-    QFile(output).open(QIODevice::WriteOnly);
+    screen.lblSelectedFile->setText(QStringLiteral("bench.txt"));
     screen.txtSave->setText(QStringLiteral("c:\\marrowfen\\kovoutfiles\\bench.txt"));
+    screen.cmdSave_Click();
+    if (!QFile::exists(output))
+        std::fprintf(stderr, "convert_bench: Continue made no output file\n");
 
     Measured m;
     ::sync();

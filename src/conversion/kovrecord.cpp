@@ -665,8 +665,9 @@ bool Conversion::writeRecords(TextLineAppender& out, FlexTable* rewritten, KovCo
     const int rows = std::max(grid.rowCount() - first, 0);
     const int perBatch = rowsPerBatch();
     const int batches = (rows + perBatch - 1) / perBatch;
-    // One thread is left for writing; two batches per worker keep every worker busy.
-    const int workers = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 7);
+    // Writing is bound by memory, and beyond a few makers more only slow the writing thread
+    // down; two batches per maker keep each of them busy.
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
     std::vector<RecordBatch> batchSlots(std::size_t(2 * std::min(workers, std::max(batches, 1))));
 
     const auto prepare = [&](int k, RecordBatch& batch) {

@@ -65,6 +65,10 @@ bool KovOutputFile::commit(QString* reason)
     // elsewhere it is another file, which goes once the new one stands.
     const bool otherFileAgreed = !agreedPath_.isEmpty() && agreedPath_ != outputPath_
                                  && !std::filesystem::equivalent(fsPath(agreedPath_), fsPath(outputPath_), same);
+    // Renaming over a file makes ext4 write the new one out before returning; the empty file
+    // this road made holds nothing to keep, so it goes first.
+    if (agreedPath_.isEmpty() && createdPath_ == outputPath_ && createdFileIsOursAndEmpty())
+        QFile::remove(createdPath_);
     std::error_code failed;
     std::filesystem::rename(fsPath(asidePath_), fsPath(outputPath_), failed);
     if (failed) {
@@ -86,10 +90,15 @@ bool KovOutputFile::abandon()
     if (createdPath_.isEmpty())
         return false;
     // Only the empty file this road made goes; anything else there now is not ours.
-    const QFileInfo created(createdPath_);
-    const bool gone = !created.exists() || (created.isFile() && created.size() == 0 && QFile::remove(createdPath_));
+    const bool gone = !QFileInfo::exists(createdPath_) || (createdFileIsOursAndEmpty() && QFile::remove(createdPath_));
     createdPath_.clear();
     return gone;
+}
+
+bool KovOutputFile::createdFileIsOursAndEmpty() const
+{
+    const QFileInfo created(createdPath_);
+    return created.isFile() && created.size() == 0;
 }
 
 void KovOutputFile::removeAside()

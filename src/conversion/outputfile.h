@@ -36,6 +36,8 @@ public:
 
 private:
     void removeAside();
+    // Whether the file this road created is still an empty file.
+    bool createdFileIsOursAndEmpty() const;
 
     QString agreedPath_;   // the existing file the user agreed to replace
     QString createdPath_;  // the empty file this road created
