@@ -6,6 +6,7 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
+#include "shared/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QHBoxLayout>

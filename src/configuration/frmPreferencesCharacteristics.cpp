@@ -1,6 +1,7 @@
 #include "configuration/frmPreferencesCharacteristics.h"
 
 #include "platform/controls.h"
+#include "shared/forms.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,7 @@
 #include "conversion/frmImportContinue.h"
 
 #include "platform/controls.h"
+#include "shared/forms.h"
 
 #include <QVBoxLayout>
 

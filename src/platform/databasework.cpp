@@ -1,6 +1,8 @@
 #include "platform/databasework.h"
 
-#include <QApplication>
+#include "platform/busypointer.h"
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
@@ -9,6 +11,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -96,7 +99,7 @@ protected:
 void waitWithEvents(SharedWork& shared)
 {
     const InputSwallower swallower;
-    bool busy = false;
+    std::optional<BusyPointer> busy;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -105,16 +108,11 @@ void waitWithEvents(SharedWork& shared)
     });
     QTimer busyDelay;
     busyDelay.setSingleShot(true);
-    QObject::connect(&busyDelay, &QTimer::timeout, &loop, [&] {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        busy = true;
-    });
+    QObject::connect(&busyDelay, &QTimer::timeout, &loop, [&] { busy.emplace(); });
     poll.start(pollMilliseconds);
     busyDelay.start(busyPointerDelayMilliseconds);
     if (!shared.over())
         loop.exec();
-    if (busy)
-        QApplication::restoreOverrideCursor();
 }
 
 void waitWithoutEvents(SharedWork& shared)
@@ -129,10 +127,10 @@ void waitWithoutEvents(SharedWork& shared)
     }
 }
 
-bool onGuiThread()
+// The application's own thread, whose events must keep turning while it waits.
+bool onApplicationThread()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance())
-           && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 }  // namespace
@@ -152,7 +150,7 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     auto shared = std::make_shared<SharedWork>();
     std::thread([shared, job = std::move(job)] { work(shared, job); }).detach();
 
-    if (onGuiThread())
+    if (onApplicationThread())
         waitWithEvents(*shared);
     else
         waitWithoutEvents(*shared);

@@ -21,8 +21,9 @@ struct DatabaseOutcome {
 };
 
 // Runs work on a thread of its own and returns when it has ended or its current step has taken
-// longer than the watch allows. On the GUI thread the windows keep repainting meanwhile, the busy
-// pointer shows once the wait is noticeable and the user's input is swallowed. Work given up on
+// longer than the watch allows. On the application's own thread its events keep turning meanwhile
+// (the windows repaint), the busy pointer shows once the wait is noticeable and the user's input
+// is swallowed. Work given up on
 // is left to end by itself: its running statement is cancelled, and it touches nothing but its
 // own copies. Work throws odbc::Error on failure.
 DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch)> work);

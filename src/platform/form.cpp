@@ -1,7 +1,7 @@
 #include "platform/form.h"
 
+#include "platform/drivepaths.h"
 #include "platform/twips.h"
-#include "shared/forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,7 +35,8 @@ QString texturePath(Form::Texture texture)
 }
 }  // namespace
 
-Form::Form(Forms& forms_, const Style& style) : QMainWindow(nullptr), forms(forms_), style_(style)
+Form::Form(Forms& forms_, FormHost& host, const Style& style)
+    : QMainWindow(nullptr), forms(forms_), host_(host), style_(style)
 {
     setObjectName(style.name);
     setWindowTitle(style.caption);
@@ -117,7 +118,7 @@ void Form::paintEvent(QPaintEvent*)
 void Form::showNotice(const QString& text)
 {
     // File errors carry host paths; users know their files by drive letter.
-    lblNotice->setText(forms.paths().inDriveTerms(text));
+    lblNotice->setText(host_.paths().inDriveTerms(text));
     lblNotice->setVisible(!text.isEmpty());
 }
 
@@ -153,7 +154,7 @@ QString Form::noticeText() const { return lblNotice->text(); }
 void Form::mnuHelp_Click()
 {
     if (!style_.helpFile.isEmpty())
-        forms.showHelp(style_.helpFile);
+        host_.showHelp(style_.helpFile);
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -163,6 +164,3 @@ void Form::closeEvent(QCloseEvent* event)
     if (mnuExit->isEnabled())
         mnuExit_Click();
 }
-
-BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }

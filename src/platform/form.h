@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/busypointer.h"
+#include "platform/formhost.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPoint>
 #include <QVector>
+
+#include <concepts>
 
 class Forms;
 class QAction;
@@ -28,7 +33,12 @@ public:
         bool hasHelpEntry = true;
     };
 
-    Form(Forms& forms, const Style& style);
+    // The registry is the program's Forms, which every screen reaches as `forms`; the form itself
+    // uses only its FormHost side, so the platform never needs the registry's declaration.
+    template <std::derived_from<FormHost> Registry>
+    Form(Registry& registry, const Style& style) : Form(registry, registry, style)
+    {
+    }
 
     // Runs once, after construction, at the form's first touch.
     virtual void Form_Load() {}
@@ -51,6 +61,8 @@ public:
     QLabel* lblNotice = nullptr;
 
 protected:
+    Form(Forms& forms, FormHost& host, const Style& style);
+
     Forms& forms;
 
     // Where subclasses add their panels, top to bottom.
@@ -69,18 +81,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    FormHost& host_;
     Style style_;
     QPixmap tile_;
     QScrollArea* scroller_ = nullptr;
     QVBoxLayout* outer_ = nullptr;
     QVBoxLayout* body_ = nullptr;
-};
-
-// Shows the busy pointer for as long as it lives, whatever way the scope ends.
-class BusyPointer {
-public:
-    BusyPointer();
-    ~BusyPointer();
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
 };

@@ -37,9 +37,9 @@ bool succeeded(SQLRETURN code) { return code == SQL_SUCCESS || code == SQL_SUCCE
 // A driver may echo the connection string; no password leaves this layer.
 QString scrubbed(QString message, const QString& secret)
 {
-    static const QRegularExpression pwdAttribute(
-        QStringLiteral(R"(PWD\s*=\s*(\{(?:[^}]|\}\})*\}?|[^;]*))"),
-        QRegularExpression::CaseInsensitiveOption);
+    // Never destroyed: work given up on may still be failing here while the program exits.
+    static const QRegularExpression& pwdAttribute = *new QRegularExpression(
+        QStringLiteral(R"(PWD\s*=\s*(\{(?:[^}]|\}\})*\}?|[^;]*))"), QRegularExpression::CaseInsensitiveOption);
     message.replace(pwdAttribute, QStringLiteral("PWD=***"));
     if (!secret.isEmpty())
         message.replace(secret, QStringLiteral("***"));
@@ -378,7 +378,8 @@ namespace {
 
 bool needsBraces(const QString& value)
 {
-    static const QRegularExpression special(QStringLiteral("[;={}]"));
+    // Never destroyed, like the one above: a connection given up on may still be opening at exit.
+    static const QRegularExpression& special = *new QRegularExpression(QStringLiteral("[;={}]"));
     return value.contains(special);
 }
 

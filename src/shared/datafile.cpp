@@ -1,9 +1,8 @@
 #include "shared/datafile.h"
 
-#include "platform/form.h"
+#include "platform/busypointer.h"
 #include "platform/hostfiles.h"
 #include "platform/textfile.h"
-#include "shared/forms.h"
 
 #include <QFile>
 

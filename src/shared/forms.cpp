@@ -19,6 +19,7 @@
 #include "logger/frmLoggerResults.h"
 #include "logger/frmPortableDataLogger.h"
 #include "mainwindow/frmStart.h"
+#include "platform/busypointer.h"
 #include "shared/frmHelp.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ struct Forms::Slots {
 Forms::Forms(const QString& driveCRoot, const QString& dataSource)
     : paths_(driveCRoot), logonSession_(dataSource), slots_(std::make_unique<Slots>())
 {
+    // The core's long work (data file loads, database waits) asks for the pointer this way.
+    setBusyPointerDisplay([] { QApplication::setOverrideCursor(Qt::WaitCursor); },
+                          [] { QApplication::restoreOverrideCursor(); });
 }
 
 Forms::~Forms()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drivepaths.h"
+#include "platform/formhost.h"
 #include "platform/logonsession.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ class frmHelp;
 // the accessor named as the form, runs its load step then, and lives as long
 // as the registry. Tests make a registry of their own with a drive root of
 // their own, so nothing here is global.
-class Forms {
+class Forms final : public FormHost {
 public:
     explicit Forms(const QString& driveCRoot = DrivePaths::defaultDriveCRoot(),
                    const QString& dataSource = QStringLiteral("vantir"));
@@ -64,7 +65,7 @@ public:
     // Whether a form has been touched yet (tests and resets ask).
     bool isLoaded(const QString& formName) const;
 
-    const DrivePaths& paths() const { return paths_; }
+    const DrivePaths& paths() const override { return paths_; }
     // A drive-letter path on the host.
     QString host(const QString& drivePath) const { return paths_.toHost(drivePath); }
     const QString& dataSource() const { return logonSession_.dataSource(); }
@@ -73,7 +74,7 @@ public:
     const LogonSession& logonSession() const { return logonSession_; }
 
     // Opens a help file in the help viewer (force file: a file already shown stays as it is).
-    void showHelp(const QString& helpFile);
+    void showHelp(const QString& helpFile) override;
 
     // Ends the program (the main window's "Yes" of the exit question).
     void quit();
