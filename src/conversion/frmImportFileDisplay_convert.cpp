@@ -5,7 +5,7 @@
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "conversion/kovrecord.h"
-#include "conversion/resets.h"
+#include "flow/resets.h"
 #include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
