@@ -16,6 +16,7 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -85,8 +86,8 @@ MSHFlexGrid* makeList(QWidget* parent, const QString& name, DataControl* source)
 }  // namespace
 
 frmCharacteristicDetails::frmCharacteristicDetails(Forms& forms)
-    : Form(forms, {QStringLiteral("frmCharacteristicDetails"), QStringLiteral("Characteristic Details"), Form::Texture::A,
-                   false, QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+    : Form(forms, {QStringLiteral("frmCharacteristicDetails"), QStringLiteral("Characteristic Details"),
+                   Form::Texture::A, false, marrowfen::helpFile})
 {
     auto* tabs = new QHBoxLayout;
     auto* choices = new QVBoxLayout;
