@@ -11,6 +11,7 @@
 #include "platform/datacontrol.h"
 #include "platform/drivepaths.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -69,13 +70,14 @@ bool fillDetailsLists(Forms& forms, QString* error)
     };
     for (const auto& entry : lists) {
         const QString name = QString::fromLatin1(entry.file);
-        const QString path = forms.host(joinDrivePath(QStringLiteral("c:\\marrowfen"), name));
+        const QString drivePath = joinDrivePath(marrowfen::workingFolder, name);
+        const QString path = forms.host(drivePath);
         entry.list->clear();
         QString readError;
         const std::optional<QStringList> items =
             entry.byItem ? readSampleFractionFile(path, &readError) : readLookupLineFile(path, &readError);
         if (!items) {
-            *error = QStringLiteral("The list file c:\\marrowfen\\%1 could not be read: %2").arg(name, readError);
+            *error = QStringLiteral("The list file %1 could not be read: %2").arg(drivePath, readError);
             return false;
         }
         entry.list->addItems(*items);

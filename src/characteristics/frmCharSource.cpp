@@ -9,19 +9,16 @@
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "shared/datafile.h"
 #include "shared/forms.h"
 
 #include <QDir>
 #include <QGridLayout>
 
-namespace {
-const char* const workingFolder = "c:\\marrowfen";
-}
-
 frmCharSource::frmCharSource(Forms& forms)
-    : Form(forms, {QStringLiteral("frmCharSource"), QStringLiteral("Select Characteristics Source"), Form::Texture::A, true,
-                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+    : Form(forms, {QStringLiteral("frmCharSource"), QStringLiteral("Select Characteristics Source"), Form::Texture::A,
+                   true, marrowfen::helpFile})
 {
     chkNew = makeCheckBox(this, QStringLiteral("chkNew"), QStringLiteral("newconfig"), false);
     body()->addWidget(chkNew);
@@ -58,7 +55,7 @@ void frmCharSource::buildFilePanel()
     cmdView = makeButton(frameFiles, QStringLiteral("cmdView"), QStringLiteral("View File =>"), false);
 
     // The lists start at the working folder, where the program runs.
-    Dir1->setPath(QString::fromLatin1(workingFolder));
+    Dir1->setPath(marrowfen::workingFolder);
     lstImportFileBox->setPattern(QStringLiteral("*.txt*"));
     lstImportFileBox->setPath(Dir1->Path());
 

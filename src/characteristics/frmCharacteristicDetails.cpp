@@ -6,6 +6,8 @@
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
+#include "shared/forms.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -14,8 +16,8 @@
 #include <algorithm>
 
 frmCharacteristicDetails::frmCharacteristicDetails(Forms& forms)
-    : Form(forms, {QStringLiteral("frmCharacteristicDetails"), QStringLiteral("Characteristic Details"), Form::Texture::A,
-                   false, QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+    : Form(forms, {QStringLiteral("frmCharacteristicDetails"), QStringLiteral("Characteristic Details"),
+                   Form::Texture::A, false, marrowfen::helpFile})
 {
     auto* tabs = new QHBoxLayout;
     auto* choices = new QVBoxLayout;

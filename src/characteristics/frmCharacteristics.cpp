@@ -4,6 +4,7 @@
 #include "characteristics/frmCharSource.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -14,7 +15,7 @@
 frmCharacteristics::frmCharacteristics(Forms& forms)
     : TranslationScreen(forms,
                         {QStringLiteral("frmCharacteristics"), QStringLiteral("Characteristics Translation"),
-                         Form::Texture::A, false, QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")},
+                         Form::Texture::A, false, marrowfen::helpFile},
                         {QStringLiteral("Select Each Characteristic In Turn From The List Below."),
                          QStringLiteral("Translate to Vantir Characteristic Name")})
 {

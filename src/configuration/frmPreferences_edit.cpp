@@ -8,11 +8,11 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
+#include "flow/configurationeditorreset.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
-#include "shared/configurationeditorreset.h"
 #include "shared/forms.h"
 
 void frmPreferences::cmdOpen_Click()

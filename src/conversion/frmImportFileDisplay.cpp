@@ -27,7 +27,7 @@ QListWidget* makeHiddenList(QWidget* parent, const QString& name)
 
 frmImportFileDisplay::frmImportFileDisplay(Forms& forms)
     : Form(forms, {QStringLiteral("frmImportFileDisplay"), QStringLiteral("File Contents And Converting Imported File"),
-                   Form::Texture::A, false, kHelpFile})
+                   Form::Texture::A, false, marrowfen::helpFile})
 {
     resize(1100, 820);
     buildEntryPanels();
@@ -43,7 +43,7 @@ frmImportFileDisplay::frmImportFileDisplay(Forms& forms)
 
 void frmImportFileDisplay::Form_Load()
 {
-    fileConvertedFiles->setPath(kKovOutFolder);
+    fileConvertedFiles->setPath(marrowfen::kovOutFilesFolder);
 }
 
 // The data grid across the lower part of the window.

@@ -5,7 +5,7 @@
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "conversion/kovrecord.h"
-#include "conversion/resets.h"
+#include "flow/resets.h"
 #include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
@@ -121,7 +121,7 @@ void frmImportFileDisplay::cmdFormatConfirm_Click()
     input.mapping = columnMapping(*this);
     input.activityIdFiller = txtActivityID->text();
     input.configuration = configuration(*this, chooser);
-    const QString detailsDrivePath = joinDrivePath(kCharacteristicsFolder, chooser.lblSelectedFile->text());
+    const QString detailsDrivePath = joinDrivePath(marrowfen::characteristicsFolder, chooser.lblSelectedFile->text());
     input.detailsFilePath = forms.host(detailsDrivePath);
     const QString outputDrivePath = txtSave->text();
 

@@ -110,7 +110,7 @@ void frmImportFileDisplay::cmdYes_Click()
     chooser.unsetCursor();
     chooser.filePreferences->clearSelection();
 
-    const QString outputName = joinDrivePath(kKovOutFolder, forms.frmStart().lblSelectedFile->text());
+    const QString outputName = joinDrivePath(marrowfen::kovOutFilesFolder, forms.frmStart().lblSelectedFile->text());
     lblSelectedFile->setText(outputName);
     txtSave->setText(outputName);
     // The same name again runs no change rule, yet Continue must be offered.

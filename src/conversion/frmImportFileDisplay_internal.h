@@ -3,6 +3,7 @@
 // What the conversion screen's files share: its drive paths and a few layout helpers.
 
 #include "platform/drivepaths.h"
+#include "platform/marrowfenfolders.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -14,14 +15,10 @@
 
 namespace importfiledisplay {
 
-inline const QString kMarrowfenFolder = QStringLiteral("c:\\marrowfen");
 // The delete label has always shown the program's folder under this spelling.
 inline const QString kMarrowfenFolderOnLabels = QStringLiteral("c:\\Marrowfen");
-inline const QString kKovOutFolderName = QStringLiteral("kovoutfiles");
-inline const QString kKovOutFolder = joinDrivePath(kMarrowfenFolder, kKovOutFolderName);
-inline const QString kKovOutFolderOnLabels = joinDrivePath(kMarrowfenFolderOnLabels, kKovOutFolderName);
-inline const QString kCharacteristicsFolder = joinDrivePath(kMarrowfenFolder, QStringLiteral("characteristics"));
-inline const QString kHelpFile = joinDrivePath(kMarrowfenFolder, QStringLiteral("MARROWFEN.HLP"));
+inline const QString kKovOutFolderOnLabels =
+    joinDrivePath(kMarrowfenFolderOnLabels, driveFileName(marrowfen::kovOutFilesFolder));
 
 // The mapping category that stands for the first data row.
 inline const QString kFirstRowCategory = QStringLiteral("First Row Of Data Results");

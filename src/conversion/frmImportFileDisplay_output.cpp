@@ -58,7 +58,10 @@ void frmImportFileDisplay::buildOutputPanels()
     body()->addWidget(frameOutputFile);
 }
 
-QString frmImportFileDisplay::kovOutHostFolder() const { return forms.host(kKovOutFolder); }
+QString frmImportFileDisplay::kovOutHostFolder() const
+{
+    return forms.host(marrowfen::kovOutFilesFolder);
+}
 
 void frmImportFileDisplay::txtSave_Change()
 {
@@ -92,13 +95,13 @@ void frmImportFileDisplay::cmdSave_Click()
     if (forms.frmPreferences().optKov->isChecked() && txtSave->text() != lblSelectedFile->text())
         txtSave->setText(lblSelectedFile->text());
 
-    const QString name = nameInFolder(txtSave->text(), kKovOutFolder);
+    const QString name = nameInFolder(txtSave->text(), marrowfen::kovOutFilesFolder);
     const QString problem = bareFileNameProblem(name);
     if (!problem.isEmpty()) {
         showNotice(QStringLiteral("The converted file cannot be named so. ") + problem);
         return;
     }
-    const QString outputPath = joinDrivePath(kKovOutFolder, name);
+    const QString outputPath = joinDrivePath(marrowfen::kovOutFilesFolder, name);
     if (txtSave->text() != outputPath)
         txtSave->setText(outputPath);
 
@@ -140,9 +143,9 @@ bool frmImportFileDisplay::createEmptyOutputFile(const QString& drivePath)
 void frmImportFileDisplay::cmdOverwriteYes_Click()
 {
     // Name the folder's own entry, which may differ from the output name in letter case.
-    const QString name = nameInFolder(txtSave->text(), kKovOutFolder);
+    const QString name = nameInFolder(txtSave->text(), marrowfen::kovOutFilesFolder);
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
-    lblDeletedFile->setText(joinDrivePath(kKovOutFolder, entry.isEmpty() ? name : entry));
+    lblDeletedFile->setText(joinDrivePath(marrowfen::kovOutFilesFolder, entry.isEmpty() ? name : entry));
     fileToDelete_ = entry.isEmpty() ? QByteArray() : QFile::encodeName(QDir(kovOutHostFolder()).filePath(entry));
     killConfirmsOverwrite_ = true;
     frameKillFileConfirm->show();

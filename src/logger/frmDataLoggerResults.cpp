@@ -11,6 +11,7 @@
 #include "platform/filelists.h"
 #include "platform/hostfiles.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "shared/forms.h"
 
@@ -20,9 +21,6 @@
 #include <QListWidget>
 
 namespace {
-const char* const workingFolder = "c:\\marrowfen";
-const char* const outputFolder = "c:\\marrowfen\\logoutfiles";
-
 QStringList entries(const QListWidget& list)
 {
     QStringList texts;
@@ -81,7 +79,7 @@ void frmDataLoggerResults::buildFileChooser()
     fileLogger = new FileListBox(frameLoggerFiles, QStringLiteral("fileLogger"), forms.paths());
     lblSelectedFile = makeLabel(frameLoggerFiles, QStringLiteral("lblSelectedFile"));
     // The lists start at the working folder, where the program runs.
-    dirLoggerFile->setPath(QString::fromLatin1(workingFolder));
+    dirLoggerFile->setPath(marrowfen::workingFolder);
     fileLogger->setPattern(QStringLiteral("*.txt*"));
     fileLogger->setPath(dirLoggerFile->Path());
 
@@ -179,9 +177,9 @@ void frmDataLoggerResults::Drive1_Change()
 {
     const QString drive = Drive1->Drive();
     // The program works in c:\marrowfen; another drive opens at its root.
-    const QString workingDrive = QString::fromLatin1(workingFolder).left(2);
-    const QString folder = drive.compare(workingDrive, Qt::CaseInsensitive) == 0 ? QString::fromLatin1(workingFolder)
-                                                                                 : drive + QStringLiteral("\\");
+    const QString workingDrive = marrowfen::workingFolder.left(2);
+    const QString folder =
+        drive.compare(workingDrive, Qt::CaseInsensitive) == 0 ? marrowfen::workingFolder : drive + QStringLiteral("\\");
     if (!QDir(forms.host(folder)).exists()) {
         showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
         return;
@@ -213,7 +211,7 @@ void frmDataLoggerResults::fileLogger_Click()
         return;
     lblSelectedFile->setText(joinDrivePath(dirLoggerFile->Path(), name));
     chosenFile_ = fileLogger->ChosenHostPath();
-    lblSelectedFileConverted->setText(joinDrivePath(QString::fromLatin1(outputFolder), name));
+    lblSelectedFileConverted->setText(joinDrivePath(marrowfen::logOutFilesFolder, name));
     cmdView->setEnabled(true);
     lstLoggerFile->clear();
     // "Has Been Converted" speaks of a converted file only, never of one just chosen.

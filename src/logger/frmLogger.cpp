@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -19,7 +20,7 @@
 
 frmLogger::frmLogger(Forms& forms)
     : Form(forms, {QStringLiteral("frmLogger"), QStringLiteral("Automatic Data Loggers"), Form::Texture::A, false,
-                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+                   marrowfen::helpFile})
 {
     buildQuestion();
     buildChoices();

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -19,7 +20,7 @@
 
 frmLoggerResults::frmLoggerResults(Forms& forms)
     : Form(forms, {QStringLiteral("frmLoggerResults"), QStringLiteral("Data Logger Results"), Form::Texture::A, false,
-                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+                   marrowfen::helpFile})
 {
     buildGroups();
     buildConverted();
@@ -81,9 +82,10 @@ void frmLoggerResults::buildConverted()
 
     auto* column = new QVBoxLayout(frameConverted);
     column->addWidget(lblConvertedFile);
-    column->addWidget(wrappedText(frameConverted,
-                                 QStringLiteral("This File Is Ready To Be Loaded Into Vantir.  Please Follow The "
-                                                "Instructions In \"c:\\marrowfen\\loggerdocs.doc\" ")));
+    column->addWidget(
+        wrappedText(frameConverted, QStringLiteral("This File Is Ready To Be Loaded Into Vantir.  Please Follow The "
+                                                   "Instructions In \"%1\" ")
+                                        .arg(marrowfen::loggerInstructionsFile)));
     addRow(column, {chkYes, chkNo, cmdContinue});
     body()->addWidget(frameConverted);
 }

@@ -1,6 +1,7 @@
 #include "logger/loggeroutput.h"
 
 #include "platform/drivepaths.h"
+#include "platform/marrowfenfolders.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -207,7 +208,7 @@ QString groupOutputPath(const QString& dataFileName, QString* problem)
                                       "name. Nothing was written.");
         return {};
     }
-    return joinDrivePath(QStringLiteral("c:\\marrowfen\\logoutfiles"), dataFileName);
+    return joinDrivePath(marrowfen::logOutFilesFolder, dataFileName);
 }
 
 CommaLines loggerHeadLines(const QString& organization, const QString& installation, const QString& logFile)

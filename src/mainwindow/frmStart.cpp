@@ -3,13 +3,14 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "flow/configurationeditorreset.h"
 #include "logger/frmDataLogger.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/marrowfenfolders.h"
 #include "platform/vantirqueries.h"
-#include "shared/configurationeditorreset.h"
 #include "shared/datafile.h"
 #include "shared/forms.h"
 #include "shared/logoncheck.h"
@@ -26,9 +27,11 @@
 #include <cstdio>
 
 namespace {
-const char* const workingFolder = "c:\\marrowfen";
-const char* const subFolders[] = {"organization", "gear",       "kovoutfiles", "batchoutfiles",
-                                  "logoutfiles",  "preferences", "person",      "kovconfiguration"};
+// Made at start, in this order.
+const QString* const subFolders[] = {&marrowfen::organizationFolder, &marrowfen::gearFolder,
+                                     &marrowfen::kovOutFilesFolder,  &marrowfen::batchOutFilesFolder,
+                                     &marrowfen::logOutFilesFolder,  &marrowfen::preferencesFolder,
+                                     &marrowfen::personFolder,       &marrowfen::kovConfigurationFolder};
 const char* const warningStyle = "QLabel { color: #8b0000; background: #ffffe0; padding: 3px; }";
 
 QPixmap drawLogo()
@@ -57,8 +60,7 @@ QPixmap drawLogo()
 }  // namespace
 
 frmStart::frmStart(Forms& forms)
-    : Form(forms, {QStringLiteral("frmStart"), QStringLiteral("Start"), Texture::A, false,
-                   QStringLiteral("c:\\marrowfen\\MARROWFEN.HLP")})
+    : Form(forms, {QStringLiteral("frmStart"), QStringLiteral("Start"), Texture::A, false, marrowfen::helpFile})
 {
     buildMenu();
     buildTitle();
@@ -243,21 +245,21 @@ void frmStart::connectHandlers()
 
 void frmStart::Form_Load()
 {
-    const QString working = forms.host(QString::fromLatin1(workingFolder));
+    const QString working = forms.host(marrowfen::workingFolder);
     if (!QDir(working).exists() || !QDir::setCurrent(working)) {
         // Nothing can be done without it: the window only says so, and Exit ends the program.
         std::fprintf(stderr, "Marrowfen cannot start: the working folder %s (%s) is missing.\n",
-                     qPrintable(QString::fromLatin1(workingFolder)), qPrintable(working));
+                     qPrintable(marrowfen::workingFolder), qPrintable(working));
         frameOracleLogon->setVisible(false);
-        showNotice(QStringLiteral("Marrowfen cannot start: the working folder c:\\marrowfen (%1) is missing. "
+        showNotice(QStringLiteral("Marrowfen cannot start: the working folder %1 (%2) is missing. "
                                   "Create it, then start Marrowfen again.")
-                       .arg(working));
+                       .arg(marrowfen::workingFolder, working));
         return;
     }
     startedInWorkingFolder_ = true;
     // An existing folder, or one that cannot be made, is passed over.
-    for (const char* sub : subFolders)
-        QDir(working).mkdir(QString::fromLatin1(sub));
+    for (const QString* folder : subFolders)
+        QDir().mkdir(forms.host(*folder));
     txtOracleID->setFocus();
 }
 

@@ -19,5 +19,13 @@ inline const QString kovConfigurationFolder = QStringLiteral("c:\\marrowfen\\kov
 inline const QString kovOutFilesFolder = QStringLiteral("c:\\marrowfen\\kovoutfiles");
 // Logger output files.
 inline const QString logOutFilesFolder = QStringLiteral("c:\\marrowfen\\logoutfiles");
+// Made at start, though nothing here reads or writes in them.
+inline const QString batchOutFilesFolder = QStringLiteral("c:\\marrowfen\\batchoutfiles");
+inline const QString personFolder = QStringLiteral("c:\\marrowfen\\person");
+inline const QString organizationFolder = QStringLiteral("c:\\marrowfen\\organization");
+inline const QString gearFolder = QStringLiteral("c:\\marrowfen\\gear");
+
+// The document the logger results screen points the user to; nothing opens it.
+inline const QString loggerInstructionsFile = QStringLiteral("c:\\marrowfen\\loggerdocs.doc");
 
 }  // namespace marrowfen

@@ -4,9 +4,9 @@
 // files on the test drive, the chooser opened as the Files menu opens it, and picks in its list.
 
 #include "configuration/settingssteps.h"
+#include "flow/configurationeditorreset.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "shared/configurationeditorreset.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,6 @@
-#include "shared/configurationeditorreset.h"
+// Writes other screens' controls by name on purpose: the flow layer sits above the screens.
+
+#include "flow/configurationeditorreset.h"
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "configuration/frmPreferences.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Program-wide resets, above the screens: they set every screen's controls back by name, since
+// a reset must reach each control the runs before it changed, whichever screen owns it.
+
 class Form;
 class Forms;
 

@@ -1,4 +1,4 @@
-#include "shared/configurationeditorreset.h"
+#include "flow/configurationeditorreset.h"
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "configuration/chooser.h"

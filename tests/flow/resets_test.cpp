@@ -1,4 +1,4 @@
-#include "conversion/resets.h"
+#include "flow/resets.h"
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The configuration editor's reset, above the screens: it empties the settings steps and the
+// chooser by their controls' names, since it sets back what several screens' runs left there.
+
 class Forms;
 class frmPreferencesSettings;
 

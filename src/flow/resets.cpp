@@ -1,4 +1,6 @@
-#include "conversion/resets.h"
+// Writes other screens' controls by name on purpose: the flow layer sits above the screens.
+
+#include "flow/resets.h"
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
