@@ -833,3 +833,21 @@ void frmCharacteristicDetails::mnuExit_Click()
     // Next then keeps the details already set while it rebuilds the names.
     setValue(forms.frmCharSource().chkNew, 0);
 }
+
+// ---------------------------------------------------------------------------
+// Asked by the configuration editor
+
+void frmCharacteristicDetails::showConfigurationName(const QString& name)
+{
+    lblFileName->setText(name);
+}
+
+void frmCharacteristicDetails::enableSave()
+{
+    cmdSave->setEnabled(true);
+}
+
+void frmCharacteristicDetails::hideProcedureSourcePanel()
+{
+    frameProc->hide();
+}
