@@ -183,3 +183,36 @@ void frmCharSource::mnuExit_Click()
     hide();
     forms.frmPreferencesSampleOption().show();
 }
+
+// ---------------------------------------------------------------------------
+// Asked by the configuration editor
+
+void frmCharSource::showConfigurationName(const QString& name)
+{
+    lblFile->setText(name);
+}
+
+void frmCharSource::openForConfiguration(const QString& name)
+{
+    lblFile->setText(name);
+    show();
+    framChar->show();
+    frameFile->show();
+    frameFiles->show();
+}
+
+void frmCharSource::openForNewSource()
+{
+    show();
+    frameFiles->show();
+    frameFiles->setTitle(QStringLiteral("Select File"));
+    framChar->show();
+    frameFile->show();
+    cmdView->setEnabled(false);
+    lblSelectedFile->clear();
+}
+
+void frmCharSource::hideConfigurationPanel()
+{
+    frameFile->hide();
+}

@@ -40,6 +40,14 @@ public:
     void cmdView_Click();
     void mnuExit_Click() override;
 
+    // Asked by the configuration editor.
+    void showConfigurationName(const QString& name);
+    // Shown for the named configuration, whose characteristics come from a data file picked here.
+    void openForConfiguration(const QString& name);
+    // Shown for a configuration just saved, with no file picked yet.
+    void openForNewSource();
+    void hideConfigurationPanel();
+
 private:
     void buildFilePanel();
     void forgetChosenFile();

@@ -147,3 +147,21 @@ void frmCharacteristicDetails::chkWeight_Click() { attributeBox_Click(chkWeight)
 void frmCharacteristicDetails::chkTemperature_Click() { attributeBox_Click(chkTemperature); }
 void frmCharacteristicDetails::chkDuration_Click() { attributeBox_Click(chkDuration); }
 void frmCharacteristicDetails::chkLab_Click() { attributeBox_Click(chkLab); }
+
+// ---------------------------------------------------------------------------
+// Asked by the configuration editor
+
+void frmCharacteristicDetails::showConfigurationName(const QString& name)
+{
+    lblFileName->setText(name);
+}
+
+void frmCharacteristicDetails::enableSave()
+{
+    cmdSave->setEnabled(true);
+}
+
+void frmCharacteristicDetails::hideProcedureSourcePanel()
+{
+    frameProc->hide();
+}

@@ -201,6 +201,12 @@ public:
     void cmdClose_Click();
     void mnuExit_Click() override;
 
+    // Asked by the configuration editor.
+    void showConfigurationName(const QString& name);
+    // Save offered for the configuration opened for editing.
+    void enableSave();
+    void hideProcedureSourcePanel();
+
 private:
     // Columns of the characteristic details grid.
     static constexpr int sourceColumn = 1;

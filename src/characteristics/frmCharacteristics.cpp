@@ -121,3 +121,8 @@ void frmCharacteristics::mnuExit_Click()
     conversion.frameCharColumn->setVisible(false);
     conversion.cmdCharContinue->setEnabled(false);
 }
+
+void frmCharacteristics::showConfigurationName(const QString& name)
+{
+    lblFile->setText(name);
+}

@@ -28,6 +28,9 @@ public:
     void cmdNext_Click() override;
     void mnuExit_Click() override;
 
+    // Asked by the configuration editor.
+    void showConfigurationName(const QString& name);
+
 protected:
     QString matchesStatement() const override;
     bool searchShortcut(const QString& text) override;

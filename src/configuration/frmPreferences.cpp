@@ -43,7 +43,7 @@ void frmPreferences::openFileList()
     txtFileName->clear();
     cmdNewFileSave->setEnabled(false);
     lblSelectedFile->clear();
-    setValue(forms.frmStart().chkPreferences, 1);
+    forms.frmStart().enterConfigurationMode();
     lblOption->setText(viewOrEditText);
 }
 
@@ -53,7 +53,7 @@ void frmPreferences::optMarrowfenNew_Click()
 {
     lblOption->setText(QStringLiteral("This Sets Default Values For The Vantir Activity Information That Will Be Added "
                                       "To The Files Being Converted.  Click HELP for details."));
-    setValue(forms.frmStart().chkPreferences, 1);
+    forms.frmStart().enterConfigurationMode();
     frameFileConverted->hide();
     frameNewFile->show();
     txtFileName->clear();
@@ -68,8 +68,8 @@ void frmPreferences::optMarrowfenNew_Click()
                           lblSampleTransport, lblSampleCollectionID, lblFieldGearID, lblGearType, lblGearConfiguration,
                           lblProjectID, lblProjectName, lblPerson, lblChar, lblTimeZone, lblTrip})
         label->clear();
-    forms.frmPreferencesCharacteristics().lblChar->clear();
-    forms.frmPreferencesSettings().lblOrganizationName->clear();
+    forms.frmPreferencesCharacteristics().clearHabitatDefinition();
+    forms.frmPreferencesSettings().clearOrganizationName();
 }
 
 void frmPreferences::optUseConfig_Click()
@@ -80,7 +80,7 @@ void frmPreferences::optUseConfig_Click()
     }
     frameNoFile->hide();
     openFileList();
-    forms.frmImportFileDisplay().frameKOV->hide();
+    forms.frmImportFileDisplay().hideKovNotice();
 }
 
 void frmPreferences::optKov_Click()
@@ -88,14 +88,10 @@ void frmPreferences::optKov_Click()
     frameFiles->hide();
     frameNoFile->hide();
     auto& conversion = forms.frmImportFileDisplay();
-    hide();
-    conversion.show();
-    conversion.mnuExit->setEnabled(true);
     lblOption->setText(QStringLiteral("Attach data converted by Marrowfen to a Configuration File created in KOV.  "
                                       "Click HELP for step by step procedures."));
-    conversion.frameFileBeingConverted->show();
-    conversion.frameConfiguration->hide();
-    conversion.frameKOV->show();
+    hide();
+    conversion.openForKovConfiguration();
 }
 
 void frmPreferences::txtFileName_Change()
@@ -147,5 +143,48 @@ void frmPreferences::mnuExit_Click()
     hide();
     auto& start = forms.frmStart();
     start.show();
-    start.cmdView->setEnabled(!start.lblSelectedFile->text().isEmpty());
+    start.offerViewOfChosenFile();
+}
+
+void frmPreferences::recordOrganization(const QString& id)
+{
+    lblOrganization->setText(id);
+}
+
+void frmPreferences::recordActivity(const QString& type, const QString& category)
+{
+    lblActivityType->setText(type);
+    lblActivityCategory->setText(category);
+}
+
+void frmPreferences::recordActivityCategory(const QString& category)
+{
+    lblActivityCategory->setText(category);
+}
+
+void frmPreferences::recordMedium(const QString& medium)
+{
+    lblMedium->setText(medium);
+}
+
+void frmPreferences::refreshConfigurationList()
+{
+    filePreferences->Refresh();
+}
+
+void frmPreferences::showOptionsAgain()
+{
+    show();
+    setValue(chkYes, 0);
+    cmdConfirm->setEnabled(false);
+    frameConfirm->hide();
+    frameConfirmDelete->hide();
+    frameFileExistsWarning->hide();
+    frameOptions->show();
+    optMarrowfenEdit->setEnabled(true);
+    optMarrowfenNew->setEnabled(true);
+    setChosen(optMarrowfenEdit, false);
+    setChosen(optMarrowfenNew, false);
+    optKov->setEnabled(false);
+    optUseConfig->setEnabled(false);
 }

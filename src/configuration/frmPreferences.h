@@ -126,6 +126,17 @@ public:
 
     void mnuExit_Click() override;
 
+    // Asked by the other screens of the configuration editor.
+    // The chooser's labels hold the values the settings steps pick.
+    void recordOrganization(const QString& id);
+    void recordActivity(const QString& type, const QString& category);
+    void recordActivityCategory(const QString& category);
+    void recordMedium(const QString& medium);
+    // The configuration list read again after a file was written.
+    void refreshConfigurationList();
+    // Back from settings step 1: the options offered again, the chosen file's question closed.
+    void showOptionsAgain();
+
 private:
     void openFileList();
     void buildOptions();
@@ -148,7 +159,6 @@ private:
     void writeConfigurationName(const QString& name);
 
     // New, replaced and deleted files.
-    void fillTimeZones();
     // Refuses a name that is no bare file name (with a report); trims blanks at its ends once.
     bool acceptTypedName();
     void startFromNothing();
@@ -160,10 +170,8 @@ private:
     bool removeConfigurationFile(const QString& entry);
 
     // Edit.
-    void presetStepOne();
-    void tickActivityBoxes(const QString& type, const QString& category, const QString& medium);
-    void presetStepTwo();
-    void presetStepThree();
+    // The values the view shows, as the settings steps take them.
+    DefaultsSettings shownConfiguration() const;
     bool prepareDetailsScreen(QString* error);
 
     QString editNotice_;  // the last failure Edit reported on settings step 1

@@ -12,3 +12,8 @@ frmPreferencesCharacteristics::frmPreferencesCharacteristics(Forms& forms)
     lblChar = makeLabel(this, QStringLiteral("lblChar"), QString(), false);
     body()->addWidget(lblChar);
 }
+
+void frmPreferencesCharacteristics::clearHabitatDefinition()
+{
+    lblChar->clear();
+}

@@ -10,5 +10,8 @@ class frmPreferencesCharacteristics : public Form {
 public:
     explicit frmPreferencesCharacteristics(Forms& forms);
 
+    // Asked by the chooser when a new configuration starts.
+    void clearHabitatDefinition();
+
     QLabel* lblChar = nullptr;
 };

@@ -295,11 +295,7 @@ void frmPreferencesSampleOption::mnuExit_Click()
         forms.frmPreferencesSettings().show();
     else
         forms.frmPreferencesSamples().show();
-    auto& samples = forms.frmPreferencesSamples();
-    if (samples.frameSampleCollection->isHidden()) {
-        samples.cmdChange->show();
-        samples.cmdKeep->show();
-    }
+    forms.frmPreferencesSamples().offerStoredValuesAgain();
 }
 
 // ---------------------------------------------------------------------------
@@ -340,7 +336,7 @@ void frmPreferencesSampleOption::cmdNext_Click()
 {
     clearNotice();
     auto& chooser = forms.frmPreferences();
-    forms.frmCharacteristicDetails().frameProc->hide();
+    forms.frmCharacteristicDetails().hideProcedureSourcePanel();
 
     const QString typed = chooser.txtFileName->text();
     const QString fileName = typed.isEmpty() ? chooser.lblSelectedFile->text() : typed + QStringLiteral(".txt");
@@ -353,7 +349,7 @@ void frmPreferencesSampleOption::cmdNext_Click()
         return;
     }
 
-    chooser.filePreferences->Refresh();
+    chooser.refreshConfigurationList();
     setValue(chkChar, 1);
     hide();
     if (value(chooser.chkEdit) == 1)
@@ -364,20 +360,13 @@ void frmPreferencesSampleOption::cmdNext_Click()
 
 void frmPreferencesSampleOption::showCharacteristicSource()
 {
-    auto& source = forms.frmCharSource();
-    source.show();
-    source.frameFiles->show();
-    source.frameFiles->setTitle(QStringLiteral("Select File"));
-    source.framChar->show();
-    source.frameFile->show();
-    source.cmdView->setEnabled(false);
-    source.lblSelectedFile->clear();
-    forms.frmImportFileDisplay().frameFileBeingConverted->hide();
+    forms.frmCharSource().openForNewSource();
+    forms.frmImportFileDisplay().hideFileBeingConverted();
 }
 
 void frmPreferencesSampleOption::reloadCharacteristicDetails(const QString& fileName)
 {
-    forms.frmCharSource().frameFile->hide();
+    forms.frmCharSource().hideConfigurationPanel();
     auto& details = forms.frmCharacteristicDetails();
     details.show();
 
@@ -406,4 +395,57 @@ void frmPreferencesSampleOption::reloadCharacteristicDetails(const QString& file
     grid->setFixedRows(1);
     for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
         grid->setTextMatrix(0, column, characteristicDetailsHeading(column));
+}
+
+// ---------------------------------------------------------------------------
+// Asked by the chooser and settings step 1
+
+void frmPreferencesSampleOption::showConfigurationName(const QString& name)
+{
+    lblFileName->setText(name);
+}
+
+void frmPreferencesSampleOption::clearOrganizationValues()
+{
+    for (QLabel* label :
+         {lblProjectName, lblSelectedProject, lblSampleTransportID, lblSampleTransportName, lblSelectedName,
+          lblLastName, lblFirstName, lblDepthUnits, lblSelectedProjectTwo, lblProjectNameTwo})
+        label->clear();
+    setValue(chkFeet, 0);
+    setValue(chkMeters, 0);
+    cmdNext->setEnabled(false);
+}
+
+void frmPreferencesSampleOption::showSampleSpecifications()
+{
+    frameSampleSpecifications->show();
+    frameSampleTransportID->show();
+}
+
+void frmPreferencesSampleOption::showEditedConfiguration(const QString& name, const DefaultsSettings& shown)
+{
+    lblFileName->setText(name);
+    lblDepthUnits->setText(shown.depthUnit);
+    lblSelectedProject->setText(shown.projectOneId);
+    lblProjectName->setText(shown.projectOneName);
+    lblSampleTransportID->setText(shown.sampleTransport);
+    lblSelectedName->setText(shown.person);
+    // The ticks run the handlers, which write the depth unit again.
+    if (shown.depthUnit == QLatin1String("ft")) {
+        setValue(chkFeet, 1);
+        setValue(chkMeters, 0);
+    } else if (shown.depthUnit == QLatin1String("m")) {
+        setValue(chkFeet, 0);
+        setValue(chkMeters, 1);
+    } else if (shown.depthUnit.isEmpty()) {
+        setValue(chkFeet, 0);
+        setValue(chkMeters, 0);
+    }
+    if (!lblSelectedProject->text().isEmpty())
+        cmdNext->setEnabled(true);
+}
+
+void frmPreferencesSampleOption::flagCharacteristicSetUp()
+{
+    setValue(chkChar, 1);
 }

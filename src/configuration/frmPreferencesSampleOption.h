@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+struct DefaultsSettings;
 class DataControl;
 class MSHFlexGrid;
 class QCheckBox;
@@ -78,6 +79,17 @@ public:
     bool fillForFieldMeasurement();
     // As step 2's Continue and Keep prepare them: projects, sample transport, persons.
     bool fillForGrabSample();
+
+    // Asked by the chooser and settings step 1.
+    void showConfigurationName(const QString& name);
+    // Step 3's values emptied when step 1 picks another organization.
+    void clearOrganizationValues();
+    // The sample transport panels a grab sample needs.
+    void showSampleSpecifications();
+    // The values of the configuration being edited, its depth unit ticked as stored.
+    void showEditedConfiguration(const QString& name, const DefaultsSettings& shown);
+    // The characteristics of the configuration are being set up.
+    void flagCharacteristicSetUp();
 
 private:
     void buildTransport();

@@ -1,5 +1,6 @@
 #include "configuration/frmPreferencesSamples.h"
 
+#include "configuration/defaultsfile.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "platform/boundgrid.h"
@@ -275,4 +276,47 @@ void frmPreferencesSamples::mnuExit_Click()
 {
     hide();
     forms.frmPreferencesSettings().show();
+}
+
+// ---------------------------------------------------------------------------
+// Asked by the chooser and by settings steps 1 and 3
+
+void frmPreferencesSamples::showConfigurationName(const QString& name)
+{
+    lblFileName->setText(name);
+}
+
+void frmPreferencesSamples::clearOrganizationValues()
+{
+    lblSampleCollectionProcedureID->clear();
+    lblFieldGearID->clear();
+    lblFieldGearIDSelected->clear();
+    lblGearConfiguration->clear();
+    txtGearDeploymentComments->clear();
+}
+
+void frmPreferencesSamples::prepareForConfiguration(const QString& name, bool isNew)
+{
+    frameSampleCollection->setVisible(isNew);
+    cmdChange->setVisible(!isNew);
+    cmdKeep->setVisible(!isNew);
+    lblFileName->setText(name);
+}
+
+void frmPreferencesSamples::showEditedConfiguration(const QString& name, const DefaultsSettings& shown)
+{
+    lblFileName->setText(name);
+    lblSampleCollectionProcedureID->setText(shown.sampleCollectionId);
+    lblFieldGearIDSelected->setText(shown.fieldGearId);
+    lblFieldGearID->setText(shown.gearType);
+    lblGearConfiguration->setText(shown.gearConfiguration);
+    cmdContinue->setEnabled(true);
+}
+
+void frmPreferencesSamples::offerStoredValuesAgain()
+{
+    if (frameSampleCollection->isHidden()) {
+        cmdChange->show();
+        cmdKeep->show();
+    }
 }

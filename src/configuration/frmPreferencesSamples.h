@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 
+struct DefaultsSettings;
 class DataControl;
 class MSHFlexGrid;
 class QGroupBox;
@@ -70,6 +71,17 @@ public:
     // Fills the procedure list for the organization of step 1 (step 1's Continue);
     // false when the lookup failed (reported on this form).
     bool loadProcedures();
+
+    // Asked by the chooser and by settings steps 1 and 3.
+    void showConfigurationName(const QString& name);
+    // Step 2's values emptied when step 1 picks another organization.
+    void clearOrganizationValues();
+    // Step 2 for the named configuration: a new one asks for its procedure, a stored one offers Change and Keep.
+    void prepareForConfiguration(const QString& name, bool isNew);
+    // The values of the configuration being edited.
+    void showEditedConfiguration(const QString& name, const DefaultsSettings& shown);
+    // Change and Keep offered again while the stored values stand.
+    void offerStoredValuesAgain();
 
 private:
     void buildNameAndDisplay();

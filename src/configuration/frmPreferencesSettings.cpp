@@ -2,6 +2,7 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
+#include "configuration/defaultsfile.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
@@ -14,7 +15,9 @@
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
+#include "shared/timezones.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -222,7 +225,7 @@ void frmPreferencesSettings::MSHFlexOrganization_Click()
     lblTripName->clear();
     const QString id = trimBlanks(ChosenCell(*MSHFlexOrganization, 0));
     lblSelectedOrganization->setText(id);
-    forms.frmPreferences().lblOrganization->setText(id);
+    forms.frmPreferences().recordOrganization(id);
     lblOrganizationName->setText(trimBlanks(ChosenCell(*MSHFlexOrganization, 1)));
     clearOrganizationDependents();
     frameActivity->show();
@@ -232,22 +235,8 @@ void frmPreferencesSettings::MSHFlexOrganization_Click()
 // Steps 2 and 3 hold values chosen for the organization; a new one voids them.
 void frmPreferencesSettings::clearOrganizationDependents()
 {
-    auto& samples = forms.frmPreferencesSamples();
-    samples.lblSampleCollectionProcedureID->clear();
-    samples.lblFieldGearID->clear();
-    samples.lblFieldGearIDSelected->clear();
-    samples.lblGearConfiguration->clear();
-    samples.txtGearDeploymentComments->clear();
-
-    auto& options = forms.frmPreferencesSampleOption();
-    for (QLabel* label : {options.lblProjectName, options.lblSelectedProject, options.lblSampleTransportID,
-                          options.lblSampleTransportName, options.lblSelectedName, options.lblLastName,
-                          options.lblFirstName, options.lblDepthUnits, options.lblSelectedProjectTwo,
-                          options.lblProjectNameTwo})
-        label->clear();
-    setValue(options.chkFeet, 0);
-    setValue(options.chkMeters, 0);
-    options.cmdNext->setEnabled(false);
+    forms.frmPreferencesSamples().clearOrganizationValues();
+    forms.frmPreferencesSampleOption().clearOrganizationValues();
 }
 
 void frmPreferencesSettings::MSHFlexTrip_Click()
@@ -286,27 +275,21 @@ void frmPreferencesSettings::handNameOn()
     auto& samples = forms.frmPreferencesSamples();
     const bool isNew = chooser.lblSelectedFile->text().isEmpty();
     const QString name = isNew ? chooser.txtFileName->text() : chooser.lblSelectedFile->text();
-    // An existing configuration opens step 2 on its stored values.
-    samples.frameSampleCollection->setVisible(isNew);
-    samples.cmdChange->setVisible(!isNew);
-    samples.cmdKeep->setVisible(!isNew);
-
-    samples.lblFileName->setText(name);
-    forms.frmPreferencesSampleOption().lblFileName->setText(name);
-    forms.frmCharacteristics().lblFile->setText(name);
-    forms.frmCharacteristicDetails().lblFileName->setText(name);
+    samples.prepareForConfiguration(name, isNew);
+    forms.frmPreferencesSampleOption().showConfigurationName(name);
+    forms.frmCharacteristics().showConfigurationName(name);
+    forms.frmCharacteristicDetails().showConfigurationName(name);
 }
 
 void frmPreferencesSettings::cmdSave_Click()
 {
     clearNotice();
     handNameOn();
-    setValue(forms.frmStart().chkPreferences, 1);
+    forms.frmStart().enterConfigurationMode();
 
     auto& options = forms.frmPreferencesSampleOption();
     if (value(chkSample) == 1) {
-        options.frameSampleSpecifications->show();
-        options.frameSampleTransportID->show();
+        options.showSampleSpecifications();
         auto& samples = forms.frmPreferencesSamples();
         if (!samples.loadProcedures()) {
             showNotice(samples.noticeText());  // the failure shows where the user is
@@ -332,18 +315,77 @@ QString frmPreferencesSettings::organizationParameter() const
 void frmPreferencesSettings::mnuExit_Click()
 {
     hide();
-    auto& chooser = forms.frmPreferences();
-    chooser.show();
-    setValue(chooser.chkYes, 0);
-    chooser.cmdConfirm->setEnabled(false);
-    chooser.frameConfirm->hide();
-    chooser.frameConfirmDelete->hide();
-    chooser.frameFileExistsWarning->hide();
-    chooser.frameOptions->show();
-    chooser.optMarrowfenEdit->setEnabled(true);
-    chooser.optMarrowfenNew->setEnabled(true);
-    setChosen(chooser.optMarrowfenEdit, false);
-    setChosen(chooser.optMarrowfenNew, false);
-    chooser.optKov->setEnabled(false);
-    chooser.optUseConfig->setEnabled(false);
+    forms.frmPreferences().showOptionsAgain();
+}
+
+void frmPreferencesSettings::clearOrganizationName()
+{
+    lblOrganizationName->clear();
+}
+
+void frmPreferencesSettings::showConfigurationName(const QString& name)
+{
+    lblFileName->setText(name);
+}
+
+void frmPreferencesSettings::fillTimeZones()
+{
+    lstTimeZone->clear();
+    lstTimeZone->addItems(timeZoneEntries());
+}
+
+void frmPreferencesSettings::openForNewConfiguration(const QString& name)
+{
+    MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::Never);
+    lblFileName->setText(name);
+    show();
+}
+
+void frmPreferencesSettings::openForEditing(const QString& name, const DefaultsSettings& shown)
+{
+    lblFileName->setText(name);
+    show();
+    MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::Never);
+    lblSelectedOrganization->setText(shown.organization);
+    lblOrganizationName->setText(shown.organizationName);
+    lblTimeZone->setText(shown.timeZone);
+    for (QWidget* trip : {static_cast<QWidget*>(MSHFlexTrip), static_cast<QWidget*>(lblTripCaption),
+                          static_cast<QWidget*>(lblTrip), static_cast<QWidget*>(lblTripName)})
+        trip->hide();
+    frameActivity->show();
+    cmdSave->setEnabled(true);
+    // The ticks run the boxes' handlers, which record the values again on the chooser.
+    tickActivityBoxes(shown.activityType, shown.activityCategory, shown.medium);
+}
+
+void frmPreferencesSettings::tickActivityBoxes(const QString& type, const QString& category, const QString& medium)
+{
+    if (type == QLatin1String("Sample")) {
+        setValue(chkSample, 1);
+        frameActivityType->show();
+    } else if (type == QLatin1String("Field Msr/Obs")) {
+        setValue(chkField, 1);
+        setValue(chkRoutine, 1);
+        frameActivityType->show();
+    }
+    if (category == QLatin1String("Routine Msr/Obs")) {
+        setValue(chkRoutine, 1);
+        frameActivityCategory->show();
+    } else if (category == QLatin1String("Routine Habitat Assessment")) {
+        setValue(chkHabitat, 1);
+        frameActivityCategory->show();
+    }
+    const QList<std::pair<QString, QCheckBox*>> media{
+        {QStringLiteral("Air"), chkAir},
+        {QStringLiteral("Sediment"), chkSediment},
+        {QStringLiteral("Water"), chkWater},
+        {QStringLiteral("Soil"), chkSoil},
+        {QStringLiteral("Biological"), chkBiological},
+    };
+    for (const auto& [value, box] : media) {
+        if (medium == value) {
+            setValue(box, 1);
+            frameMedium->show();
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+struct DefaultsSettings;
 class DataControl;
 class MSHFlexGrid;
 class QCheckBox;
@@ -96,6 +97,15 @@ public:
     void chkSoil_Click();
     void chkBiological_Click();
 
+    // Asked by the chooser.
+    void clearOrganizationName();
+    void showConfigurationName(const QString& name);
+    void fillTimeZones();
+    // Step 1 of a configuration just created: no organization row highlighted.
+    void openForNewConfiguration(const QString& name);
+    // Step 1 on the values of the configuration being edited, its activity boxes ticked as stored.
+    void openForEditing(const QString& name, const DefaultsSettings& shown);
+
 private:
     void buildOrganization();
     void buildTripOptions();
@@ -110,4 +120,5 @@ private:
     void medium_Click(QCheckBox* box, const QString& medium, std::initializer_list<QCheckBox*> rivals);
     bool anyMediumTicked() const;
     void untickWaterAirSediment();
+    void tickActivityBoxes(const QString& type, const QString& category, const QString& medium);
 };

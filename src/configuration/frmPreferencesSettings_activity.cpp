@@ -29,14 +29,12 @@ void frmPreferencesSettings::chkSample_Click()
         setValue(chkField, 0);
         setValue(chkHabitat, 0);
         setValue(chkRoutine, 0);
-        chooser.lblActivityType->setText(QStringLiteral("Sample"));
-        chooser.lblActivityCategory->setText(QStringLiteral("Routine Sample"));
+        chooser.recordActivity(QStringLiteral("Sample"), QStringLiteral("Routine Sample"));
         untickWaterAirSediment();
         frameActivityCategory->hide();
         frameMedium->show();
     } else if (value(chkField) == 0) {
-        chooser.lblActivityType->clear();
-        chooser.lblActivityCategory->clear();
+        chooser.recordActivity(QString(), QString());
         frameActivityCategory->hide();
         frameMedium->hide();
         cmdSave->setEnabled(false);
@@ -48,14 +46,12 @@ void frmPreferencesSettings::chkField_Click()
     auto& chooser = forms.frmPreferences();
     if (value(chkField) == 1) {
         setValue(chkSample, 0);
-        chooser.lblActivityType->setText(QStringLiteral("Field Msr/Obs"));
-        chooser.lblActivityCategory->clear();
+        chooser.recordActivity(QStringLiteral("Field Msr/Obs"), QString());
         untickWaterAirSediment();
         frameActivityCategory->show();
         frameMedium->hide();
     } else if (value(chkSample) == 0) {
-        chooser.lblActivityType->clear();
-        chooser.lblActivityCategory->clear();
+        chooser.recordActivity(QString(), QString());
         frameActivityCategory->hide();
         frameMedium->hide();
     }
@@ -66,10 +62,10 @@ void frmPreferencesSettings::chkRoutine_Click()
     auto& chooser = forms.frmPreferences();
     if (value(chkRoutine) == 1) {
         setValue(chkHabitat, 0);
-        chooser.lblActivityCategory->setText(QStringLiteral("Routine Msr/Obs"));
+        chooser.recordActivityCategory(QStringLiteral("Routine Msr/Obs"));
         frameMedium->show();
     } else if (value(chkHabitat) == 0) {
-        chooser.lblActivityCategory->clear();
+        chooser.recordActivityCategory(QString());
         frameMedium->hide();
     }
 }
@@ -79,12 +75,12 @@ void frmPreferencesSettings::chkHabitat_Click()
     auto& chooser = forms.frmPreferences();
     if (value(chkHabitat) == 1) {
         setValue(chkRoutine, 0);
-        chooser.lblActivityCategory->setText(QStringLiteral("Routine Habitat Assessment"));
+        chooser.recordActivityCategory(QStringLiteral("Routine Habitat Assessment"));
         frameMedium->hide();
         untickWaterAirSediment();
         cmdSave->setEnabled(true);
     } else if (value(chkRoutine) == 0) {
-        chooser.lblActivityCategory->clear();
+        chooser.recordActivityCategory(QString());
         frameMedium->hide();
         cmdSave->setEnabled(false);
     }
@@ -97,13 +93,13 @@ void frmPreferencesSettings::medium_Click(QCheckBox* box, const QString& medium,
     if (value(box) == 1) {
         for (QCheckBox* rival : rivals)
             setValue(rival, 0);
-        chooser.lblMedium->setText(medium);
+        chooser.recordMedium(medium);
         if (box == chkWater)
             frameTimeZone->show();  // Continue waits for a time zone
         else
             cmdSave->setEnabled(true);
     } else if (!anyMediumTicked()) {
-        chooser.lblMedium->clear();
+        chooser.recordMedium(QString());
         cmdSave->setEnabled(false);
         if (box == chkWater)
             frameTimeZone->hide();

@@ -23,9 +23,9 @@ void frmPreferences::cmdOpen_Click()
         return;
     }
     auto& settings = forms.frmPreferencesSettings();
-    fillTimeZones();
+    settings.fillTimeZones();
     setValue(chkEdit, 1);
-    forms.frmCharacteristicDetails().cmdSave->setEnabled(true);
+    forms.frmCharacteristicDetails().enableSave();
     untickActivityBoxes(settings);
     if (!readDefaultsInto(defaultsTargets(false)))
         return;
@@ -34,14 +34,12 @@ void frmPreferences::cmdOpen_Click()
 
     frameView->show();
     const QString name = lblSelectedFile->text();
-    for (QLabel* label : {lblViewFileName, settings.lblFileName, forms.frmPreferencesSamples().lblFileName,
-                          forms.frmPreferencesSampleOption().lblFileName})
-        label->setText(name);
+    lblViewFileName->setText(name);
     hide();
-    settings.show();
-    presetStepOne();
-    presetStepTwo();
-    presetStepThree();
+    const DefaultsSettings shown = shownConfiguration();
+    settings.openForEditing(name, shown);
+    forms.frmPreferencesSamples().showEditedConfiguration(name, shown);
+    forms.frmPreferencesSampleOption().showEditedConfiguration(name, shown);
 
     // A report left on step 1 by an earlier Edit no longer holds.
     if (!editNotice_.isEmpty() && settings.noticeText() == editNotice_)
@@ -55,84 +53,26 @@ void frmPreferences::cmdOpen_Click()
     }
 }
 
-void frmPreferences::presetStepOne()
+DefaultsSettings frmPreferences::shownConfiguration() const
 {
-    auto& settings = forms.frmPreferencesSettings();
-    settings.MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::Never);
-    settings.lblSelectedOrganization->setText(lblOrganization->text());
-    settings.lblOrganizationName->setText(lblOrganizationName->text());
-    settings.lblTimeZone->setText(lblTimeZone->text());
-    for (QWidget* trip : {static_cast<QWidget*>(settings.MSHFlexTrip), static_cast<QWidget*>(settings.lblTripCaption),
-                          static_cast<QWidget*>(settings.lblTrip), static_cast<QWidget*>(settings.lblTripName)})
-        trip->hide();
-    settings.frameActivity->show();
-    settings.cmdSave->setEnabled(true);
-    // The ticks below rewrite the labels; the values are those the file gave.
-    tickActivityBoxes(lblActivityType->text(), lblActivityCategory->text(), lblMedium->text());
-}
-
-void frmPreferences::tickActivityBoxes(const QString& type, const QString& category, const QString& medium)
-{
-    auto& settings = forms.frmPreferencesSettings();
-    if (type == QLatin1String("Sample")) {
-        setValue(settings.chkSample, 1);
-        settings.frameActivityType->show();
-    } else if (type == QLatin1String("Field Msr/Obs")) {
-        setValue(settings.chkField, 1);
-        setValue(settings.chkRoutine, 1);
-        settings.frameActivityType->show();
-    }
-    if (category == QLatin1String("Routine Msr/Obs")) {
-        setValue(settings.chkRoutine, 1);
-        settings.frameActivityCategory->show();
-    } else if (category == QLatin1String("Routine Habitat Assessment")) {
-        setValue(settings.chkHabitat, 1);
-        settings.frameActivityCategory->show();
-    }
-    const QList<std::pair<QString, QCheckBox*>> media{
-        {QStringLiteral("Air"), settings.chkAir},           {QStringLiteral("Sediment"), settings.chkSediment},
-        {QStringLiteral("Water"), settings.chkWater},       {QStringLiteral("Soil"), settings.chkSoil},
-        {QStringLiteral("Biological"), settings.chkBiological},
-    };
-    for (const auto& [value, box] : media) {
-        if (medium == value) {
-            setValue(box, 1);
-            settings.frameMedium->show();
-        }
-    }
-}
-
-void frmPreferences::presetStepTwo()
-{
-    auto& samples = forms.frmPreferencesSamples();
-    samples.lblSampleCollectionProcedureID->setText(lblSampleCollectionID->text());
-    samples.lblFieldGearIDSelected->setText(lblFieldGearID->text());
-    samples.lblFieldGearID->setText(lblGearType->text());
-    samples.lblGearConfiguration->setText(lblGearConfiguration->text());
-}
-
-void frmPreferences::presetStepThree()
-{
-    auto& option = forms.frmPreferencesSampleOption();
-    option.lblDepthUnits->setText(lblDepthUnits->text());
-    option.lblSelectedProject->setText(lblProjectID->text());
-    option.lblProjectName->setText(lblProjectName->text());
-    option.lblSampleTransportID->setText(lblSampleTransport->text());
-    option.lblSelectedName->setText(lblPerson->text());
-    const QString depthUnit = lblDepthUnits->text();
-    if (depthUnit == QLatin1String("ft")) {
-        setValue(option.chkFeet, 1);
-        setValue(option.chkMeters, 0);
-    } else if (depthUnit == QLatin1String("m")) {
-        setValue(option.chkFeet, 0);
-        setValue(option.chkMeters, 1);
-    } else if (depthUnit.isEmpty()) {
-        setValue(option.chkFeet, 0);
-        setValue(option.chkMeters, 0);
-    }
-    if (!option.lblSelectedProject->text().isEmpty())
-        option.cmdNext->setEnabled(true);
-    forms.frmPreferencesSamples().cmdContinue->setEnabled(true);
+    DefaultsSettings shown;
+    shown.organization = lblOrganization->text();
+    shown.organizationName = lblOrganizationName->text();
+    shown.timeZone = lblTimeZone->text();
+    shown.activityType = lblActivityType->text();
+    shown.activityCategory = lblActivityCategory->text();
+    shown.medium = lblMedium->text();
+    shown.sampleCollectionId = lblSampleCollectionID->text();
+    shown.fieldGearId = lblFieldGearID->text();
+    shown.gearType = lblGearType->text();
+    shown.gearConfiguration = lblGearConfiguration->text();
+    shown.depthUnit = lblDepthUnits->text();
+    // One code or two joined by "/", as the file holds them; step 3 shows them so.
+    shown.projectOneId = lblProjectID->text();
+    shown.projectOneName = lblProjectName->text();
+    shown.sampleTransport = lblSampleTransport->text();
+    shown.person = lblPerson->text();
+    return shown;
 }
 
 bool frmPreferences::prepareDetailsScreen(QString* error)
@@ -161,11 +101,7 @@ void frmPreferences::cmdContinue_Click()
 {
     frameNoChar->hide();
     auto& source = forms.frmCharSource();
-    source.lblFile->setText(lblViewFileName->text());
-    setValue(forms.frmPreferencesSampleOption().chkChar, 1);
+    forms.frmPreferencesSampleOption().flagCharacteristicSetUp();
     hide();
-    source.show();
-    source.framChar->show();
-    source.frameFile->show();
-    source.frameFiles->show();
+    source.openForConfiguration(lblViewFileName->text());
 }

@@ -17,12 +17,10 @@
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/logoncheck.h"
-#include "shared/timezones.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace {
 // The Defaults file name a typed name gives, as the existence check compares it.
@@ -33,13 +31,6 @@ bool sameFileName(const QString& entry, const QString& wanted)
     return trimBlanks(entry).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 }  // namespace
-
-void frmPreferences::fillTimeZones()
-{
-    QListWidget* list = forms.frmPreferencesSettings().lstTimeZone;
-    list->clear();
-    list->addItems(timeZoneEntries());
-}
 
 bool frmPreferences::acceptTypedName()
 {
@@ -110,7 +101,7 @@ void frmPreferences::cmdNewFileSave_Click()
         frameFileExistsWarning->show();
     setValue(chkEdit, 0);
     if (exists) {
-        fillTimeZones();
+        forms.frmPreferencesSettings().fillTimeZones();
         return;
     }
 
@@ -122,16 +113,16 @@ void frmPreferences::cmdNewFileSave_Click()
     }
     file.close();
 
-    fillTimeZones();
-    startFromNothing();  // hides the activity panel too
     auto& settings = forms.frmPreferencesSettings();
-    settings.MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::Never);
-    for (QLabel* label : {settings.lblFileName, forms.frmPreferencesSamples().lblFileName,
-                          forms.frmPreferencesSampleOption().lblFileName, forms.frmCharSource().lblFile,
-                          forms.frmCharacteristics().lblFile, forms.frmCharacteristicDetails().lblFileName})
-        label->setText(name);
+    settings.fillTimeZones();
+    startFromNothing();  // hides the activity panel too
+    forms.frmPreferencesSamples().showConfigurationName(name);
+    forms.frmPreferencesSampleOption().showConfigurationName(name);
+    forms.frmCharSource().showConfigurationName(name);
+    forms.frmCharacteristics().showConfigurationName(name);
+    forms.frmCharacteristicDetails().showConfigurationName(name);
     hide();
-    settings.show();
+    settings.openForNewConfiguration(name);
 }
 
 void frmPreferences::cmdReplaceNo_Click()
@@ -176,7 +167,7 @@ void frmPreferences::cmdYes_Click()
     auto& settings = forms.frmPreferencesSettings();
     hide();
     settings.show();
-    settings.lblFileName->setText(name);
+    settings.showConfigurationName(name);
 }
 
 void frmPreferences::cmdDelete_Click()

@@ -41,11 +41,14 @@ std::optional<DefaultsValues> frmPreferences::readDefaultsInto(const DefaultsTar
 
 void frmPreferences::writeConfigurationName(const QString& name)
 {
-    for (QLabel* label : {lblSelectedFile, lblViewFileName, forms.frmPreferencesSettings().lblFileName,
-                          forms.frmPreferencesSamples().lblFileName, forms.frmPreferencesSampleOption().lblFileName,
-                          forms.frmImportFileDisplay().lblConfiguration, forms.frmCharacteristics().lblFile,
-                          forms.frmCharacteristicDetails().lblFileName})
-        label->setText(name);
+    lblSelectedFile->setText(name);
+    lblViewFileName->setText(name);
+    forms.frmPreferencesSettings().showConfigurationName(name);
+    forms.frmPreferencesSamples().showConfigurationName(name);
+    forms.frmPreferencesSampleOption().showConfigurationName(name);
+    forms.frmImportFileDisplay().showConfigurationName(name);
+    forms.frmCharacteristics().showConfigurationName(name);
+    forms.frmCharacteristicDetails().showConfigurationName(name);
 }
 
 void frmPreferences::filePreferences_Click()
@@ -62,7 +65,7 @@ void frmPreferences::filePreferences_Click()
         lblViewFileName->clear();
         emptyDefaultsTargets(targets);
         lblChar->clear();
-        forms.frmPreferencesSettings().lblOrganizationName->clear();
+        forms.frmPreferencesSettings().clearOrganizationName();
         frameFileExistsWarning->hide();
         frameConfirm->hide();
 
@@ -107,18 +110,9 @@ void frmPreferences::cmdConfirm_Click()
     {
         lblWait->show();
         BusyPointer busy;
-        conversion.frameConfiguration->show();
-        conversion.lblConfiguration->setText(lblViewFileName->text());
-        conversion.frameKOV->hide();
         frameDescription->show();
         setWindowTitle(QStringLiteral("Create or View Configuration Files"));
-        conversion.frameFileBeingConverted->show();
-        conversion.frameOutputFile->hide();
-        conversion.frameImportedFile->hide();
-        conversion.MSFlexVantirIN->show();
     }
     hide();
-    conversion.show();
-    conversion.cmdSave->setEnabled(true);
-    conversion.cmdSave->setFocus();
+    conversion.openWithConfiguration(lblViewFileName->text());
 }

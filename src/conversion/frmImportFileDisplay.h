@@ -258,6 +258,15 @@ public:
     // Station ID, Date, Time, Sample ID, Depth, Comments, Personnel, Results, in that order.
     std::vector<Category> categories() const;
 
+    // Asked by the configuration editor (frmImportFileDisplay_entry.cpp).
+    void showConfigurationName(const QString& name);
+    void hideKovNotice();
+    void hideFileBeingConverted();
+    // Shown for data to be attached to a configuration made in KOV.
+    void openForKovConfiguration();
+    // Shown with the named configuration attached, the data grid in view and Continue focused.
+    void openWithConfiguration(const QString& name);
+
 private:
     // Construction, in the order the panels stand on the screen (frmImportFileDisplay.cpp builds
     // the grid and the hidden stores and connects every handler; each panel's file builds its own).

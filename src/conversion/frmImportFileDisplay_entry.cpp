@@ -173,3 +173,44 @@ void frmImportFileDisplay::mnuExit_Click()
     hideAll({chooser.lblWait, chooser.frameFiles, chooser.frameFileExistsWarning, chooser.frameConfirm, chooser.frameNewFile,
              chooser.frameView});
 }
+
+// ---------------------------------------------------------------------------
+// Asked by the configuration editor
+
+void frmImportFileDisplay::showConfigurationName(const QString& name)
+{
+    lblConfiguration->setText(name);
+}
+
+void frmImportFileDisplay::hideKovNotice()
+{
+    frameKOV->hide();
+}
+
+void frmImportFileDisplay::hideFileBeingConverted()
+{
+    frameFileBeingConverted->hide();
+}
+
+void frmImportFileDisplay::openForKovConfiguration()
+{
+    show();
+    mnuExit->setEnabled(true);
+    frameFileBeingConverted->show();
+    frameConfiguration->hide();
+    frameKOV->show();
+}
+
+void frmImportFileDisplay::openWithConfiguration(const QString& name)
+{
+    frameConfiguration->show();
+    lblConfiguration->setText(name);
+    frameKOV->hide();
+    frameFileBeingConverted->show();
+    frameOutputFile->hide();
+    frameImportedFile->hide();
+    MSFlexVantirIN->show();
+    show();
+    cmdSave->setEnabled(true);
+    cmdSave->setFocus();
+}

@@ -463,3 +463,16 @@ void frmStart::cmdView_Click()
     grid.setColWidth(2, 1400);
     grid.setHighLight(MSFlexGrid::HighLight::Never);
 }
+
+// ---------------------------------------------------------------------------
+// Asked by the configuration editor
+
+void frmStart::enterConfigurationMode()
+{
+    setValue(chkPreferences, 1);
+}
+
+void frmStart::offerViewOfChosenFile()
+{
+    cmdView->setEnabled(!lblSelectedFile->text().isEmpty());
+}

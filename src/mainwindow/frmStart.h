@@ -102,6 +102,12 @@ public:
     void optLogYes_Click();
     void cmdView_Click();
 
+    // Asked by the configuration editor.
+    // The run works with a configuration from here on.
+    void enterConfigurationMode();
+    // View offered while a data file is chosen.
+    void offerViewOfChosenFile();
+
 private:
     void buildTitle();
     void buildLogon();
