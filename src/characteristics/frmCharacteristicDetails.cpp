@@ -833,3 +833,8 @@ void frmCharacteristicDetails::mnuExit_Click()
     // Next then keeps the details already set while it rebuilds the names.
     setValue(forms.frmCharSource().chkNew, 0);
 }
+
+void frmCharacteristicDetails::clearDetails()
+{
+    MSFlexDetails->setRows(0);
+}

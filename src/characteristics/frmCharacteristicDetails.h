@@ -201,6 +201,10 @@ public:
     void cmdClose_Click();
     void mnuExit_Click() override;
 
+    // Steps of other screens that change this one.
+    // The details grid emptied for a new characteristic hand-over.
+    void clearDetails();
+
 private:
     struct AttributeTab {
         QCheckBox* box;

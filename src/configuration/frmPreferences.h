@@ -126,6 +126,16 @@ public:
 
     void mnuExit_Click() override;
 
+    // Steps of other screens that change this one.
+    // Menu Import: only the conversion's two options offered, neither chosen.
+    void offerConversionOptions();
+    // Notes the name of the data file being converted.
+    void noteFileConverted(const QString& name);
+    // Shown for choosing the configuration of a conversion: the options alone, none chosen.
+    void openForConversion();
+    // Shown again when the conversion screen is left by Exit.
+    void returnFromConversion();
+
 private:
     void openFileList();
     void buildOptions();

@@ -258,6 +258,17 @@ public:
     // Station ID, Date, Time, Sample ID, Depth, Comments, Personnel, Results, in that order.
     std::vector<Category> categories() const;
 
+    // Steps of other screens that change this one.
+    // Menu Import: no keep-selections question or KOV notice, every category button and Clear enabled.
+    void resetCategoryChoice();
+    // "Select Characteristics" hidden and its Continue disabled.
+    void hideCharacteristicColumn();
+    // Shown in callingScreen's place with a data file the main window has read.
+    void openLoadedFile(Form& callingScreen, const QString& path, FlexTable table);
+    // Shown in callingScreen's place, emptied of the last file, then the chosen file read into
+    // the grid; a file that cannot be read is reported here and shows no rows.
+    void openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile);
+
 private:
     // Construction, in the order the panels stand on the screen (frmImportFileDisplay.cpp builds
     // the grid and the hidden stores and connects every handler; each panel's file builds its own).
@@ -278,6 +289,7 @@ private:
     // Column mapping.
     void leaveActivityFiller();
     void setClearButtonsEnabled(bool enabled);
+    void enableCategoryButtons();
     void selectCategory(int index);
     void clearCategory(int index);
     void showColumnAssignment();

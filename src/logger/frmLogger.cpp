@@ -236,8 +236,16 @@ void frmLogger::cmdContinue_Click()
         return;
     }
     clearNotice();
-    results.MSHFlexCharGroup->setVisible(true);
-    results.MSFlexLog->setVisible(false);
+    results.showGroupList();
     hide();
     results.show();
+}
+
+// --- Steps of other screens -----------------------------------------------------------------------
+
+void frmLogger::clearChoices()
+{
+    for (QLabel* label : {lblInstallationID, lblSelectedFile, lblOrganization, lblOrganizationName, lblLogFile})
+        label->clear();
+    cmdContinue->setEnabled(false);
 }

@@ -43,6 +43,10 @@ public:
     void cmdContinue_Click();
     void mnuExit_Click() override;
 
+    // Steps of other screens that change this one.
+    // The group list shown in place of the logger file's grid.
+    void showGroupList();
+
 private:
     void buildGroups();
     void buildConverted();
