@@ -1,14 +1,13 @@
 #include "logger/frmLogger.h"
 
-#include "platform/panelrows.h"
 #include "logger/frmLoggerResults.h"
-#include "logger/loggergrid.h"
 #include "logger/loggeroutput.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
+#include "platform/panelrows.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -135,7 +134,7 @@ bool frmLogger::loadLoggerGrid()
         showNotice(path.isEmpty() ? QStringLiteral("No logger file is chosen.") : error);
         return false;
     }
-    fillLoggerGrid(*forms.frmLoggerResults().MSFlexLog, *records);
+    forms.frmLoggerResults().takeLogRecords(*records);
     return true;
 }
 

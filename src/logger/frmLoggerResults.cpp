@@ -190,3 +190,8 @@ void frmLoggerResults::showGroupList()
     MSHFlexCharGroup->setVisible(true);
     MSFlexLog->setVisible(false);
 }
+
+void frmLoggerResults::takeLogRecords(const QList<QStringList>& records)
+{
+    fillLoggerGrid(*MSFlexLog, records);
+}
