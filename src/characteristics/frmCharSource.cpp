@@ -1,7 +1,6 @@
 #include "characteristics/frmCharSource.h"
 
 #include "characteristics/frmCharacteristics.h"
-#include "platform/panelrows.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -11,6 +10,7 @@
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
 #include "shared/datafile.h"
+#include "platform/panelrows.h"
 #include "shared/forms.h"
 
 #include <QDir>
@@ -126,56 +126,9 @@ void frmCharSource::cmdView_Click()
     cmdView->setEnabled(false);
     setValue(chkNew, 1);
 
-    frmCharacteristics& translation = forms.frmCharacteristics();
-    for (QGroupBox* panel : {translation.frameAutoTranslate, translation.frameMatch, translation.frameTranslate})
-        panel->setVisible(false);
-
-    prepareConversionScreen();
-    loadChosenFile(joinDrivePath(lstImportFileBox->Path(), lblSelectedFile->text()));
-}
-
-// The conversion screen shown, emptied of the last file, with the question of this run.
-void frmCharSource::prepareConversionScreen()
-{
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.frameCharColumn->setVisible(false);
-    conversion.cmdCharContinue->setEnabled(false);
-    conversion.MSFlexVantirIN->setRow(0);
-    conversion.MSFlexVantirIN->setCol(0);
-    conversion.MSFlexVantirIN->Clear();
-
-    hide();
-    conversion.show();
-
-    for (QLabel* label : {conversion.lblColumnVis, conversion.lblCommentsVis, conversion.lblDateVis,
-                          conversion.lblDepthVis, conversion.lblPersonVis, conversion.lblRowVis,
-                          conversion.lblSampleVis, conversion.lblStationVis, conversion.lblTimeVis})
-        label->clear();
-    conversion.cmdSave->setEnabled(false);
-    conversion.frameImportedFile->setVisible(true);
-
-    conversion.showFirstQuestion();
-}
-
-// Each line becomes one row of the data grid, as read; a file that cannot be read is
-// reported on the conversion screen, which then shows no rows.
-void frmCharSource::loadChosenFile(const QString& path)
-{
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.lblSelectedFile->setText(path);
-    MSFlexGrid& grid = *conversion.MSFlexVantirIN;
-    grid.setRows(0);
-    grid.setColWidth(0, 1800);
-    grid.setColWidth(2, 1400);
-
-    FlexTable table;
-    QString failure;
-    if (!loadChosenDataFile(path, chosenFile_, table, &failure)) {
-        conversion.showNotice(failure);
-        return;
-    }
-    conversion.clearNotice();
-    grid.setTable(std::move(table), dataFileColumns);
+    forms.frmCharacteristics().hideTranslationPanels();
+    forms.frmImportFileDisplay().openChosenFile(*this, joinDrivePath(lstImportFileBox->Path(), lblSelectedFile->text()),
+                                                chosenFile_);
 }
 
 void frmCharSource::mnuExit_Click()
@@ -215,4 +168,21 @@ void frmCharSource::openForNewSource()
 void frmCharSource::hideConfigurationPanel()
 {
     frameFile->hide();
+}
+
+// --- Steps of other screens ---------------------------------------------------
+
+void frmCharSource::openFileChooser()
+{
+    show();
+    frameFiles->show();
+    cmdView->setEnabled(false);
+    lblSelectedFile->clear();
+}
+
+void frmCharSource::returnToFileChooser()
+{
+    show();
+    frameFiles->setVisible(true);
+    lblSelectedFile->clear();
 }

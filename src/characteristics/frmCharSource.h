@@ -47,12 +47,15 @@ public:
     // Shown for a configuration just saved, with no file picked yet.
     void openForNewSource();
     void hideConfigurationPanel();
+    // Steps of other screens that change this one.
+    // Shown for choosing a characteristic source file; View disabled until one is chosen.
+    void openFileChooser();
+    // Shown again when the translation screen is left by Exit.
+    void returnToFileChooser();
 
 private:
     void buildFilePanel();
     void forgetChosenFile();
-    void prepareConversionScreen();
-    void loadChosenFile(const QString& path);
 
     QByteArray chosenFile_;  // the chosen list entry's host file
 };

@@ -165,3 +165,8 @@ void frmCharacteristicDetails::hideProcedureSourcePanel()
 {
     frameProc->hide();
 }
+
+void frmCharacteristicDetails::clearDetails()
+{
+    MSFlexDetails->setRows(0);
+}

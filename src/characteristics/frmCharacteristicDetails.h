@@ -206,6 +206,9 @@ public:
     // Save offered for the configuration opened for editing.
     void enableSave();
     void hideProcedureSourcePanel();
+    // Steps of other screens that change this one.
+    // The details grid emptied for a new characteristic hand-over.
+    void clearDetails();
 
 private:
     // Columns of the characteristic details grid.

@@ -2,6 +2,7 @@
 
 #include "characteristics/detailsbuild.h"
 #include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristicDetails.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
 #include "platform/marrowfenfolders.h"
@@ -113,13 +114,42 @@ void frmCharacteristics::cmdNext_Click() { buildDetailsScreen(forms); }
 void frmCharacteristics::mnuExit_Click()
 {
     hide();
-    frmCharSource& source = forms.frmCharSource();
-    source.show();
-    source.frameFiles->setVisible(true);
-    source.lblSelectedFile->clear();
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.frameCharColumn->setVisible(false);
-    conversion.cmdCharContinue->setEnabled(false);
+    forms.frmCharSource().returnToFileChooser();
+    forms.frmImportFileDisplay().hideCharacteristicColumn();
+}
+
+// --- Steps of other screens ---------------------------------------------------
+
+void frmCharacteristics::hideTranslationPanels()
+{
+    for (QGroupBox* panel : {frameAutoTranslate, frameMatch, frameTranslate})
+        panel->setVisible(false);
+}
+
+void frmCharacteristics::openWithHeadings(Form& callingScreen, const QStringList& headings, bool fullHandOver)
+{
+    lstCharacteristics->clear();
+    MSFlexChar->Clear();
+    lstCharacteristics->addItems(headings);
+    MSFlexChar->setRows(0);
+    if (fullHandOver)
+        forms.frmCharacteristicDetails().clearDetails();
+    for (const QString& heading : headings)
+        MSFlexChar->AddItem(heading);
+    callingScreen.hide();
+    show();
+    if (!fullHandOver)
+        return;
+    for (int row = 0; row < MSFlexChar->Rows(); ++row) {
+        const QString name = trimBlanks(MSFlexChar->TextMatrix(row, 0));
+        if (name == QLatin1String("pH") || name == QLatin1String("ph") || name == QLatin1String("PH"))
+            MSFlexChar->setTextMatrix(row, 1, QStringLiteral("pH"));
+    }
+}
+
+void frmCharacteristics::offerNext()
+{
+    cmdNext->setEnabled(true);
 }
 
 void frmCharacteristics::showConfigurationName(const QString& name)

@@ -30,6 +30,14 @@ public:
 
     // Asked by the configuration editor.
     void showConfigurationName(const QString& name);
+    // Steps of other screens that change this one.
+    // A new characteristic source is being viewed: the match, translate and auto-translate panels hidden.
+    void hideTranslationPanels();
+    // Shown in callingScreen's place listing the data file's characteristic names; the full
+    // hand-over also empties the details grid and pre-sets pH.
+    void openWithHeadings(Form& callingScreen, const QStringList& headings, bool fullHandOver);
+    // Next enabled.
+    void offerNext();
 
 protected:
     QString matchesStatement() const override;

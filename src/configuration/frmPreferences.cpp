@@ -188,3 +188,50 @@ void frmPreferences::showOptionsAgain()
     optKov->setEnabled(false);
     optUseConfig->setEnabled(false);
 }
+
+// --- Steps of other screens ---------------------------------------------------
+
+void frmPreferences::offerConversionOptions()
+{
+    optMarrowfenEdit->setEnabled(false);
+    optMarrowfenNew->setEnabled(false);
+    optKov->setEnabled(true);
+    optUseConfig->setEnabled(true);
+    setChosen(optKov, false);
+    setChosen(optUseConfig, false);
+}
+
+void frmPreferences::noteFileConverted(const QString& name)
+{
+    lblFileConverted->setText(name);
+}
+
+void frmPreferences::openForConversion()
+{
+    show();
+
+    frameOptions->show();
+    for (QRadioButton* option : {optMarrowfenEdit, optMarrowfenNew, optKov, optUseConfig})
+        setChosen(option, false);
+    optKov->setEnabled(true);
+    optUseConfig->setEnabled(true);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             frameFileConverted, frameFiles, frameConfirm, frameConfirmDelete, frameDescription, lblDescription,
+             lblDefaults, frameNewFile, frameView, frameFileOptions, frameUseFile})
+        widget->hide();
+
+    setWindowTitle(QStringLiteral("Select Configuration File"));
+    unsetCursor();
+    filePreferences->clearSelection();
+}
+
+void frmPreferences::returnFromConversion()
+{
+    show();
+    for (QRadioButton* option : {optMarrowfenEdit, optMarrowfenNew, optKov, optUseConfig})
+        setChosen(option, false);
+    unsetCursor();
+    for (QWidget* widget : std::initializer_list<QWidget*>{lblWait, frameFiles, frameFileExistsWarning, frameConfirm,
+                                                           frameNewFile, frameView})
+        widget->hide();
+}

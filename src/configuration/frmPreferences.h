@@ -136,6 +136,15 @@ public:
     void refreshConfigurationList();
     // Back from settings step 1: the options offered again, the chosen file's question closed.
     void showOptionsAgain();
+    // Steps of other screens that change this one.
+    // Menu Import: only the conversion's two options offered, neither chosen.
+    void offerConversionOptions();
+    // Notes the name of the data file being converted.
+    void noteFileConverted(const QString& name);
+    // Shown for choosing the configuration of a conversion: the options alone, none chosen.
+    void openForConversion();
+    // Shown again when the conversion screen is left by Exit.
+    void returnFromConversion();
 
 private:
     void openFileList();

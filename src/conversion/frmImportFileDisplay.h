@@ -266,6 +266,16 @@ public:
     void openForKovConfiguration();
     // Shown with the named configuration attached, the data grid in view and Continue focused.
     void openWithConfiguration(const QString& name);
+    // Steps of other screens that change this one.
+    // Menu Import: no keep-selections question or KOV notice, every category button and Clear enabled.
+    void resetCategoryChoice();
+    // "Select Characteristics" hidden and its Continue disabled.
+    void hideCharacteristicColumn();
+    // Shown in callingScreen's place with a data file the main window has read.
+    void openLoadedFile(Form& callingScreen, const QString& path, FlexTable table);
+    // Shown in callingScreen's place, emptied of the last file, then the chosen file read into
+    // the grid; a file that cannot be read is reported here and shows no rows.
+    void openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile);
 
 private:
     // Construction, in the order the panels stand on the screen (frmImportFileDisplay.cpp builds
@@ -287,6 +297,7 @@ private:
     // Column mapping.
     void leaveActivityFiller();
     void setClearButtonsEnabled(bool enabled);
+    void enableCategoryButtons();
     void selectCategory(int index);
     void clearCategory(int index);
     void showColumnAssignment();

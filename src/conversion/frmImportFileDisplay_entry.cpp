@@ -9,6 +9,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
+#include "shared/datafile.h"
 #include "shared/forms.h"
 
 using namespace importfiledisplay;
@@ -87,28 +88,14 @@ void frmImportFileDisplay::takeChosenFile(const QString& name)
 {
     MSFlexVantirIN->Clear();
     lblSelectedFile->setText(name);
-    forms.frmPreferences().lblFileConverted->setText(name);
+    forms.frmPreferences().noteFileConverted(name);
 }
 
 void frmImportFileDisplay::cmdYes_Click()
 {
     frameImportConfirm->hide();
     hide();
-    auto& chooser = forms.frmPreferences();
-    chooser.show();
-
-    chooser.frameOptions->show();
-    for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optKov, chooser.optUseConfig})
-        setChosen(option, false);
-    chooser.optKov->setEnabled(true);
-    chooser.optUseConfig->setEnabled(true);
-    hideAll({chooser.frameFileConverted, chooser.frameFiles, chooser.frameConfirm, chooser.frameConfirmDelete,
-             chooser.frameDescription, chooser.lblDescription, chooser.lblDefaults, chooser.frameNewFile, chooser.frameView,
-             chooser.frameFileOptions, chooser.frameUseFile});
-
-    chooser.setWindowTitle(QStringLiteral("Select Configuration File"));
-    chooser.unsetCursor();
-    chooser.filePreferences->clearSelection();
+    forms.frmPreferences().openForConversion();
 
     const QString outputName = joinDrivePath(marrowfen::kovOutFilesFolder, forms.frmStart().lblSelectedFile->text());
     lblSelectedFile->setText(outputName);
@@ -120,11 +107,7 @@ void frmImportFileDisplay::cmdYes_Click()
 void frmImportFileDisplay::cmdNo_Click()
 {
     hide();
-    auto& start = forms.frmStart();
-    start.show();
-    setChosen(start.optLogNo, false);
-    setChosen(start.optLogYes, false);
-    setValue(start.chkPreferences, 0);
+    forms.frmStart().returnToFileChooser();
 }
 
 void frmImportFileDisplay::cmdCharYes_Click()
@@ -133,10 +116,7 @@ void frmImportFileDisplay::cmdCharYes_Click()
     frameCharColumn->show();
     frameCategoryResults->hide();
 
-    auto& start = forms.frmStart();
-    start.frameLog->hide();
-    start.frameFiles->hide();
-    start.cmdView->setEnabled(false);
+    forms.frmStart().closeFileChooser();
 
     lblSelectedCategory->setText(QStringLiteral("Field and Sample Results"));
     for (const Category& category : categories()) {
@@ -155,23 +135,90 @@ void frmImportFileDisplay::cmdCharNo_Click()
                                 cmdDateClear, cmdTimeClear, cmdSampleIdClear, cmdDepthClear, cmdCommentsClear})
         button->setEnabled(true);
     hide();
-    auto& source = forms.frmCharSource();
-    source.show();
-    source.frameFiles->show();
-    source.cmdView->setEnabled(false);
-    source.lblSelectedFile->clear();
+    forms.frmCharSource().openFileChooser();
 }
 
 void frmImportFileDisplay::mnuExit_Click()
 {
     hide();
-    auto& chooser = forms.frmPreferences();
-    chooser.show();
-    for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optKov, chooser.optUseConfig})
-        setChosen(option, false);
-    chooser.unsetCursor();
-    hideAll({chooser.lblWait, chooser.frameFiles, chooser.frameFileExistsWarning, chooser.frameConfirm, chooser.frameNewFile,
-             chooser.frameView});
+    forms.frmPreferences().returnFromConversion();
+}
+
+// ---- Steps of other screens ----
+
+namespace {
+// The grid emptied and the screen shown in callingScreen's place, with the question of this run.
+void showEmptied(frmImportFileDisplay& screen, Form& callingScreen)
+{
+    screen.hideCharacteristicColumn();
+    screen.MSFlexVantirIN->setRow(0);
+    screen.MSFlexVantirIN->setCol(0);
+    screen.MSFlexVantirIN->Clear();
+
+    callingScreen.hide();
+    screen.show();
+
+    for (QLabel* label :
+         {screen.lblColumnVis, screen.lblCommentsVis, screen.lblDateVis, screen.lblDepthVis, screen.lblPersonVis,
+          screen.lblRowVis, screen.lblSampleVis, screen.lblStationVis, screen.lblTimeVis})
+        label->clear();
+    screen.cmdSave->setEnabled(false);
+    screen.frameImportedFile->setVisible(true);
+
+    screen.showFirstQuestion();
+}
+
+// Each line becomes one row of the data grid, as read.
+void loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByteArray& hostFile)
+{
+    screen.lblSelectedFile->setText(path);
+    MSFlexGrid& grid = *screen.MSFlexVantirIN;
+    grid.setRows(0);
+    grid.setColWidth(0, 1800);
+    grid.setColWidth(2, 1400);
+
+    FlexTable table;
+    QString failure;
+    if (!loadChosenDataFile(path, hostFile, table, &failure)) {
+        screen.showNotice(failure);
+        return;
+    }
+    screen.clearNotice();
+    grid.setTable(std::move(table), dataFileColumns);
+}
+}  // namespace
+
+void frmImportFileDisplay::hideCharacteristicColumn()
+{
+    frameCharColumn->setVisible(false);
+    cmdCharContinue->setEnabled(false);
+}
+
+void frmImportFileDisplay::openLoadedFile(Form& callingScreen, const QString& path, FlexTable table)
+{
+    hideCharacteristicColumn();
+    MSFlexVantirIN->Clear();
+    MSFlexVantirIN->setColAlignment(1, Qt::AlignLeft | Qt::AlignTop);
+
+    callingScreen.hide();
+    show();
+    mnuExit->setEnabled(false);
+    cmdSave->setEnabled(false);
+    frameImportedFile->setVisible(true);
+    showFirstQuestion();
+    lblSelectedFile->setText(path);
+
+    MSFlexGrid& grid = *MSFlexVantirIN;
+    grid.setTable(std::move(table), dataFileColumns);
+    grid.setColWidth(0, 1800);
+    grid.setColWidth(2, 1400);
+    grid.setHighLight(MSFlexGrid::HighLight::Never);
+}
+
+void frmImportFileDisplay::openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile)
+{
+    showEmptied(*this, callingScreen);
+    loadDataFile(*this, path, hostFile);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,12 +2,10 @@
 // to the first data row.
 #include "conversion/frmImportFileDisplay.h"
 
-#include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "platform/controls.h"
-#include "platform/textfile.h"
 #include "shared/forms.h"
 
 using namespace importfiledisplay;
@@ -40,7 +38,7 @@ void frmImportFileDisplay::endColumnChoice(bool fromCharacteristicColumn)
 void frmImportFileDisplay::cmdResultsContinue_Click()
 {
     handOverCharacteristics(false);
-    forms.frmCharacteristics().cmdNext->setEnabled(true);
+    forms.frmCharacteristics().offerNext();
 }
 
 // The non-empty headings from the first results column on, untrimmed, left to right.
@@ -57,29 +55,8 @@ QStringList frmImportFileDisplay::characteristicHeadings() const
     return headings;
 }
 
-// Fills the translation screen's list and table with the data file's
-// characteristic names and shows it; the full hand-over also empties the
-// details grid and pre-sets pH.
+// The translation screen takes over with the data file's characteristic names.
 void frmImportFileDisplay::handOverCharacteristics(bool full)
 {
-    auto& translation = forms.frmCharacteristics();
-    translation.lstCharacteristics->clear();
-    translation.MSFlexChar->Clear();
-    const QStringList headings = characteristicHeadings();
-    translation.lstCharacteristics->addItems(headings);
-    translation.MSFlexChar->setRows(0);
-    if (full)
-        forms.frmCharacteristicDetails().MSFlexDetails->setRows(0);
-    for (const QString& heading : headings)
-        translation.MSFlexChar->AddItem(heading);
-    hide();
-    translation.show();
-    if (!full)
-        return;
-    MSFlexGrid* table = translation.MSFlexChar;
-    for (int row = 0; row < table->Rows(); ++row) {
-        const QString name = trimBlanks(table->TextMatrix(row, 0));
-        if (name == QLatin1String("pH") || name == QLatin1String("ph") || name == QLatin1String("PH"))
-            table->setTextMatrix(row, 1, QStringLiteral("pH"));
-    }
+    forms.frmCharacteristics().openWithHeadings(*this, characteristicHeadings(), full);
 }

@@ -213,6 +213,11 @@ void frmImportFileDisplay::cmdColumnNo_Click()
     frameSameSelections->hide();
     frameCategoryResults->show();
     cmdContinue->setEnabled(true);
+    enableCategoryButtons();
+}
+
+void frmImportFileDisplay::enableCategoryButtons()
+{
     for (const Category& category : categories())
         category.button->setEnabled(true);
     setClearButtonsEnabled(true);
@@ -330,4 +335,13 @@ void frmImportFileDisplay::MSFlexVantirIN_Click()
         cmdRowContinue->setEnabled(true);
         cmdCharContinue->setEnabled(true);
     }
+}
+
+// ---- Steps of other screens ----
+
+void frmImportFileDisplay::resetCategoryChoice()
+{
+    frameSameSelections->setVisible(false);
+    frameKOV->setVisible(false);
+    enableCategoryButtons();
 }

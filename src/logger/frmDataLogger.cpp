@@ -171,8 +171,7 @@ void frmDataLogger::cmdConvertContinue_Click()
 {
     frmDataLoggerResults& results = forms.frmDataLoggerResults();
     // The typed installation and operating period head the logger output file.
-    results.lblInstallationIDConvert->setText(txtInstallationID->text());
-    results.lblOperatingPeriodLogConvert->setText(txtOperatingPeriod->text());
+    results.takeHeading(txtInstallationID->text(), txtOperatingPeriod->text());
     hide();
     results.show();
 }
@@ -181,4 +180,24 @@ void frmDataLogger::mnuExit_Click()
 {
     hide();
     forms.frmStart().show();
+}
+
+// --- Steps of other screens -------------------------------------------------------------------------
+
+void frmDataLogger::listOrganizations()
+{
+    RunLookupQuery(forms, *AdodcOrganization, sql::organizationsUnordered, {});
+    MSHFlexOrganization->Refresh();
+}
+
+void frmDataLogger::clearChoices()
+{
+    lblOrganizationSelect->clear();
+    lblOrgName->clear();
+    cmdLoggerNext->setEnabled(false);
+    frameInstallation->setVisible(false);
+    frameCharacteristicGroup->setVisible(false);
+    lblGroupName->clear();
+    cmdConvertContinue->setEnabled(false);
+    lstFinalOut->clear();
 }

@@ -53,6 +53,12 @@ public:
     void cmdConvertContinue_Click();
     void mnuExit_Click() override;
 
+    // Steps of other screens that change this one.
+    // The organizations read into their grid.
+    void listOrganizations();
+    // A logger run ends: no organization, installation or group chosen.
+    void clearChoices();
+
 private:
     void buildOrganizations();
     void buildInstallation();

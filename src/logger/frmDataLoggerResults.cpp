@@ -302,15 +302,7 @@ void frmDataLoggerResults::endConversion()
     lblSelectedFileConverted->setVisible(false);
     lblConvertedFile->setVisible(false);
 
-    frmDataLogger& choice = forms.frmDataLogger();
-    choice.lblOrganizationSelect->clear();
-    choice.lblOrgName->clear();
-    choice.cmdLoggerNext->setEnabled(false);
-    choice.frameInstallation->setVisible(false);
-    choice.frameCharacteristicGroup->setVisible(false);
-    choice.lblGroupName->clear();
-    choice.cmdConvertContinue->setEnabled(false);
-    choice.lstFinalOut->clear();
+    forms.frmDataLogger().clearChoices();
 
     hide();
     forms.frmStart().show();
@@ -324,4 +316,12 @@ void frmDataLoggerResults::mnuExit_Click()
     MSFlexLog->Clear();
     hide();
     forms.frmDataLogger().show();
+}
+
+// --- Steps of other screens -----------------------------------------------------------------------
+
+void frmDataLoggerResults::takeHeading(const QString& installation, const QString& operatingPeriod)
+{
+    lblInstallationIDConvert->setText(installation);
+    lblOperatingPeriodLogConvert->setText(operatingPeriod);
 }

@@ -73,6 +73,10 @@ public:
     void cmdEnterMoreDataNo_Click();
     void mnuExit_Click() override;
 
+    // Steps of other screens that change this one.
+    // Notes the installation and operating period that head the logger output file.
+    void takeHeading(const QString& installation, const QString& operatingPeriod);
+
 private:
     void buildFileChooser();
     void buildDisplay();

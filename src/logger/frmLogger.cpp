@@ -1,8 +1,6 @@
 #include "logger/frmLogger.h"
 
-#include "platform/panelrows.h"
 #include "logger/frmLoggerResults.h"
-#include "logger/loggergrid.h"
 #include "logger/loggeroutput.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
@@ -10,6 +8,7 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
+#include "platform/panelrows.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
@@ -136,7 +135,7 @@ bool frmLogger::loadLoggerGrid()
         showNotice(path.isEmpty() ? QStringLiteral("No logger file is chosen.") : error);
         return false;
     }
-    fillLoggerGrid(*forms.frmLoggerResults().MSFlexLog, *records);
+    forms.frmLoggerResults().takeLogRecords(*records);
     return true;
 }
 
@@ -237,8 +236,16 @@ void frmLogger::cmdContinue_Click()
         return;
     }
     clearNotice();
-    results.MSHFlexCharGroup->setVisible(true);
-    results.MSFlexLog->setVisible(false);
+    results.showGroupList();
     hide();
     results.show();
+}
+
+// --- Steps of other screens -----------------------------------------------------------------------
+
+void frmLogger::clearChoices()
+{
+    for (QLabel* label : {lblInstallationID, lblSelectedFile, lblOrganization, lblOrganizationName, lblLogFile})
+        label->clear();
+    cmdContinue->setEnabled(false);
 }

@@ -58,6 +58,10 @@ public:
     void cmdContinue_Click();
     void mnuExit_Click() override;
 
+    // Steps of other screens that change this one.
+    // A logger run ends: no installation, file or organization chosen, Continue disabled.
+    void clearChoices();
+
 private:
     void buildQuestion();
     void buildChoices();

@@ -160,18 +160,10 @@ void frmLoggerResults::endRoad()
     cmdContinue->setEnabled(false);
     frameConverted->setVisible(false);
 
-    frmLogger& logger = forms.frmLogger();
-    for (QLabel* label : {logger.lblInstallationID, logger.lblSelectedFile, logger.lblOrganization,
-                          logger.lblOrganizationName, logger.lblLogFile})
-        label->clear();
-    logger.cmdContinue->setEnabled(false);
+    forms.frmLogger().clearChoices();
 
     frmStart& start = forms.frmStart();
-    start.lblSelectedFile->clear();
-    start.cmdView->setEnabled(false);
-    start.frameLog->setVisible(false);
-    setChosen(start.optLogYes, false);
-    setChosen(start.optLogNo, false);
+    start.clearFileChoice();
 
     hide();
     start.show();
@@ -182,7 +174,7 @@ void frmLoggerResults::cmdContinue_Click()
     if (value(chkYes) == 1) {
         endRoad();
     } else if (value(chkNo) == 1) {
-        forms.frmStart().frameFiles->setVisible(false);
+        forms.frmStart().hideFileChooser();
         endRoad();
     }
 }
@@ -191,4 +183,17 @@ void frmLoggerResults::mnuExit_Click()
 {
     hide();
     forms.frmLogger().show();
+}
+
+// --- Steps of other screens -----------------------------------------------------------------------
+
+void frmLoggerResults::showGroupList()
+{
+    MSHFlexCharGroup->setVisible(true);
+    MSFlexLog->setVisible(false);
+}
+
+void frmLoggerResults::takeLogRecords(const QList<QStringList>& records)
+{
+    fillLoggerGrid(*MSFlexLog, records);
 }

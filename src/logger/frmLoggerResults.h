@@ -2,6 +2,9 @@
 
 #include "platform/form.h"
 
+#include <QList>
+#include <QStringList>
+
 class DataControl;
 class MSFlexGrid;
 class MSHFlexGrid;
@@ -42,6 +45,12 @@ public:
     void cmdConvert_Click();
     void cmdContinue_Click();
     void mnuExit_Click() override;
+
+    // Steps of other screens that change this one.
+    // The group list shown in place of the logger file's grid.
+    void showGroupList();
+    // The logger file's records, one row each, in the grid kept for them.
+    void takeLogRecords(const QList<QStringList>& records);
 
 private:
     void buildGroups();

@@ -6,7 +6,6 @@
 #include "flow/configurationeditorreset.h"
 #include "logger/frmDataLogger.h"
 #include "platform/controls.h"
-#include "platform/datacontrol.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
@@ -14,7 +13,6 @@
 #include "shared/datafile.h"
 #include "shared/forms.h"
 #include "shared/logoncheck.h"
-#include "shared/lookupquery.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -272,23 +270,8 @@ void frmStart::mnuImport_Click()
     frameLog->setVisible(false);
     setValue(chkPreferences, 0);
 
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.frameSameSelections->setVisible(false);
-    conversion.frameKOV->setVisible(false);
-    for (QPushButton* button :
-         {conversion.cmdStation, conversion.cmdDate, conversion.cmdTime, conversion.cmdSample, conversion.cmdDepth,
-          conversion.cmdComments, conversion.cmdPerson, conversion.cmdResults, conversion.cmdStationClear,
-          conversion.cmdDateClear, conversion.cmdTimeClear, conversion.cmdSampleIdClear, conversion.cmdDepthClear,
-          conversion.cmdCommentsClear, conversion.cmdPersonClear, conversion.cmdResultsClear})
-        button->setEnabled(true);
-
-    frmPreferences& chooser = forms.frmPreferences();
-    chooser.optMarrowfenEdit->setEnabled(false);
-    chooser.optMarrowfenNew->setEnabled(false);
-    chooser.optKov->setEnabled(true);
-    chooser.optUseConfig->setEnabled(true);
-    setChosen(chooser.optKov, false);
-    setChosen(chooser.optUseConfig, false);
+    forms.frmImportFileDisplay().resetCategoryChoice();
+    forms.frmPreferences().offerConversionOptions();
 
     Dir1->setPath(QStringLiteral("c:\\"));
 }
@@ -298,8 +281,7 @@ void frmStart::mnuLogger_Click()
     hide();
     frmDataLogger& logger = forms.frmDataLogger();
     logger.show();
-    RunLookupQuery(forms, *logger.AdodcOrganization, sql::organizationsUnordered, {});
-    logger.MSHFlexOrganization->Refresh();
+    logger.listOrganizations();
 }
 
 void frmStart::mnuPreferences_Click() { ResetConfigurationEditor(forms); }
@@ -443,25 +425,38 @@ void frmStart::cmdView_Click()
     }
     clearNotice();
 
-    frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    conversion.frameCharColumn->setVisible(false);
-    conversion.cmdCharContinue->setEnabled(false);
-    conversion.MSFlexVantirIN->Clear();
-    conversion.MSFlexVantirIN->setColAlignment(1, Qt::AlignLeft | Qt::AlignTop);
+    forms.frmImportFileDisplay().openLoadedFile(*this, path, std::move(table));
+}
 
-    hide();
-    conversion.show();
-    conversion.mnuExit->setEnabled(false);
-    conversion.cmdSave->setEnabled(false);
-    conversion.frameImportedFile->setVisible(true);
-    conversion.showFirstQuestion();
-    conversion.lblSelectedFile->setText(path);
+// --- Steps of other screens -------------------------------------------------
 
-    MSFlexGrid& grid = *conversion.MSFlexVantirIN;
-    grid.setTable(std::move(table), dataFileColumns);
-    grid.setColWidth(0, 1800);
-    grid.setColWidth(2, 1400);
-    grid.setHighLight(MSFlexGrid::HighLight::Never);
+void frmStart::returnToFileChooser()
+{
+    show();
+    setChosen(optLogNo, false);
+    setChosen(optLogYes, false);
+    setValue(chkPreferences, 0);
+}
+
+void frmStart::closeFileChooser()
+{
+    frameLog->hide();
+    frameFiles->hide();
+    cmdView->setEnabled(false);
+}
+
+void frmStart::clearFileChoice()
+{
+    lblSelectedFile->clear();
+    cmdView->setEnabled(false);
+    frameLog->setVisible(false);
+    setChosen(optLogYes, false);
+    setChosen(optLogNo, false);
+}
+
+void frmStart::hideFileChooser()
+{
+    frameFiles->setVisible(false);
 }
 
 // ---------------------------------------------------------------------------

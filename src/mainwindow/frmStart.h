@@ -107,6 +107,15 @@ public:
     void enterConfigurationMode();
     // View offered while a data file is chosen.
     void offerViewOfChosenFile();
+    // Steps of other screens that change this one.
+    // Shown again after "Import This File?" No: log question unanswered, configuration flag cleared.
+    void returnToFileChooser();
+    // Characteristic set-up begins: the log question and the file chooser hidden, View disabled.
+    void closeFileChooser();
+    // A logger run ends: no file chosen, View disabled, the log question hidden and unanswered.
+    void clearFileChoice();
+    // The file chooser hidden.
+    void hideFileChooser();
 
 private:
     void buildTitle();
