@@ -1,4 +1,5 @@
 #include "mainwindow/frmStart.h"
+#include "platform/databasework.h"
 #include "shared/forms.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     Forms forms;
     frmStart& start = forms.frmStart();
     start.show();
-    const int status = app.exec();
-    return start.startedInWorkingFolder() ? status : 1;
+    const int shown = app.exec();
+    const int status = start.startedInWorkingFolder() ? shown : 1;
+    exitNowIfDatabaseWorkRuns(status);
+    return status;
 }

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 
+#include "platform/databasework.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -7,5 +9,7 @@ int main(int argc, char** argv)
     // The core needs no window system; the application object gives its waits an event loop.
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    exitNowIfDatabaseWorkRuns(status);
+    return status;
 }

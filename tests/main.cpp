@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "platform/databasework.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -9,5 +11,7 @@ int main(int argc, char** argv)
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    exitNowIfDatabaseWorkRuns(status);
+    return status;
 }

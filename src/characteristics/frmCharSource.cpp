@@ -186,3 +186,8 @@ void frmCharSource::returnToFileChooser()
     frameFiles->setVisible(true);
     lblSelectedFile->clear();
 }
+
+void frmCharSource::keepDetailsOnNext()
+{
+    setValue(chkNew, 0);
+}

@@ -52,6 +52,8 @@ public:
     void openFileChooser();
     // Shown again when the translation screen is left by Exit.
     void returnToFileChooser();
+    // The next Next on the translation screen keeps the details already set.
+    void keepDetailsOnNext();
 
 private:
     void buildFilePanel();

@@ -60,11 +60,7 @@ void frmCharacteristicDetails::cmdYes_Click()
 {
     clearNotice();
     setValue(chkBack, 0);
-    frmStart& start = forms.frmStart();
-    start.frameFiles->hide();
-    start.mnuFiles->menuAction()->setEnabled(true);
-    start.mnuImport->setEnabled(true);
-    start.mnuPreferences->setEnabled(true);
+    forms.frmStart().offerMenusAgain();
 
     // The grid as it stands now, not as it stood at Save.
     const QList<CharacteristicDetails> rows = detailsRows();
@@ -110,7 +106,7 @@ void frmCharacteristicDetails::mnuExit_Click()
     hide();
     frmCharacteristics& translation = forms.frmCharacteristics();
     translation.show();
-    translation.cmdNext->setEnabled(true);
+    translation.offerNext();
     // Next then keeps the details already set while it rebuilds the names.
-    setValue(forms.frmCharSource().chkNew, 0);
+    forms.frmCharSource().keepDetailsOnNext();
 }

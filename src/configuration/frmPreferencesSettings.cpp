@@ -358,6 +358,13 @@ void frmPreferencesSettings::openForEditing(const QString& name, const DefaultsS
     tickActivityBoxes(shown.activityType, shown.activityCategory, shown.medium);
 }
 
+void frmPreferencesSettings::untickActivityBoxes()
+{
+    for (QCheckBox* box : {chkAir, chkBiological, chkField, chkHabitat, chkRoutine, chkSample, chkSediment, chkSoil,
+                           chkWater})
+        setValue(box, 0);
+}
+
 void frmPreferencesSettings::tickActivityBoxes(const QString& type, const QString& category, const QString& medium)
 {
     if (type == QLatin1String("Sample")) {

@@ -105,6 +105,8 @@ public:
     void openForNewConfiguration(const QString& name);
     // Step 1 on the values of the configuration being edited, its activity boxes ticked as stored.
     void openForEditing(const QString& name, const DefaultsSettings& shown);
+    // Every activity type, category and medium box unticked.
+    void untickActivityBoxes();
 
 private:
     void buildOrganization();

@@ -8,7 +8,6 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
-#include "flow/configurationeditorreset.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
@@ -26,11 +25,11 @@ void frmPreferences::cmdOpen_Click()
     settings.fillTimeZones();
     setValue(chkEdit, 1);
     forms.frmCharacteristicDetails().enableSave();
-    untickActivityBoxes(settings);
+    settings.untickActivityBoxes();
     if (!readDefaultsInto(defaultsTargets(false)))
         return;
     // The steps then hold the edited file alone, nothing of a configuration worked on before.
-    EmptySettingsSteps(forms);
+    forms.EmptySettingsSteps();
 
     frameView->show();
     const QString name = lblSelectedFile->text();

@@ -8,7 +8,6 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/outputname.h"
-#include "flow/configurationeditorreset.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
@@ -63,7 +62,7 @@ QStringList frmPreferences::filesNamed(const QString& name) const
 // A new name starts the steps from nothing, so no value of an abandoned road is written under it.
 void frmPreferences::startFromNothing()
 {
-    EmptySettingsSteps(forms);
+    forms.EmptySettingsSteps();
     for (QLabel* label : {lblOrganization, lblActivityType, lblActivityCategory, lblMedium})
         label->clear();
 }

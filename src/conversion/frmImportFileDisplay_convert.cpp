@@ -5,7 +5,6 @@
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "conversion/kovrecord.h"
-#include "flow/resets.h"
 #include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"
@@ -207,6 +206,6 @@ void frmImportFileDisplay::cmdConfirm_Click()
 
 void frmImportFileDisplay::cmdDetails_Click() { forms.frmConfigurationDisplay().showConfiguration(); }
 
-void frmImportFileDisplay::ResetToStart(Form& callingScreen) { ::ResetToStart(forms, callingScreen); }
+void frmImportFileDisplay::ResetToStart(Form& callingScreen) { forms.ResetToStart(callingScreen); }
 
-void frmImportFileDisplay::ResetForAnotherFile() { ::ResetForAnotherFile(forms); }
+void frmImportFileDisplay::ResetForAnotherFile() { forms.ResetForAnotherFile(); }

@@ -14,21 +14,13 @@
 #include <QApplication>
 #include <QLineEdit>
 
-void untickActivityBoxes(frmPreferencesSettings& settings)
-{
-    for (QCheckBox* box : {settings.chkAir, settings.chkBiological, settings.chkField, settings.chkHabitat,
-                           settings.chkRoutine, settings.chkSample, settings.chkSediment, settings.chkSoil,
-                           settings.chkWater})
-        setValue(box, 0);
-}
-
 namespace {
 void resetStepOne(frmPreferencesSettings& settings)
 {
     for (QLabel* label : {settings.lblFileName, settings.lblSelectedOrganization, settings.lblOrganizationName,
                           settings.lblTimeZone})
         label->clear();
-    untickActivityBoxes(settings);
+    settings.untickActivityBoxes();
 }
 
 void resetStepTwo(frmPreferencesSamples& samples)
@@ -103,3 +95,7 @@ void ResetConfigurationEditor(Forms& forms)
     chooser.show();
     chooser.unsetCursor();
 }
+
+void Forms::ResetConfigurationEditor() { ::ResetConfigurationEditor(*this); }
+
+void Forms::EmptySettingsSteps() { ::EmptySettingsSteps(*this); }

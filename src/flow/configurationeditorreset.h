@@ -4,7 +4,6 @@
 // chooser by their controls' names, since it sets back what several screens' runs left there.
 
 class Forms;
-class frmPreferencesSettings;
 
 // Opening the configuration menu: empties the settings steps (all but step 1's
 // trip labels and time zone list), clears the characteristic set-up flag and
@@ -19,4 +18,3 @@ void EmptySettingsSteps(Forms& forms);
 
 // Unticks step 1's nine activity and medium boxes in their fixed order; each
 // ticked one runs its handler, which empties the value it had set.
-void untickActivityBoxes(frmPreferencesSettings& settings);

@@ -271,3 +271,7 @@ void ResetForAnotherFile(Forms& forms)
 
     start.show();
 }
+
+void Forms::ResetToStart(Form& callingScreen) { ::ResetToStart(*this, callingScreen); }
+
+void Forms::ResetForAnotherFile() { ::ResetForAnotherFile(*this); }

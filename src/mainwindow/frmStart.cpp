@@ -3,7 +3,6 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
-#include "flow/configurationeditorreset.h"
 #include "logger/frmDataLogger.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
@@ -284,7 +283,7 @@ void frmStart::mnuLogger_Click()
     logger.listOrganizations();
 }
 
-void frmStart::mnuPreferences_Click() { ResetConfigurationEditor(forms); }
+void frmStart::mnuPreferences_Click() { forms.ResetConfigurationEditor(); }
 
 void frmStart::mnuAbout_Click() { frameAbout->setVisible(true); }
 void frmStart::mnuAboutClose_Click() { frameAbout->setVisible(false); }
@@ -457,6 +456,14 @@ void frmStart::clearFileChoice()
 void frmStart::hideFileChooser()
 {
     frameFiles->setVisible(false);
+}
+
+void frmStart::offerMenusAgain()
+{
+    frameFiles->hide();
+    mnuFiles->menuAction()->setEnabled(true);
+    mnuImport->setEnabled(true);
+    mnuPreferences->setEnabled(true);
 }
 
 // ---------------------------------------------------------------------------

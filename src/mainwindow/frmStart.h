@@ -116,6 +116,8 @@ public:
     void clearFileChoice();
     // The file chooser hidden.
     void hideFileChooser();
+    // Characteristic details saved: the file chooser hidden, the Files, Import and Preferences menus enabled.
+    void offerMenusAgain();
 
 private:
     void buildTitle();

@@ -8,7 +8,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,6 +20,19 @@
 namespace {
 
 constexpr int pollMilliseconds = 10;
+
+// Threads of database work (or of cancelling it) that have not ended yet.
+std::atomic<int> runningThreads{0};
+
+template <typename Job>
+void startThread(Job job)
+{
+    ++runningThreads;
+    std::thread([job = std::move(job)]() mutable {
+        job();
+        --runningThreads;
+    }).detach();
+}
 // Waits shorter than this show no busy pointer, so quick lookups do not flicker.
 constexpr int busyPointerDelayMilliseconds = 250;
 
@@ -148,7 +164,7 @@ QString DatabaseOutcome::report() const
 DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch)> job)
 {
     auto shared = std::make_shared<SharedWork>();
-    std::thread([shared, job = std::move(job)] { work(shared, job); }).detach();
+    startThread([shared, job = std::move(job)] { work(shared, job); });
 
     if (onApplicationThread())
         waitWithEvents(*shared);
@@ -163,6 +179,14 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     timedOut.end = DatabaseOutcome::End::TimedOut;
     timedOut.step = shared->watch.step();
     timedOut.detail = QStringLiteral("The database did not answer within %1 seconds.").arg(shared->watch.stepSeconds());
-    std::thread([shared] { shared->watch.cancelStatement(); }).detach();
+    startThread([shared] { shared->watch.cancelStatement(); });
     return timedOut;
+}
+
+void exitNowIfDatabaseWorkRuns(int status)
+{
+    if (runningThreads.load() == 0)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -27,3 +27,8 @@ struct DatabaseOutcome {
 // is left to end by itself: its running statement is cancelled, and it touches nothing but its
 // own copies. Work throws odbc::Error on failure.
 DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch)> work);
+
+// Ends the process at once with status while work given up on still runs on its thread: the
+// exit handlers of the driver's libraries would tear down what that work is still using.
+// Returns when no such work runs. For the end of main().
+void exitNowIfDatabaseWorkRuns(int status);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Form;
 class frmStart;
 class frmImportFileDisplay;
 class frmConfigurationDisplay;
@@ -40,6 +41,14 @@ public:
     ~Forms();
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
+
+    // The resets that span the program: built above the screens, in src/flow/, as they set
+    // every screen back by its controls.
+    void ResetToStart(Form& callingScreen);
+    void ResetForAnotherFile();
+    void ResetConfigurationEditor();
+    // Settings steps 1 to 3 emptied, for a configuration started anew.
+    void EmptySettingsSteps();
 
     ::frmStart& frmStart();
     ::frmImportFileDisplay& frmImportFileDisplay();
