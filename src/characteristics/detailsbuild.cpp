@@ -101,7 +101,7 @@ void writeCharacteristicNames(MSFlexGrid& grid, const MSFlexGrid& table)
 
 }  // namespace
 
-bool PrepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), QString* error)
+bool prepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), QString* error)
 {
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
     writeCharacteristicHeadings(*details.MSFlexDetails);
@@ -128,7 +128,7 @@ bool buildDetailsScreen(Forms& forms)
     writeCharacteristicNames(grid, *translation.MSFlexChar);
 
     QString error;
-    if (!PrepareDetailsLookups(forms, setTranslationColumnWidths, &error)) {
+    if (!prepareDetailsLookups(forms, setTranslationColumnWidths, &error)) {
         translation.showNotice(error);
         return false;
     }

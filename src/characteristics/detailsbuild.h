@@ -7,7 +7,7 @@ class QString;
 // The translation screen's "Next =>": fills the characteristic details grid's
 // name column from the translation table (emptying the grid first when a new
 // source file was loaded), prepares the lookups and lists as
-// PrepareDetailsLookups does, hides the translation screen and shows the
+// prepareDetailsLookups does, hides the translation screen and shows the
 // details screen. On a failure the translation screen stays shown with the
 // reason in its notice line, and false is returned.
 bool buildDetailsScreen(Forms& forms);
@@ -18,4 +18,4 @@ bool buildDetailsScreen(Forms& forms);
 // widths (setColumnWidths), the units, procedure sources and labs queries,
 // and the four drop-down lists filled from the lookup list files. Stops at
 // the first failure with *error set; what was done stays done.
-bool PrepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), QString* error);
+bool prepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), QString* error);

@@ -15,7 +15,7 @@ struct DefaultsKey {
 };
 
 // In the order the lines are written; habitatdefinition is only ever read.
-const std::array<DefaultsKey, 17> kKeys = {{
+const std::array<DefaultsKey, 17> keys = {{
     {u"organization", u"Organization ID", &DefaultsValues::organization},
     {u"organizationname", u"Organization Name", &DefaultsValues::organizationName},
     {u"trip", u"Trip ID", &DefaultsValues::trip},
@@ -35,8 +35,8 @@ const std::array<DefaultsKey, 17> kKeys = {{
     {u"habitatdefinition", u"Habitat Definition", &DefaultsValues::habitatDefinition},
 }};
 
-constexpr qsizetype kKeyWidth = 19;
-constexpr qsizetype kValueStart = 20;
+constexpr qsizetype keyWidth = 19;
+constexpr qsizetype valueStart = 20;
 
 struct Entry {
     const DefaultsKey* key;
@@ -45,7 +45,7 @@ struct Entry {
 
 const DefaultsKey* findKey(QStringView key)
 {
-    for (const DefaultsKey& candidate : kKeys)
+    for (const DefaultsKey& candidate : keys)
         if (candidate.key == key)
             return &candidate;
     return nullptr;
@@ -97,10 +97,10 @@ DefaultsValues parseDefaultsLines(const QStringList& lines)
 {
     DefaultsValues values;
     for (const QString& line : lines) {
-        const DefaultsKey* key = findKey(trimBlanks(QStringView(line).left(qMin(kKeyWidth, line.size()))));
+        const DefaultsKey* key = findKey(trimBlanks(QStringView(line).left(qMin(keyWidth, line.size()))));
         if (!key)
             continue;
-        const QString value = line.mid(kValueStart);
+        const QString value = line.mid(valueStart);
         values.*(key->member) = key->member == &DefaultsValues::organization ? trimBlanks(value) : value;
     }
     return values;
@@ -115,7 +115,7 @@ WriteResult writeDefaultsFile(const QString& hostPath, const DefaultsSettings& s
         const QString problem = lineValueProblem(entry.value);
         if (!problem.isEmpty())
             return {false, QStringLiteral("\"%1\": %2 Nothing was written.").arg(entry.key->caption, problem)};
-        lines.append(entry.key->key.toString().leftJustified(kKeyWidth, u' ') + u'=' + entry.value);
+        lines.append(entry.key->key.toString().leftJustified(keyWidth, u' ') + u'=' + entry.value);
     }
     return writeTextFileWhole(hostPath, lines);
 }

@@ -231,7 +231,7 @@ void frmPreferencesSampleOption::chkMeters_Click()
 
 void frmPreferencesSampleOption::MSHFlexPerson_Click()
 {
-    if (!HasChosenRow(*MSHFlexPerson))
+    if (!hasChosenRow(*MSHFlexPerson))
         return;  // the heading row names nobody
     lblLastName->clear();
     lblFirstName->clear();
@@ -244,7 +244,7 @@ void frmPreferencesSampleOption::cmdNameDelete_Click() { lblSelectedName->clear(
 
 void frmPreferencesSampleOption::MSHFlexProjects_Click()
 {
-    if (!HasChosenRow(*MSHFlexProjects))
+    if (!hasChosenRow(*MSHFlexProjects))
         return;
     const QString code = ChosenCell(*MSHFlexProjects, 0);
     const QString name = ChosenCell(*MSHFlexProjects, 1);
@@ -276,7 +276,7 @@ void frmPreferencesSampleOption::cmdProjectTwoClear_Click()
 
 void frmPreferencesSampleOption::MSHFlexSampleTransportation_Click()
 {
-    if (!HasChosenRow(*MSHFlexSampleTransportation))
+    if (!hasChosenRow(*MSHFlexSampleTransportation))
         return;
     lblSampleTransportID->setText(ChosenCell(*MSHFlexSampleTransportation, 0));
     lblSampleTransportName->setText(ChosenCell(*MSHFlexSampleTransportation, 1));

@@ -158,7 +158,7 @@ bool frmPreferencesSamples::loadProcedures()
 
 void frmPreferencesSamples::MSHFlexSampleCollection_Click()
 {
-    if (!HasChosenRow(*MSHFlexSampleCollection))
+    if (!hasChosenRow(*MSHFlexSampleCollection))
         return;  // the heading row names no procedure
     txtGearDeploymentComments->clear();
     txtGearDeploymentComments->hide();
@@ -199,7 +199,7 @@ void frmPreferencesSamples::MSHFlexSampleCollection_Click()
 
 void frmPreferencesSamples::MSHFlexGear_Click()
 {
-    if (!HasChosenRow(*MSHFlexGear))
+    if (!hasChosenRow(*MSHFlexGear))
         return;
     frameGearConfigurationError->hide();
     txtGearDeploymentComments->show();
@@ -223,7 +223,7 @@ void frmPreferencesSamples::MSHFlexGear_Click()
 
 void frmPreferencesSamples::MSHFlexGearConfiguration_Click()
 {
-    if (!HasChosenRow(*MSHFlexGearConfiguration))
+    if (!hasChosenRow(*MSHFlexGearConfiguration))
         return;
     MSHFlexGearConfiguration->setHighLight(MSHFlexGrid::HighLight::WithFocus);
     lblGearConfiguration->setText(ChosenCell(*MSHFlexGearConfiguration, 0));

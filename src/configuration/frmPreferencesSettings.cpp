@@ -218,7 +218,7 @@ void frmPreferencesSettings::Form_Load()
 
 void frmPreferencesSettings::MSHFlexOrganization_Click()
 {
-    if (!HasChosenRow(*MSHFlexOrganization))
+    if (!hasChosenRow(*MSHFlexOrganization))
         return;  // the heading row names no organization
     MSHFlexOrganization->setHighLight(MSHFlexGrid::HighLight::WithFocus);
     lblTrip->clear();
@@ -241,7 +241,7 @@ void frmPreferencesSettings::clearOrganizationDependents()
 
 void frmPreferencesSettings::MSHFlexTrip_Click()
 {
-    if (!HasChosenRow(*MSHFlexTrip))
+    if (!hasChosenRow(*MSHFlexTrip))
         return;
     lblTrip->setText(trimBlanks(ChosenCell(*MSHFlexTrip, 0)));
     lblTripName->setText(trimBlanks(ChosenCell(*MSHFlexTrip, 1)));

@@ -29,7 +29,7 @@ void frmPreferences::cmdOpen_Click()
     if (!readDefaultsInto(defaultsTargets(false)))
         return;
     // The steps then hold the edited file alone, nothing of a configuration worked on before.
-    forms.EmptySettingsSteps();
+    forms.emptySettingsSteps();
 
     frameView->show();
     const QString name = lblSelectedFile->text();
@@ -93,7 +93,7 @@ bool frmPreferences::prepareDetailsScreen(QString* error)
         grid.setRows(row + 1);
         grid.setTextMatrix(row, 0, line);
     }
-    return PrepareDetailsLookups(forms, setCharacteristicColumnWidths, error);
+    return prepareDetailsLookups(forms, setCharacteristicColumnWidths, error);
 }
 
 void frmPreferences::cmdContinue_Click()

@@ -62,7 +62,7 @@ QStringList frmPreferences::filesNamed(const QString& name) const
 // A new name starts the steps from nothing, so no value of an abandoned road is written under it.
 void frmPreferences::startFromNothing()
 {
-    forms.EmptySettingsSteps();
+    forms.emptySettingsSteps();
     for (QLabel* label : {lblOrganization, lblActivityType, lblActivityCategory, lblMedium})
         label->clear();
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr qsizetype kColumnNameWidth = 34;
+constexpr qsizetype columnNameWidth = 34;
 
 // Positions follow the fields of the KOV import record the conversion writes.
-const std::array<std::pair<QStringView, QStringView>, 18> kColumns = {{
+const std::array<std::pair<QStringView, QStringView>, 18> columns = {{
     {u"Trip ID", u"1"},
     {u"Station ID", u"2"},
     {u"Station Visit Number", u"3"},
@@ -31,7 +31,7 @@ const std::array<std::pair<QStringView, QStringView>, 18> kColumns = {{
 
 QString tableLine(QStringView name, QStringView position)
 {
-    return name.toString().leftJustified(kColumnNameWidth, u' ') + position.toString();
+    return name.toString().leftJustified(columnNameWidth, u' ') + position.toString();
 }
 
 QStringList suggestionLines(const SuggestionFileInput& input)
@@ -64,7 +64,7 @@ QStringList suggestionLines(const SuggestionFileInput& input)
           << QString(80, u'-')
           << QString()
           << tableLine(u"Column Name", u"Position");
-    for (const auto& [name, position] : kColumns)
+    for (const auto& [name, position] : columns)
         lines << tableLine(name, position);
     return lines;
 }

@@ -17,7 +17,7 @@ using namespace importfiledisplay;
 
 namespace {
 
-const QString kConverted = QStringLiteral(
+const QString convertedMessage = QStringLiteral(
     "Has been created and is ready to be loaded in Vantir through KOV. ** Note that this is a tilde ~ delimited file. **");
 
 // A mapping label's column or row; an empty caption counts as 0.
@@ -168,7 +168,8 @@ void frmImportFileDisplay::showConversionEnd(const QString& failure)
     lblConvertedFile->setText(failure.isEmpty() ? txtSave->text() : QString());
     fileConvertedFiles->Refresh();
     frameConverted->show();
-    lblConverted->setText(failure.isEmpty() ? kConverted : QStringLiteral("Was NOT converted. ") + failure + fate);
+    lblConverted->setText(failure.isEmpty() ? convertedMessage
+                                            : QStringLiteral("Was NOT converted. ") + failure + fate);
     frameOutputFile->hide();
 }
 

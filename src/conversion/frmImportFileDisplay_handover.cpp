@@ -30,7 +30,7 @@ void frmImportFileDisplay::endColumnChoice(bool fromCharacteristicColumn)
     lblRowVis->clear();
     for (const Category& category : categories())
         category.mark->hide();
-    lblSelectedCategory->setText(kFirstRowCategory);
+    lblSelectedCategory->setText(firstRowCategory);
     cmdRowContinue->setEnabled(false);
     cmdFormatConfirm->setEnabled(false);
 }

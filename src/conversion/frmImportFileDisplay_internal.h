@@ -16,12 +16,12 @@
 namespace importfiledisplay {
 
 // The delete label has always shown the program's folder under this spelling.
-inline const QString kMarrowfenFolderOnLabels = QStringLiteral("c:\\Marrowfen");
-inline const QString kKovOutFolderOnLabels =
-    joinDrivePath(kMarrowfenFolderOnLabels, driveFileName(marrowfen::kovOutFilesFolder));
+inline const QString marrowfenFolderOnLabels = QStringLiteral("c:\\Marrowfen");
+inline const QString kovOutFolderOnLabels =
+    joinDrivePath(marrowfenFolderOnLabels, driveFileName(marrowfen::kovOutFilesFolder));
 
 // The mapping category that stands for the first data row.
-inline const QString kFirstRowCategory = QStringLiteral("First Row Of Data Results");
+inline const QString firstRowCategory = QStringLiteral("First Row Of Data Results");
 
 inline QFont boldFont(const QWidget* widget, bool underlined = false)
 {

@@ -319,7 +319,7 @@ void frmImportFileDisplay::MSFlexVantirIN_Click()
     }
     cmdContinue->setEnabled(!lblStationVis->text().isEmpty() && !lblDateVis->text().isEmpty()
                             && !lblColumnVis->text().isEmpty());
-    if (selected == kFirstRowCategory) {
+    if (selected == firstRowCategory) {
         lblRow->setText(QString::number(row));
         lblRowVis->setText(QString::number(row + 1));
     }

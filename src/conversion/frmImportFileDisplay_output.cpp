@@ -163,7 +163,7 @@ void frmImportFileDisplay::fileConvertedFiles_Click()
     killConfirmsOverwrite_ = false;
     cmdSave->setEnabled(false);
     cmdExistingFileDelete->setEnabled(false);
-    lblDeletedFile->setText(joinDrivePath(kKovOutFolderOnLabels, fileConvertedFiles->FileName()));
+    lblDeletedFile->setText(joinDrivePath(kovOutFolderOnLabels, fileConvertedFiles->FileName()));
     fileToDelete_ = fileConvertedFiles->ChosenHostPath();
     cmdExistingFileDelete->setEnabled(true);
 }

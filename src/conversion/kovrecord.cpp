@@ -28,10 +28,10 @@ inline std::string_view blanksTrimmed(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-constexpr char kSeparator = '~';
-constexpr std::string_view kNonDetect = "*Non-detect";
-constexpr std::string_view kPresent = "*Present >QL";
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kovSeparator = '~';
+constexpr std::string_view nonDetect = "*Non-detect";
+constexpr std::string_view present = "*Present >QL";
+constexpr std::string_view lineEnd = "\r\n";
 
 QString fromUtf8(std::string_view text)
 {
@@ -74,7 +74,7 @@ bool isPlainAscii(std::string_view text)
 // Why a value cannot stand in one field of a KOV record, or an empty text when it can.
 QString fieldProblem(QStringView value)
 {
-    if (value.contains(QChar(kSeparator)))
+    if (value.contains(QChar(kovSeparator)))
         return QStringLiteral("The value holds \"~\", which separates the fields of a KOV import record.");
     return recordValueProblem(value);
 }
@@ -134,15 +134,15 @@ struct NormalizedResult {
 NormalizedResult normalizedResult(std::string_view cell)
 {
     const std::string_view trimmed = blanksTrimmed(cell);
-    if (trimmed == kNonDetect || trimmed == "ND" || trimmed == "nd")
-        return {kNonDetect, kNonDetect};
-    if (trimmed == kPresent)
-        return {kPresent, kPresent};
+    if (trimmed == nonDetect || trimmed == "ND" || trimmed == "nd")
+        return {nonDetect, nonDetect};
+    if (trimmed == present)
+        return {present, present};
     // The tests look at the untrimmed first and last character.
     if (!cell.empty() && (cell.front() == '<' || cell.back() == '<'))
-        return {kNonDetect, kNonDetect};
+        return {nonDetect, nonDetect};
     if (!cell.empty() && (cell.front() == '>' || cell.back() == '>'))
-        return {kPresent, kPresent};
+        return {present, present};
     return {cell, trimmed};
 }
 
@@ -305,7 +305,7 @@ void rowPrefix(const RowPass& row, const PrefixRuns& runs, std::string& prefix)
     for (const auto& [run, value] : runsThenValues) {
         prefix += run;
         prefix += value;
-        prefix += kSeparator;
+        prefix += kovSeparator;
     }
     prefix += runs.project;
 }
@@ -315,7 +315,7 @@ QString characteristicHead(const CharacteristicDetails& c)
 {
     QString head;
     for (int column = 0; column <= 9; ++column)
-        head += c.field(column) + QChar(kSeparator);
+        head += c.field(column) + QChar(kovSeparator);
     return head;
 }
 
@@ -324,7 +324,7 @@ QString characteristicTail(const CharacteristicDetails& c)
 {
     QString tail;
     for (int column = 10; column < CharacteristicDetails::fieldCount; ++column)
-        tail += QChar(kSeparator) + c.field(column);
+        tail += QChar(kovSeparator) + c.field(column);
     return tail;
 }
 
@@ -343,7 +343,7 @@ struct ActivityField {
 };
 
 // The trip first: it is the one field written untrimmed, and for a KOV configuration too.
-const ActivityField kActivityFields[] = {
+const ActivityField activityFields[] = {
     {&KovActivityValues::trip, QLatin1StringView("trip")},
     {&KovActivityValues::timeZone, QLatin1StringView("time zone")},
     {&KovActivityValues::activityCategory, QLatin1StringView("activity category")},
@@ -359,7 +359,7 @@ const ActivityField kActivityFields[] = {
 
 QString activityLabelProblem(const KovActivityValues& activity, bool depthAssigned)
 {
-    for (const ActivityField& field : kActivityFields) {
+    for (const ActivityField& field : activityFields) {
         // The depth unit is written only beside a depth column.
         if (field.member == &KovActivityValues::depthUnits && !depthAssigned)
             continue;
@@ -423,7 +423,7 @@ PrefixRuns Conversion::prefixRuns(const KovActivityValues& activity, bool depthA
         std::string bytes;
         for (const QString* field : fields) {
             bytes += utf8Of(*field);
-            bytes += kSeparator;
+            bytes += kovSeparator;
         }
         return bytes;
     };
@@ -444,17 +444,17 @@ void Conversion::addColumn(int col, CharacteristicDetails characteristic, const 
 {
     std::string head = windows1252(characteristicHead(characteristic));
     std::string tailLine = windows1252(characteristicTail(characteristic));
-    tailLine += kLineEnd;
+    tailLine += lineEnd;
     columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tailLine), source});
 }
 
 QString Conversion::prepare()
 {
     const FlexTable& grid = *in_.grid;
-    if (grid.rowCount() > kMaxKovGridRows)
+    if (grid.rowCount() > maxKovGridRows)
         return QStringLiteral("The data file has %1 lines; at most %2 can be converted. No record was written.")
             .arg(grid.rowCount())
-            .arg(kMaxKovGridRows);
+            .arg(maxKovGridRows);
 
     const int first = map_.firstResultsColumn;
     if (in_.configuration.forKovConfiguration) {
@@ -580,7 +580,7 @@ QString Conversion::check()
 std::size_t Conversion::rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const
 {
     // A value is at most its cell, or one of the normalisation's texts.
-    const std::size_t longestText = std::max(kNonDetect.size(), kPresent.size());
+    const std::size_t longestText = std::max(nonDetect.size(), present.size());
     std::size_t bound = 0;
     for (const ResultColumn& column : columns_)
         bound += prefixSize + column.head.size() + column.tailLine.size() +
@@ -727,7 +727,7 @@ KovActivityValues kovActivityValues(const KovConfiguration& configuration)
     values.trip = configuration.labels.trip;
     if (configuration.forKovConfiguration)
         return values;
-    for (const ActivityField& field : kActivityFields)
+    for (const ActivityField& field : activityFields)
         if (field.member != &KovActivityValues::trip)
             values.*field.member = trimBlanks(configuration.labels.*field.member);
     return values;

@@ -14,7 +14,7 @@
 #include <string_view>
 
 // The conversion keeps at most this many grid rows, the heading row included.
-inline constexpr int kMaxKovGridRows = 650001;
+inline constexpr int maxKovGridRows = 650001;
 
 // Where the categories stand in the data grid, counted from 0; nullopt = not assigned.
 struct KovColumnMapping {

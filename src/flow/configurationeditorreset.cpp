@@ -63,7 +63,7 @@ void resetChooser(frmPreferences& chooser)
 }
 }  // namespace
 
-void EmptySettingsSteps(Forms& forms)
+void emptySettingsSteps(Forms& forms)
 {
     auto& settings = forms.frmPreferencesSettings();
     resetStepOne(settings);
@@ -82,7 +82,7 @@ void ResetConfigurationEditor(Forms& forms)
     details.frameProcedure->hide();
     details.frameUOM->hide();
 
-    EmptySettingsSteps(forms);
+    emptySettingsSteps(forms);
     setValue(forms.frmPreferencesSampleOption().chkChar, 0);
 
     auto& chooser = forms.frmPreferences();
@@ -98,4 +98,4 @@ void ResetConfigurationEditor(Forms& forms)
 
 void Forms::ResetConfigurationEditor() { ::ResetConfigurationEditor(*this); }
 
-void Forms::EmptySettingsSteps() { ::EmptySettingsSteps(*this); }
+void Forms::emptySettingsSteps() { ::emptySettingsSteps(*this); }

@@ -14,7 +14,7 @@ void ResetConfigurationEditor(Forms& forms);
 // time zone and boxes; step 2's gear and procedure; step 3's projects, transport,
 // person and depth unit), Next disabled and the activity panel hidden: what a new
 // or edited configuration starts from, so nothing of an abandoned road is written.
-void EmptySettingsSteps(Forms& forms);
+void emptySettingsSteps(Forms& forms);
 
 // Unticks step 1's nine activity and medium boxes in their fixed order; each
 // ticked one runs its handler, which empties the value it had set.

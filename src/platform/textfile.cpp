@@ -11,7 +11,7 @@ namespace {
 
 // Bytes 0x80-0x9F of Windows-1252. The five bytes Windows leaves unassigned map to the
 // C1 controls of the same value, as Windows itself does, so that no byte is ever lost.
-constexpr std::array<char16_t, 32> kBytes80To9F = {
+constexpr std::array<char16_t, 32> bytes80To9F = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -21,11 +21,11 @@ constexpr std::array<char16_t, 256> makeDecodeTable()
 {
     std::array<char16_t, 256> table{};
     for (int byte = 0; byte < 256; ++byte)
-        table[byte] = (byte >= 0x80 && byte < 0xA0) ? kBytes80To9F[byte - 0x80] : char16_t(byte);
+        table[byte] = (byte >= 0x80 && byte < 0xA0) ? bytes80To9F[byte - 0x80] : char16_t(byte);
     return table;
 }
 
-constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
+constexpr std::array<char16_t, 256> decodeTable = makeDecodeTable();
 
 // Reverse table in 256-entry pages, one per high byte of a UTF-16 unit that 1252 can hold.
 struct EncodeTable {
@@ -43,7 +43,7 @@ constexpr EncodeTable makeEncodeTable()
             byte = -1;
     int pagesUsed = 0;
     for (int byte = 0; byte < 256; ++byte) {
-        const char16_t unit = kDecode[byte];
+        const char16_t unit = decodeTable[byte];
         const int high = unit >> 8;
         if (table.pageOfHighByte[high] < 0)
             table.pageOfHighByte[high] = std::int8_t(pagesUsed++);
@@ -52,12 +52,12 @@ constexpr EncodeTable makeEncodeTable()
     return table;
 }
 
-constexpr EncodeTable kEncode = makeEncodeTable();
+constexpr EncodeTable encodeTable = makeEncodeTable();
 
 inline int encodeUnit(char16_t unit)
 {
-    const int page = kEncode.pageOfHighByte[unit >> 8];
-    return page < 0 ? -1 : kEncode.pages[page][unit & 0xFF];
+    const int page = encodeTable.pageOfHighByte[unit >> 8];
+    return page < 0 ? -1 : encodeTable.pages[page][unit & 0xFF];
 }
 
 // Writes one byte per character into out; returns the index of the first character
@@ -127,7 +127,7 @@ bool writeAll(QFileDevice& file, const char* data, qint64 size)
     return true;
 }
 
-constexpr std::size_t kAppendBufferSize = std::size_t(1) << 20;
+constexpr std::size_t appendBufferSize = std::size_t(1) << 20;
 
 }  // namespace
 
@@ -147,7 +147,7 @@ QString decodeWindows1252(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = kDecode[static_cast<unsigned char>(bytes[i])];
+        out[i] = decodeTable[static_cast<unsigned char>(bytes[i])];
     return text;
 }
 
@@ -314,7 +314,7 @@ WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines
 }
 
 TextLineAppender::TextLineAppender(const QString& hostPath)
-    : file_(hostPath), buffer_(kAppendBufferSize)
+    : file_(hostPath), buffer_(appendBufferSize)
 {
 }
 

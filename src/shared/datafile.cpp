@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr std::size_t kBlockSize = std::size_t(1) << 20;
+constexpr std::size_t blockSize = std::size_t(1) << 20;
 
-constexpr std::size_t kMaskBits = 64;
+constexpr std::size_t maskBits = 64;
 
 // Bit i tells of byte i of a block of up to 64 bytes.
 struct BlockMasks {
@@ -40,14 +40,14 @@ struct BlockMasks {
 
 constexpr std::uint64_t bitsBelow(std::size_t count)
 {
-    return count >= kMaskBits ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+    return count >= maskBits ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
 }
 
 BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
 {
     BlockMasks masks;
 #if defined(__SSE2__)
-    if (count == kMaskBits) {
+    if (count == maskBits) {
         const __m128i tab = _mm_set1_epi8('\t');
         const __m128i carriageReturn = _mm_set1_epi8('\r');
         const __m128i lineFeed = _mm_set1_epi8('\n');
@@ -79,7 +79,7 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
     return masks;
 }
 
-constexpr std::string_view kByteOrderMark("\xEF\xBB\xBF", 3);
+constexpr std::string_view byteOrderMark("\xEF\xBB\xBF", 3);
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -182,8 +182,8 @@ public:
         } else if (!utf8_) {
             table_.appendRow(transcode1252(kept));
         } else {
-            if (firstRow && kept.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-                kept.remove_prefix(kByteOrderMark.size());
+            if (firstRow && kept.substr(0, byteOrderMark.size()) == byteOrderMark) {
+                kept.remove_prefix(byteOrderMark.size());
                 byteOrderMarkDropped_ = true;
             }
             table_.appendRow(kept);
@@ -202,7 +202,7 @@ private:
                 table_.setRow(row, transcode1252(bytes));
         }
         if (byteOrderMarkDropped_)
-            table_.setRow(0, transcode1252(kByteOrderMark) + std::string(table_.row(0)));
+            table_.setRow(0, transcode1252(byteOrderMark) + std::string(table_.row(0)));
     }
 
     FlexTable& table_;
@@ -230,7 +230,7 @@ public:
     using Read = std::function<qint64(char* into, qint64 most)>;
 
     LineReader(Read read, qint64 size, FlexTable& table)
-        : read_(std::move(read)), size_(size), table_(table), sink_(table), buffer_(kBlockSize)
+        : read_(std::move(read)), size_(size), table_(table), sink_(table), buffer_(blockSize)
     {
     }
 
@@ -296,7 +296,7 @@ private:
         const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
         while (position_ < dataEnd_) {
             const std::size_t blockStart = position_;
-            const std::size_t count = std::min(kMaskBits, dataEnd_ - blockStart);
+            const std::size_t count = std::min(maskBits, dataEnd_ - blockStart);
             const BlockMasks masks = masksOf(bytes + blockStart, count);
             if (masks.nuls != 0) {
                 notText_ = true;

@@ -48,7 +48,7 @@ public:
     void ResetForAnotherFile();
     void ResetConfigurationEditor();
     // Settings steps 1 to 3 emptied, for a configuration started anew.
-    void EmptySettingsSteps();
+    void emptySettingsSteps();
 
     ::frmStart& frmStart();
     ::frmImportFileDisplay& frmImportFileDisplay();

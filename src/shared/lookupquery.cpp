@@ -79,14 +79,14 @@ bool RunLookupQuery(Forms& forms, DataControl& control, const QString& selectTex
     return succeeded;
 }
 
-bool HasChosenRow(const MSHFlexGrid& grid)
+bool hasChosenRow(const MSHFlexGrid& grid)
 {
     return grid.Row() >= 1 && grid.Row() < grid.Rows();
 }
 
 QString ChosenCell(const MSHFlexGrid& grid, int col)
 {
-    return HasChosenRow(grid) ? grid.TextMatrix(grid.Row(), col) : QString();
+    return hasChosenRow(grid) ? grid.TextMatrix(grid.Row(), col) : QString();
 }
 
 QList<BoundColumn> storedColumnLayout(QStringView formName, QStringView gridName,

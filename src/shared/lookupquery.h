@@ -25,7 +25,7 @@ bool RunLookupQuery(Forms& forms, DataControl& control, const QString& selectTex
                     const QStringList& values = {}, LogonBlanks blanks = LogonBlanks::AsTyped);
 
 // Whether a result row of the grid is chosen; after a run, or with no result rows, none is.
-bool HasChosenRow(const MSHFlexGrid& grid);
+bool hasChosenRow(const MSHFlexGrid& grid);
 
 // The text of shown column col in the grid's chosen row; empty when no result row is chosen.
 QString ChosenCell(const MSHFlexGrid& grid, int col);

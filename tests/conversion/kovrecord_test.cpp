@@ -448,7 +448,7 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
         {"more rows than the conversion holds",
          [&](KovConversion& t) {
              t.rows({kHeadings});
-             t.grid.setRowCount(kMaxKovGridRows + 1);
+             t.grid.setRowCount(maxKovGridRows + 1);
          },
          "The data file has 650002 lines; at most 650001 can be converted."},
         {"the characteristic details file is missing",

@@ -127,10 +127,10 @@ TEST_F(LookupQueryTest, ShowsTheStoredLayoutByNameAndReadsByItsOrder)
                                {QStringLiteral("LAKEWTCH")}));
     EXPECT_EQ(headings(), (QStringList{"ID_CODE", "NAME", "KVRTRIP_IS_NUMBER"}));
     EXPECT_EQ(column(0), (QStringList{"LW-2004-SPRING", "LW-2004-SUMMER"}));
-    EXPECT_FALSE(HasChosenRow(*grid));
+    EXPECT_FALSE(hasChosenRow(*grid));
 
     clickCell(2, 1);
-    ASSERT_TRUE(HasChosenRow(*grid));
+    ASSERT_TRUE(hasChosenRow(*grid));
     EXPECT_EQ(ChosenCell(*grid, 0), QStringLiteral("LW-2004-SUMMER"));
     EXPECT_EQ(ChosenCell(*grid, 1), QStringLiteral("Summer lake survey 2004"));
     EXPECT_EQ(ChosenCell(*grid, 2), QStringLiteral("102"));
@@ -178,7 +178,7 @@ TEST_F(LookupQueryTest, ResultWithoutRowsLeavesTheHeadingRowOnly)
     QSignalSpy clicks(grid, &MSHFlexGrid::Click);
     clickCell(0, 0);
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_FALSE(HasChosenRow(*grid));
+    EXPECT_FALSE(hasChosenRow(*grid));
     EXPECT_EQ(ChosenCell(*grid, 0), QString());
 }
 
@@ -197,7 +197,7 @@ TEST_F(LookupQueryTest, HeadingRowClickPicksNothing)
     EXPECT_EQ(ChosenCell(*grid, 0), QStringLiteral("LAKEWTCH"));
 
     grid->setRow(0);  // the heading row made current from code is no pick either
-    EXPECT_FALSE(HasChosenRow(*grid));
+    EXPECT_FALSE(hasChosenRow(*grid));
     EXPECT_EQ(ChosenCell(*grid, 1), QString());
 }
 
@@ -205,12 +205,12 @@ TEST_F(LookupQueryTest, SecondRunReplacesTheRowsAndTheChoice)
 {
     ASSERT_TRUE(RunLookupQuery(forms(), *control, QStringLiteral("SELECT org_id, name FROM kvmorgan ORDER BY org_id")));
     clickCell(2, 0);
-    ASSERT_TRUE(HasChosenRow(*grid));
+    ASSERT_TRUE(hasChosenRow(*grid));
 
     ASSERT_TRUE(RunLookupQuery(forms(), *control,
                                QStringLiteral("SELECT id_code, name FROM kvrlab WHERE kvrlab_org_id = ? ORDER BY id_code"),
                                {QStringLiteral("SOCEAUQC")}));
-    EXPECT_FALSE(HasChosenRow(*grid));
+    EXPECT_FALSE(hasChosenRow(*grid));
     EXPECT_EQ(headings(), (QStringList{"ID_CODE", "NAME"}));
     EXPECT_EQ(column(0), QStringList{QStringLiteral("LABO-SHERB")});
     clickCell(1, 1);
