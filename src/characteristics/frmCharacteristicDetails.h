@@ -256,6 +256,9 @@ private:
     void writeColumn(int column, const QString& value);
 
     bool listProcedures(const QString& source);
+    // The source picked in the source list, with its procedures listed on their page; false when
+    // the lookup failed.
+    bool showProceduresOfChosenSource();
     void showProcedureRows(bool any);
     void emptyProcedureSearch();
 

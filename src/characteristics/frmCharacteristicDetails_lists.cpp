@@ -70,16 +70,22 @@ void frmCharacteristicDetails::emptyProcedureSearch()
     cmdProcSearch->setEnabled(false);
 }
 
-void frmCharacteristicDetails::MSHFlexSource_Click()
+bool frmCharacteristicDetails::showProceduresOfChosenSource()
 {
     const QString source = trimBlanks(ChosenCell(*MSHFlexSource, 0));
     lblSource->setText(source);
     lblProcSource->setText(source);
     if (!listProcedures(source))
-        return;
+        return false;
     frameProc->hide();
     frameProcedure->show();
-    showProcedureRows(true);
+    return true;
+}
+
+void frmCharacteristicDetails::MSHFlexSource_Click()
+{
+    if (showProceduresOfChosenSource())
+        showProcedureRows(true);
 }
 
 void frmCharacteristicDetails::cmdProcSearch_Click()
@@ -105,13 +111,8 @@ void frmCharacteristicDetails::cmdProcSearch_Click()
 void frmCharacteristicDetails::cmdReset_Click()
 {
     frameNoMatch->hide();
-    const QString source = trimBlanks(ChosenCell(*MSHFlexSource, 0));
-    lblSource->setText(source);
-    lblProcSource->setText(source);
-    if (!listProcedures(source))
+    if (!showProceduresOfChosenSource())
         return;
-    frameProc->hide();
-    frameProcedure->show();
     emptyProcedureSearch();
     MSHFlexProc->show();
 }
