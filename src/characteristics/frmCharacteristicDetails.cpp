@@ -2,6 +2,7 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
+#include "configuration/defaultsview.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
@@ -169,4 +170,31 @@ void frmCharacteristicDetails::hideProcedureSourcePanel()
 void frmCharacteristicDetails::clearDetails()
 {
     MSFlexDetails->setRows(0);
+}
+
+void frmCharacteristicDetails::showCharacteristicRows(const QList<CharacteristicDetails>& rows)
+{
+    const int count = static_cast<int>(rows.size());
+    MSFlexDetails->setRows(1);
+    MSFlexDetails->setRows(1 + count);
+    for (int i = 0; i < count; ++i)
+        for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+            MSFlexDetails->setTextMatrix(i + 1, column, rows.at(i).field(column));
+    MSFlexDetails->setFixedRows(1);
+    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
+        MSFlexDetails->setTextMatrix(0, column, characteristicDetailsHeading(column));
+}
+
+void frmCharacteristicDetails::alignDetailsColumns()
+{
+    alignCharacteristicColumns(*MSFlexDetails);
+}
+
+void frmCharacteristicDetails::showViewedCharacteristics(const QList<CharacteristicDetails>* rows)
+{
+    MSFlexDetails->setRows(1);
+    if (!rows)
+        return;
+    for (const CharacteristicDetails& row : *rows)
+        appendCharacteristicRow(*MSFlexDetails, row);
 }

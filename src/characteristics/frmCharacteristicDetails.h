@@ -209,6 +209,20 @@ public:
     // Steps of other screens that change this one.
     // The details grid emptied for a new characteristic hand-over.
     void clearDetails();
+    // The translation screen's Next: the grid's name column filled from the translation table
+    // (emptied first when a new source file was loaded), then prepareDetailsLookups with the
+    // translation's column widths. False with *error set on a failure.
+    bool buildDetailsScreen(const MSFlexGrid& translationTable, QString* error);
+    // The chooser's Edit: the details file at hostPath read into the grid, one whole line a row,
+    // then prepareDetailsLookups with the editor's column widths. False with *error set on a
+    // failure; what was done stays done.
+    bool prepareForEditing(const QString& hostPath, const QString& fileName, QString* error);
+    // Opening a configuration's characteristics: the grid holds the headings and the given rows.
+    void showCharacteristicRows(const QList<CharacteristicDetails>& rows);
+    // The chooser's view of a configuration: the grid's columns aligned, then emptied to its headings row
+    // and given the rows of the viewed configuration.
+    void alignDetailsColumns();
+    void showViewedCharacteristics(const QList<CharacteristicDetails>* rows);
 
 private:
     // Columns of the characteristic details grid.
@@ -261,6 +275,14 @@ private:
     bool showProceduresOfChosenSource();
     void showProcedureRows(bool any);
     void emptyProcedureSearch();
+
+    // Once the grid holds its rows: the headings in row 0 as its one fixed row, the four lookup
+    // controls given the data source and the logon, the grid's column widths (setColumnWidths),
+    // the units, procedure sources and labs queries, and the four drop-down lists filled from
+    // the lookup list files. Stops at the first failure with *error set; what was done stays done.
+    bool prepareDetailsLookups(void (*setColumnWidths)(MSFlexGrid&), QString* error);
+    bool runDetailsLookups(QString* error);
+    bool fillDetailsLists(QString* error);
 
     QList<CharacteristicDetails> detailsRows() const;
     // The details file's name: the new configuration's, else the picked one's; empty when neither is known.

@@ -1,6 +1,5 @@
 #include "characteristics/frmCharacteristics.h"
 
-#include "characteristics/detailsbuild.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -109,7 +108,18 @@ void frmCharacteristics::chkNoTaxa_Click()
 }
 
 // Builds the details screen and moves on to it; a failure stays here with its notice.
-void frmCharacteristics::cmdNext_Click() { buildDetailsScreen(forms); }
+void frmCharacteristics::cmdNext_Click()
+{
+    clearNotice();
+    auto& details = forms.frmCharacteristicDetails();
+    QString error;
+    if (!details.buildDetailsScreen(*MSFlexChar, &error)) {
+        showNotice(error);
+        return;
+    }
+    hide();
+    details.show();
+}
 
 void frmCharacteristics::mnuExit_Click()
 {
@@ -119,6 +129,15 @@ void frmCharacteristics::mnuExit_Click()
 }
 
 // --- Steps of other screens ---------------------------------------------------
+
+void frmCharacteristics::showCharacteristicNames(const QList<CharacteristicDetails>& rows)
+{
+    const int count = static_cast<int>(rows.size());
+    MSFlexChar->setRows(0);
+    MSFlexChar->setRows(count);
+    for (int i = 0; i < count; ++i)
+        MSFlexChar->setTextMatrix(i, 0, rows.at(i).name);
+}
 
 void frmCharacteristics::hideTranslationPanels()
 {

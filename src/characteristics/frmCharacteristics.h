@@ -1,6 +1,9 @@
 #pragma once
 
+#include "characteristics/detailsfile.h"
 #include "characteristics/translationscreen.h"
+
+#include <QList>
 
 class QCheckBox;
 class QListWidget;
@@ -38,6 +41,8 @@ public:
     void openWithHeadings(Form& callingScreen, const QStringList& headings, bool fullHandOver);
     // Next enabled.
     void offerNext();
+    // Opening a configuration's characteristics: the names grid holds one row per characteristic name.
+    void showCharacteristicNames(const QList<CharacteristicDetails>& rows);
 
 protected:
     QString matchesStatement() const override;

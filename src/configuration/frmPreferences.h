@@ -162,9 +162,9 @@ private:
     QString characteristicsPath(const QString& fileName) const;
 
     // View.
-    DefaultsTargets defaultsTargets(bool withConversionMedium);
-    // Reads the picked Defaults file into the targets; reports and gives nothing when it cannot be read.
-    std::optional<DefaultsValues> readDefaultsInto(const DefaultsTargets& targets);
+    // Reads the picked Defaults file into the view, the habitat definition's store and, when asked,
+    // the conversion screen's medium; reports and gives nothing when it cannot be read.
+    std::optional<DefaultsValues> readDefaultsInto(bool withConversionMedium);
     void writeConfigurationName(const QString& name);
 
     // New, replaced and deleted files.

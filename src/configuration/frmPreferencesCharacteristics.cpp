@@ -17,3 +17,8 @@ void frmPreferencesCharacteristics::clearHabitatDefinition()
 {
     lblChar->clear();
 }
+
+void frmPreferencesCharacteristics::showHabitatDefinition(const QString& definition)
+{
+    lblChar->setText(definition);
+}

@@ -12,6 +12,8 @@ public:
 
     // Asked by the chooser when a new configuration starts.
     void clearHabitatDefinition();
+    // Asked by the chooser when a configuration's Defaults file is read.
+    void showHabitatDefinition(const QString& definition);
 
     QLabel* lblChar = nullptr;
 };

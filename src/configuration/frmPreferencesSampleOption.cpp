@@ -379,22 +379,8 @@ void frmPreferencesSampleOption::reloadCharacteristicDetails(const QString& file
     }
     details.clearNotice();
 
-    MSFlexGrid* grid = details.MSFlexDetails;
-    MSFlexGrid* names = forms.frmCharacteristics().MSFlexChar;
-    const int count = static_cast<int>(rows->size());
-    grid->setRows(1);
-    names->setRows(0);
-    names->setRows(count);
-    grid->setRows(1 + count);
-    for (int i = 0; i < count; ++i) {
-        const CharacteristicDetails& row = rows->at(i);
-        names->setTextMatrix(i, 0, row.name);
-        for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
-            grid->setTextMatrix(i + 1, column, row.field(column));
-    }
-    grid->setFixedRows(1);
-    for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
-        grid->setTextMatrix(0, column, characteristicDetailsHeading(column));
+    details.showCharacteristicRows(*rows);
+    forms.frmCharacteristics().showCharacteristicNames(*rows);
 }
 
 // ---------------------------------------------------------------------------

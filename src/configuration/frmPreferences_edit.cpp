@@ -1,6 +1,5 @@
 // Editing a configuration: the Defaults file loaded into the settings steps and the details screen.
 
-#include "characteristics/detailsbuild.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "configuration/defaultsview.h"
@@ -26,7 +25,7 @@ void frmPreferences::cmdOpen_Click()
     setValue(chkEdit, 1);
     forms.frmCharacteristicDetails().enableSave();
     settings.untickActivityBoxes();
-    if (!readDefaultsInto(defaultsTargets(false)))
+    if (!readDefaultsInto(false))
         return;
     // The steps then hold the edited file alone, nothing of a configuration worked on before.
     forms.emptySettingsSteps();
@@ -76,24 +75,8 @@ DefaultsSettings frmPreferences::shownConfiguration() const
 
 bool frmPreferences::prepareDetailsScreen(QString* error)
 {
-    auto& details = forms.frmCharacteristicDetails();
-    MSFlexGrid& grid = *details.MSFlexDetails;
-    grid.setRows(1);
-
-    // Whole lines, one per row: step 3's Next cuts them into fields when it rebuilds the grid.
-    QString readError;
     const QString fileName = lblSelectedFile->text();
-    const auto lines = readTextLines(characteristicsPath(fileName), &readError);
-    if (!lines) {
-        *error = QStringLiteral("The characteristic details of \"%1\" could not be read: %2").arg(fileName, readError);
-        return false;
-    }
-    for (const QString& line : *lines) {
-        const int row = grid.Rows();
-        grid.setRows(row + 1);
-        grid.setTextMatrix(row, 0, line);
-    }
-    return prepareDetailsLookups(forms, setCharacteristicColumnWidths, error);
+    return forms.frmCharacteristicDetails().prepareForEditing(characteristicsPath(fileName), fileName, error);
 }
 
 void frmPreferences::cmdContinue_Click()

@@ -14,28 +14,21 @@
 #include "platform/flexgrid.h"
 #include "shared/forms.h"
 
-DefaultsTargets frmPreferences::defaultsTargets(bool withConversionMedium)
-{
-    DefaultsTargets targets = valueTargets();
-    if (withConversionMedium) {
-        for (auto& [value, labels] : targets)
-            if (value == &DefaultsValues::medium)
-                labels << forms.frmImportFileDisplay().lblMedium;
-    }
-    targets.append({&DefaultsValues::habitatDefinition, {forms.frmPreferencesCharacteristics().lblChar}});
-    return targets;
-}
-
-std::optional<DefaultsValues> frmPreferences::readDefaultsInto(const DefaultsTargets& targets)
+std::optional<DefaultsValues> frmPreferences::readDefaultsInto(bool withConversionMedium)
 {
     QString report;
     std::optional<DefaultsValues> values =
-        readDefaultsTargets(preferencesPath(lblSelectedFile->text()), lblSelectedFile->text(), targets, &report);
+        readDefaultsTargets(preferencesPath(lblSelectedFile->text()), lblSelectedFile->text(), valueTargets(), &report);
     if (!values) {
         showNotice(report);
         return std::nullopt;
     }
-    lblChar->setText(forms.frmPreferencesCharacteristics().lblChar->text());
+    if (withConversionMedium && values->medium)
+        forms.frmImportFileDisplay().showConfigurationMedium(*values->medium);
+    auto& store = forms.frmPreferencesCharacteristics();
+    if (values->habitatDefinition)
+        store.showHabitatDefinition(*values->habitatDefinition);
+    lblChar->setText(store.lblChar->text());
     return values;
 }
 
@@ -54,16 +47,17 @@ void frmPreferences::writeConfigurationName(const QString& name)
 void frmPreferences::filePreferences_Click()
 {
     clearNotice();
-    MSFlexGrid& details = *forms.frmCharacteristicDetails().MSFlexDetails;
+    auto& details = forms.frmCharacteristicDetails();
     {
         BusyPointer busy;
         frameNoChar->hide();
         setValue(chkYes, 0);
         cmdConfirm->setEnabled(false);
 
-        const DefaultsTargets targets = defaultsTargets(true);
         lblViewFileName->clear();
-        emptyDefaultsTargets(targets);
+        emptyDefaultsTargets(valueTargets());
+        forms.frmImportFileDisplay().clearConfigurationMedium();
+        forms.frmPreferencesCharacteristics().clearHabitatDefinition();
         lblChar->clear();
         forms.frmPreferencesSettings().clearOrganizationName();
         frameFileExistsWarning->hide();
@@ -85,22 +79,22 @@ void frmPreferences::filePreferences_Click()
             cmdDelete->setEnabled(true);
             frameView->show();
         }
-        if (!lblSelectedFile->text().isEmpty() && !readDefaultsInto(targets))
+        if (!lblSelectedFile->text().isEmpty() && !readDefaultsInto(true))
             return;
         alignCharacteristicColumns(*MSFlexCharacteristics);
-        alignCharacteristicColumns(details);
+        details.alignDetailsColumns();
     }
 
     MSFlexCharacteristics->setRows(1);
-    details.setRows(1);
-    if (lblSelectedFile->text().isEmpty())
+    if (lblSelectedFile->text().isEmpty()) {
+        details.showViewedCharacteristics(nullptr);
         return;
+    }
     // A configuration without a characteristic details file shows the headings row alone.
     const auto rows = readCharacteristicDetailsFile(characteristicsPath(lblSelectedFile->text()));
+    details.showViewedCharacteristics(rows ? &*rows : nullptr);
     if (!rows)
         return;
-    for (const CharacteristicDetails& row : *rows)
-        appendCharacteristicRow(details, row);
     showCharacteristics(*rows);
 }
 

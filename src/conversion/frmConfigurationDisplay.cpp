@@ -69,16 +69,19 @@ void frmConfigurationDisplay::showConfiguration()
     const QString fileName = forms.frmPreferences().lblSelectedFile->text();
     {
         BusyPointer busy;
-        DefaultsTargets targets = valueTargets();
+        const DefaultsTargets targets = valueTargets();
         emptyDefaultsTargets(targets);
         lblViewFileName->setText(fileName);
-        // The habitat store is read into but not emptied first.
-        targets.append({&DefaultsValues::habitatDefinition, {forms.frmPreferencesCharacteristics().lblChar}});
         QString report;
-        if (!readDefaultsTargets(forms.host(defaultsFileDrivePath(fileName)), fileName, targets, &report)) {
+        const std::optional<DefaultsValues> values =
+            readDefaultsTargets(forms.host(defaultsFileDrivePath(fileName)), fileName, targets, &report);
+        if (!values) {
             showNotice(report);
             return;
         }
+        // The habitat store is read into but not emptied first.
+        if (values->habitatDefinition)
+            forms.frmPreferencesCharacteristics().showHabitatDefinition(*values->habitatDefinition);
     }
     MSFlexCharacteristics->setRows(1);
     const auto rows = readCharacteristicDetailsFile(forms.host(detailsFileDrivePath(fileName)));

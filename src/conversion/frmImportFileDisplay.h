@@ -260,6 +260,9 @@ public:
 
     // Asked by the configuration editor (frmImportFileDisplay_entry.cpp).
     void showConfigurationName(const QString& name);
+    // The medium of the configuration viewed in the chooser.
+    void clearConfigurationMedium();
+    void showConfigurationMedium(const QString& medium);
     void hideKovNotice();
     void hideFileBeingConverted();
     // Shown for data to be attached to a configuration made in KOV.

@@ -229,6 +229,16 @@ void frmImportFileDisplay::showConfigurationName(const QString& name)
     lblConfiguration->setText(name);
 }
 
+void frmImportFileDisplay::clearConfigurationMedium()
+{
+    lblMedium->clear();
+}
+
+void frmImportFileDisplay::showConfigurationMedium(const QString& medium)
+{
+    lblMedium->setText(medium);
+}
+
 void frmImportFileDisplay::hideKovNotice()
 {
     frameKOV->hide();

@@ -229,8 +229,7 @@ void frmLogger::cmdContinue_Click()
     if (!writeHeadLines())
         return;
     frmLoggerResults& results = forms.frmLoggerResults();
-    if (!RunLookupQuery(forms, *results.AdodcCharGroup, sql::loggerGroups,
-                        {trimBlanks(lblOrganization->text())})) {
+    if (!results.listGroupsOf(trimBlanks(lblOrganization->text()))) {
         // The lookup's control sits on the hidden group screen; the user is here.
         showNotice(results.noticeText());
         return;

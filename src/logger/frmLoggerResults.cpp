@@ -193,6 +193,11 @@ void frmLoggerResults::showGroupList()
     MSFlexLog->setVisible(false);
 }
 
+bool frmLoggerResults::listGroupsOf(const QString& organization)
+{
+    return RunLookupQuery(forms, *AdodcCharGroup, sql::loggerGroups, {organization});
+}
+
 void frmLoggerResults::takeLogRecords(const QList<QStringList>& records)
 {
     fillLoggerGrid(*MSFlexLog, records);

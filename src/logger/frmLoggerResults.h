@@ -49,6 +49,8 @@ public:
     // Steps of other screens that change this one.
     // The group list shown in place of the logger file's grid.
     void showGroupList();
+    // The organization's characteristic groups queried into the group list; false when the lookup failed.
+    bool listGroupsOf(const QString& organization);
     // The logger file's records, one row each, in the grid kept for them.
     void takeLogRecords(const QList<QStringList>& records);
 

@@ -1,4 +1,3 @@
-#include "characteristics/detailsbuild.h"
 #include "characteristics/detailsroad.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"

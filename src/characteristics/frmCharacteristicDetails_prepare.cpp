@@ -1,9 +1,9 @@
-#include "characteristics/detailsbuild.h"
+// The details screen made ready: its grid filled from the translation table or a
+// configuration's details file, its lookups run and its lists filled.
 
 #include "characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "characteristics/frmCharacteristics.h"
 #include "characteristics/lookuplists.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
@@ -32,18 +32,19 @@ void setTranslationColumnWidths(MSFlexGrid& grid)
         grid.setColWidth(column, widthsTwips[column]);
 }
 
-bool runDetailsLookups(Forms& forms, QString* error)
+}  // namespace
+
+bool frmCharacteristicDetails::runDetailsLookups(QString* error)
 {
-    frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
     const QString organization = trimBlanks(forms.frmPreferences().lblOrganization->text());
     const struct {
         DataControl* control;
         QString select;
         QStringList values;
     } lookups[] = {
-        {details.AdodcUOM, sql::allUnits, {}},
-        {details.AdodcProcSource, sql::procedureSources, {}},
-        {details.AdodcLab, sql::labsOfOrganization, {organization}},
+        {AdodcUOM, sql::allUnits, {}},
+        {AdodcProcSource, sql::procedureSources, {}},
+        {AdodcLab, sql::labsOfOrganization, {organization}},
     };
     for (const auto& lookup : lookups) {
         if (!RunLookupQuery(forms, *lookup.control, lookup.select, lookup.values)) {
@@ -55,18 +56,17 @@ bool runDetailsLookups(Forms& forms, QString* error)
     return true;
 }
 
-bool fillDetailsLists(Forms& forms, QString* error)
+bool frmCharacteristicDetails::fillDetailsLists(QString* error)
 {
-    frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
     const struct {
         QComboBox* list;
         const char* file;
         bool byItem;  // samplefraction.txt holds comma-separated items; the others one entry a line
     } lists[] = {
-        {details.cmbFraction, "samplefraction.txt", true},
-        {details.cmbStatistic, "statistictype.txt", false},
-        {details.cmbDuration, "duration.txt", false},
-        {details.cmbTemperature, "temperature.txt", false},
+        {cmbFraction, "samplefraction.txt", true},
+        {cmbStatistic, "statistictype.txt", false},
+        {cmbDuration, "duration.txt", false},
+        {cmbTemperature, "temperature.txt", false},
     };
     for (const auto& entry : lists) {
         const QString name = QString::fromLatin1(entry.file);
@@ -88,6 +88,8 @@ bool fillDetailsLists(Forms& forms, QString* error)
     return true;
 }
 
+namespace {
+
 // Each translation table row's accepted name, or the name as found while it is untranslated.
 void writeCharacteristicNames(MSFlexGrid& grid, const MSFlexGrid& table)
 {
@@ -101,38 +103,44 @@ void writeCharacteristicNames(MSFlexGrid& grid, const MSFlexGrid& table)
 
 }  // namespace
 
-bool prepareDetailsLookups(Forms& forms, void (*setColumnWidths)(MSFlexGrid&), QString* error)
+bool frmCharacteristicDetails::prepareDetailsLookups(void (*setColumnWidths)(MSFlexGrid&), QString* error)
 {
-    frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
-    writeCharacteristicHeadings(*details.MSFlexDetails);
-    for (DataControl* control : {details.AdodcProc, details.AdodcUOM, details.AdodcProcSource, details.AdodcLab})
+    writeCharacteristicHeadings(*MSFlexDetails);
+    for (DataControl* control : {AdodcProc, AdodcUOM, AdodcProcSource, AdodcLab})
         forms.logonSession().connect(*control);
-    setColumnWidths(*details.MSFlexDetails);
+    setColumnWidths(*MSFlexDetails);
 
     const BusyPointer busy;
-    return runDetailsLookups(forms, error) && fillDetailsLists(forms, error);
+    return runDetailsLookups(error) && fillDetailsLists(error);
 }
 
-bool buildDetailsScreen(Forms& forms)
+bool frmCharacteristicDetails::buildDetailsScreen(const MSFlexGrid& translationTable, QString* error)
 {
-    frmCharacteristics& translation = forms.frmCharacteristics();
-    frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
-    translation.clearNotice();
-    for (QGroupBox* panel : details.attributePanels())
+    for (QGroupBox* panel : attributePanels())
         panel->hide();
 
-    MSFlexGrid& grid = *details.MSFlexDetails;
     // A new source file starts the details afresh; otherwise what was entered stays in its row.
     if (value(forms.frmCharSource().chkNew) != 0)
-        grid.Clear();
-    writeCharacteristicNames(grid, *translation.MSFlexChar);
+        MSFlexDetails->Clear();
+    writeCharacteristicNames(*MSFlexDetails, translationTable);
+    return prepareDetailsLookups(setTranslationColumnWidths, error);
+}
 
-    QString error;
-    if (!prepareDetailsLookups(forms, setTranslationColumnWidths, &error)) {
-        translation.showNotice(error);
+bool frmCharacteristicDetails::prepareForEditing(const QString& hostPath, const QString& fileName, QString* error)
+{
+    MSFlexDetails->setRows(1);
+
+    // Whole lines, one per row: step 3's Next cuts them into fields when it rebuilds the grid.
+    QString readError;
+    const auto lines = readTextLines(hostPath, &readError);
+    if (!lines) {
+        *error = QStringLiteral("The characteristic details of \"%1\" could not be read: %2").arg(fileName, readError);
         return false;
     }
-    translation.hide();
-    details.show();
-    return true;
+    for (const QString& line : *lines) {
+        const int row = MSFlexDetails->Rows();
+        MSFlexDetails->setRows(row + 1);
+        MSFlexDetails->setTextMatrix(row, 0, line);
+    }
+    return prepareDetailsLookups(setCharacteristicColumnWidths, error);
 }
