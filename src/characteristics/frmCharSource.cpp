@@ -156,13 +156,10 @@ void frmCharSource::openForConfiguration(const QString& name)
 
 void frmCharSource::openForNewSource()
 {
-    show();
-    frameFiles->show();
     frameFiles->setTitle(QStringLiteral("Select File"));
     framChar->show();
     frameFile->show();
-    cmdView->setEnabled(false);
-    lblSelectedFile->clear();
+    openFileChooser();
 }
 
 void frmCharSource::hideConfigurationPanel()

@@ -364,49 +364,32 @@ bool TextLineAppender::appendLine(QStringView line, QString* error)
 
 bool TextLineAppender::appendLines(std::string_view bytes, QString* error)
 {
-    if (!flush() || !awaitWrite())
-        return fail(error);
-    if (!writeAll(file_, bytes.data(), qint64(bytes.size()))) {
-        failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
-        return fail(error);
-    }
-    return true;
+    return (flush() && write(bytes.data(), bytes.size())) || fail(error);
 }
 
 bool TextLineAppender::finish(QString* error)
 {
     flush();
-    awaitWrite();
     file_.close();
     return failure_.isEmpty() || fail(error);
 }
 
 bool TextLineAppender::flush()
 {
-    const qint64 pending = qint64(used_);
+    const std::size_t pending = used_;
     used_ = 0;
-    if (!awaitWrite())
+    return write(buffer_.data(), pending);
+}
+
+bool TextLineAppender::write(const char* data, std::size_t size)
+{
+    if (!failure_.isEmpty())
         return false;
-    if (pending == 0)
-        return true;
-    if (!file_.isOpen()) {
+    if (size > 0 && !writeAll(file_, data, qint64(size))) {
         failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
         return false;
     }
-    // The file is touched only by the writing thread until awaitWrite() has seen it finish.
-    std::swap(buffer_, writing_);
-    if (buffer_.size() < writing_.size())
-        buffer_.resize(writing_.size());
-    written_ = std::async(std::launch::async,
-                          [this, pending] { return writeAll(file_, writing_.data(), pending); });
     return true;
-}
-
-bool TextLineAppender::awaitWrite()
-{
-    if (written_.valid() && !written_.get() && failure_.isEmpty())
-        failure_ = fileError(QStringLiteral("write"), file_.fileName(), file_.errorString());
-    return failure_.isEmpty();
 }
 
 bool TextLineAppender::fail(QString* error) const

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -71,7 +70,6 @@ WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines
 WriteResult appendTextLines(const QString& hostPath, const QStringList& lines);
 
 // Appends lines (CR LF, Windows-1252) to a file through a large buffer; for output of millions of lines.
-// A full buffer is written by a thread of its own while the next one fills.
 class TextLineAppender {
 public:
     explicit TextLineAppender(const QString& hostPath);
@@ -90,18 +88,16 @@ public:
     bool finish(QString* error = nullptr);
 
 private:
-    // Hands the buffered bytes to the writing thread; false when an earlier write failed.
+    // Writes what is buffered; false after a failure.
     bool flush();
-    // Waits for the write in progress; false when it failed.
-    bool awaitWrite();
+    // Writes bytes to the file, noting the first failure; false after a failure.
+    bool write(const char* data, std::size_t size);
     bool fail(QString* error) const;
     // Where the next bytes go, with room for needed of them; null after a failure.
     char* room(std::size_t needed);
 
     QFile file_;
     std::vector<char> buffer_;
-    std::vector<char> writing_;  // the bytes being written, while buffer_ fills
-    std::future<bool> written_;
     std::size_t used_ = 0;
     QString failure_;  // the first open or write failure; every later call reports it
 };
