@@ -665,10 +665,9 @@ bool Conversion::writeRecords(TextLineAppender& out, FlexTable* rewritten, KovCo
     const int rows = std::max(grid.rowCount() - first, 0);
     const int perBatch = rowsPerBatch();
     const int batches = (rows + perBatch - 1) / perBatch;
-    // Writing is bound by memory, and beyond a few makers more only slow the writing thread
-    // down; two batches per maker keep each of them busy.
-    const int workers = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
-    std::vector<RecordBatch> batchSlots(std::size_t(2 * std::min(workers, std::max(batches, 1))));
+    // Two batches per maker keep each of them busy.
+    const int workers = std::max(in_.recordMakers, 0);
+    std::vector<RecordBatch> batchSlots(std::size_t(2 * std::max(std::min(workers, batches), 1)));
 
     const auto prepare = [&](int k, RecordBatch& batch) {
         batch.firstRow = first + k * perBatch;
@@ -677,19 +676,38 @@ bool Conversion::writeRecords(TextLineAppender& out, FlexTable* rewritten, KovCo
             batch.rows.push_back(grid.row(row));
     };
     const auto make = [&](RecordBatch& batch) { makeRecords(batch); };
+    // A row made longer may take the spare room of the row behind it and move that row's bytes,
+    // so each batch's last row goes back into the grid only once the next batch has been made.
+    std::string heldRowBytes;
+    int heldRow = -1;
+    const auto putBack = [&](int row, std::string_view bytes) {
+        if (rewritten)
+            rewritten->setRow(row, bytes);
+    };
     const auto take = [&](int, RecordBatch& batch) {
         if (!out.appendLines(std::string_view(batch.records.data(), batch.used), &result->error))
             return false;
         result->records += batch.count;
+        if (heldRow >= 0)
+            putBack(std::exchange(heldRow, -1), heldRowBytes);
+        const int lastRow = batch.firstRow + int(batch.rows.size()) - 1;
         std::size_t begin = 0;
         for (const auto& [row, end] : batch.rewrites) {
-            if (rewritten)
-                rewritten->setRow(row, std::string_view(batch.rewritten).substr(begin, end - begin));
+            const std::string_view bytes = std::string_view(batch.rewritten).substr(begin, end - begin);
+            if (row == lastRow) {
+                heldRowBytes.assign(bytes);
+                heldRow = row;
+            } else {
+                putBack(row, bytes);
+            }
             begin = end;
         }
         return true;
     };
-    return runInOrder(batches, batchSlots, workers, prepare, make, take);
+    const bool taken = runInOrder(batches, batchSlots, workers, prepare, make, take);
+    if (heldRow >= 0)
+        putBack(heldRow, heldRowBytes);
+    return taken;
 }
 
 KovConversionResult Conversion::write(FlexTable* rewritten)
@@ -755,6 +773,8 @@ std::string_view normalizeKovResult(std::string_view cell)
 {
     return normalizedResult(cell).cell;
 }
+
+int machineRecordMakers() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4); }
 
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)
 {

@@ -70,6 +70,10 @@ std::string_view normalizeKovResult(std::string_view cell);
 std::string_view trimmedBlanks(std::string_view text);
 
 // Everything one conversion reads. Paths are host paths.
+// As many record makers as help on this machine: writing is bound by memory, and beyond a few
+// makers more only slow the writing thread down.
+int machineRecordMakers();
+
 struct KovConversionInput {
     const FlexTable* grid = nullptr;
     int columnCount = 0;  // the grid's columns; result columns beyond them pair with nothing
@@ -78,6 +82,9 @@ struct KovConversionInput {
     KovConfiguration configuration;
     QString detailsFilePath;  // the characteristic details file; read only with a configuration
     QString outputPath;       // the KOV import file, appended to
+    // Threads that make records while the converting thread writes them; with none it makes
+    // them itself between writes.
+    int recordMakers = machineRecordMakers();
 };
 
 struct KovConversionResult {

@@ -34,6 +34,8 @@ public:
 
     // A row's tab-separated bytes.
     std::string_view row(int row) const;
+    // A row made longer than its room may take the spare room of the row behind it, which moves
+    // that row's bytes; every other row stays where it lies.
     void setRow(int row, std::string_view bytes);
     // Appends a row as it is.
     void appendRow(std::string_view bytes);

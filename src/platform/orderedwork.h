@@ -17,17 +17,23 @@
 // for batch k, make(slot) makes it, take(k, slot) uses it; prepare and take run on the calling
 // thread only, so they alone may touch what the batches are read from. A false take stops the
 // work. Returns whether every batch was taken. With no workers everything runs on the caller.
+// Whatever take changes must leave the bytes of the batches still in flight where they are.
 template <typename Slot, typename Prepare, typename Make, typename Take>
 bool runInOrder(int count, std::vector<Slot>& batchSlots, int workers, Prepare&& prepare, Make&& make, Take&& take)
 {
     const int inFlight = int(batchSlots.size());
     if (workers <= 0 || inFlight <= 1) {
+        // Batches are prepared as far ahead as with workers, and each is made only just before it
+        // is taken: the latest a worker could make it, so one thread meets what threads may.
+        for (int k = 0; k < std::min(count, inFlight); ++k)
+            prepare(k, batchSlots[std::size_t(k)]);
         for (int k = 0; k < count; ++k) {
-            Slot& slot = batchSlots.front();
-            prepare(k, slot);
+            Slot& slot = batchSlots[std::size_t(k % inFlight)];
             make(slot);
             if (!take(k, slot))
                 return false;
+            if (k + inFlight < count)
+                prepare(k + inFlight, slot);
         }
         return true;
     }

@@ -500,7 +500,9 @@ TEST_F(KovConversion, ValuesThatAreNotWrittenAreNotChecked)
 
 TEST_F(KovConversion, AGridOfManyRowsIsWrittenInRowOrderWithEveryRowRewritten)
 {
-    // Enough rows that the records are made in many pieces; some rows are not plain ASCII.
+    // Enough rows that the records are made in many pieces; some rows are not plain ASCII, and
+    // padding a time makes each row longer than it was. With no maker threads the records are
+    // made at the latest moment threads could make them, on any machine.
     constexpr int kRows = 20000;
     QStringList lines{kHeadings};
     QByteArray expected;
@@ -515,17 +517,24 @@ TEST_F(KovConversion, AGridOfManyRowsIsWrittenInRowOrderWithEveryRowRewritten)
         expected += head + "Lead~SRCA~200.7~ug/l~Total~Actual~~~~~" +
                     (r % 3 == 0 ? QByteArray("*Non-detect") : QByteArray::number(r)) + "~LAB1~0.5~ug/l\r\n";
     }
-    rows(lines);
 
-    const KovConversionResult result = convert();
+    for (const int makers : {0, 1, 4}) {
+        SCOPED_TRACE(testing::Message() << makers << " record makers");
+        grid = FlexTable();
+        rows(lines);
+        input.recordMakers = makers;
+        ASSERT_TRUE(writeFileBytes(input.outputPath, ""));
 
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(result.records, 2 * kRows);
-    EXPECT_TRUE(output() == expected) << "the records differ from the rows' own, in order";
-    for (int r = 1; r <= kRows; ++r) {
-        ASSERT_EQ(grid.text(r, 2), "0930") << "row " << r;
-        ASSERT_EQ(grid.text(r, 3), QStringLiteral("WQ-%1").arg(r)) << "row " << r;
-        ASSERT_EQ(grid.text(r, 8), r % 3 == 0 ? QStringLiteral("*Non-detect") : QString::number(r)) << "row " << r;
+        const KovConversionResult result = convert();
+
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.records, 2 * kRows);
+        EXPECT_TRUE(output() == expected) << "the records differ from the rows' own, in order";
+        for (int r = 1; r <= kRows; ++r) {
+            ASSERT_EQ(grid.text(r, 2), "0930") << "row " << r;
+            ASSERT_EQ(grid.text(r, 3), QStringLiteral("WQ-%1").arg(r)) << "row " << r;
+            ASSERT_EQ(grid.text(r, 8), r % 3 == 0 ? QStringLiteral("*Non-detect") : QString::number(r)) << "row " << r;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,6 +75,23 @@ TEST(OrderedWorkStop, AFalseTakeStopsTheWorkAndNothingLaterIsTaken)
 
     EXPECT_FALSE(done);
     EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST(OrderedWorkAlone, WithoutWorkersEachBatchIsMadeOnlyAfterTheOnesBeforeItWereTaken)
+{
+    // The latest order threads could give: everything in flight prepared, then made one by one.
+    std::vector<Batch> slots(3);
+    std::string events;
+
+    runInOrder(
+        5, slots, 0, [&](int k, Batch& batch) { batch.number = k, events += " p" + std::to_string(k); },
+        [&](Batch& batch) { events += " m" + std::to_string(batch.number); },
+        [&](int k, Batch&) {
+            events += " t" + std::to_string(k);
+            return true;
+        });
+
+    EXPECT_EQ(events, " p0 p1 p2 m0 t0 p3 m1 t1 p4 m2 t2 m3 t3 m4 t4");
 }
 
 }  // namespace
