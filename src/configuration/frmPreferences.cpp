@@ -64,10 +64,7 @@ void frmPreferences::optMarrowfenNew_Click()
     frameConfirm->hide();
     cmdNewFileSave->setEnabled(false);
     // The activity type and the depth unit stay: step 1 sets the type again.
-    for (QLabel* label : {lblViewFileName, lblOrganization, lblOrganizationName, lblActivityCategory, lblMedium,
-                          lblSampleTransport, lblSampleCollectionID, lblFieldGearID, lblGearType, lblGearConfiguration,
-                          lblProjectID, lblProjectName, lblPerson, lblChar, lblTimeZone, lblTrip})
-        label->clear();
+    clearAll({lblViewFileName, lblOrganization, lblOrganizationName, lblActivityCategory, lblMedium, lblSampleTransport, lblSampleCollectionID, lblFieldGearID, lblGearType, lblGearConfiguration, lblProjectID, lblProjectName, lblPerson, lblChar, lblTimeZone, lblTrip});
     forms.frmPreferencesCharacteristics().clearHabitatDefinition();
     forms.frmPreferencesSettings().clearOrganizationName();
 }
@@ -211,14 +208,11 @@ void frmPreferences::openForConversion()
     show();
 
     frameOptions->show();
-    for (QRadioButton* option : {optMarrowfenEdit, optMarrowfenNew, optKov, optUseConfig})
-        setChosen(option, false);
+    unchooseAll({optMarrowfenEdit, optMarrowfenNew, optKov, optUseConfig});
     optKov->setEnabled(true);
     optUseConfig->setEnabled(true);
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             frameFileConverted, frameFiles, frameConfirm, frameConfirmDelete, frameDescription, lblDescription,
-             lblDefaults, frameNewFile, frameView, frameFileOptions, frameUseFile})
-        widget->hide();
+    hideAll({frameFileConverted, frameFiles, frameConfirm, frameConfirmDelete, frameDescription, lblDescription,
+             lblDefaults, frameNewFile, frameView, frameFileOptions, frameUseFile});
 
     setWindowTitle(QStringLiteral("Select Configuration File"));
     unsetCursor();
@@ -228,10 +222,7 @@ void frmPreferences::openForConversion()
 void frmPreferences::returnFromConversion()
 {
     show();
-    for (QRadioButton* option : {optMarrowfenEdit, optMarrowfenNew, optKov, optUseConfig})
-        setChosen(option, false);
+    unchooseAll({optMarrowfenEdit, optMarrowfenNew, optKov, optUseConfig});
     unsetCursor();
-    for (QWidget* widget : std::initializer_list<QWidget*>{lblWait, frameFiles, frameFileExistsWarning, frameConfirm,
-                                                           frameNewFile, frameView})
-        widget->hide();
+    hideAll({lblWait, frameFiles, frameFileExistsWarning, frameConfirm, frameNewFile, frameView});
 }

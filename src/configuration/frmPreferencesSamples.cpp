@@ -163,8 +163,7 @@ void frmPreferencesSamples::MSHFlexSampleCollection_Click()
     txtGearDeploymentComments->clear();
     txtGearDeploymentComments->hide();
     lblGearDeploymentComments->hide();
-    for (QLabel* label : {lblGearConfiguration, lblFieldGearIDSelected, lblSampleCollectionProcedureID, lblFieldGearID})
-        label->clear();
+    clearAll({lblGearConfiguration, lblFieldGearIDSelected, lblSampleCollectionProcedureID, lblFieldGearID});
     for (QLabel* label : {lblSampleCollectionCaption, lblSampleCollectionProcedureID, lblGearTypeCaption, lblFieldGearID,
                           lblFieldGearIDCaption, lblFieldGearIDSelected, lblGearConfigurationCaption, lblGearConfiguration})
         label->show();

@@ -349,9 +349,7 @@ void frmPreferencesSettings::openForEditing(const QString& name, const DefaultsS
     lblSelectedOrganization->setText(shown.organization);
     lblOrganizationName->setText(shown.organizationName);
     lblTimeZone->setText(shown.timeZone);
-    for (QWidget* trip : {static_cast<QWidget*>(MSHFlexTrip), static_cast<QWidget*>(lblTripCaption),
-                          static_cast<QWidget*>(lblTrip), static_cast<QWidget*>(lblTripName)})
-        trip->hide();
+    hideAll({MSHFlexTrip, lblTripCaption, lblTrip, lblTripName});
     frameActivity->show();
     cmdSave->setEnabled(true);
     // The ticks run the boxes' handlers, which record the values again on the chooser.
@@ -360,9 +358,7 @@ void frmPreferencesSettings::openForEditing(const QString& name, const DefaultsS
 
 void frmPreferencesSettings::untickActivityBoxes()
 {
-    for (QCheckBox* box : {chkAir, chkBiological, chkField, chkHabitat, chkRoutine, chkSample, chkSediment, chkSoil,
-                           chkWater})
-        setValue(box, 0);
+    untickAll({chkAir, chkBiological, chkField, chkHabitat, chkRoutine, chkSample, chkSediment, chkSoil, chkWater});
 }
 
 void frmPreferencesSettings::tickActivityBoxes(const QString& type, const QString& category, const QString& medium)

@@ -63,8 +63,7 @@ QStringList frmPreferences::filesNamed(const QString& name) const
 void frmPreferences::startFromNothing()
 {
     forms.emptySettingsSteps();
-    for (QLabel* label : {lblOrganization, lblActivityType, lblActivityCategory, lblMedium})
-        label->clear();
+    clearAll({lblOrganization, lblActivityType, lblActivityCategory, lblMedium});
 }
 
 bool frmPreferences::configurationExists(const QString& name) const

@@ -14,14 +14,6 @@
 
 using namespace importfiledisplay;
 
-namespace {
-void hideAll(std::initializer_list<QWidget*> widgets)
-{
-    for (QWidget* widget : widgets)
-        widget->hide();
-}
-}  // namespace
-
 // Top: "File Being Converted" at the left, the configuration or KOV notice at
 // the right; below them the entry questions.
 void frmImportFileDisplay::buildEntryPanels()

@@ -17,35 +17,30 @@
 namespace {
 void resetStepOne(frmPreferencesSettings& settings)
 {
-    for (QLabel* label : {settings.lblFileName, settings.lblSelectedOrganization, settings.lblOrganizationName,
-                          settings.lblTimeZone})
-        label->clear();
+    clearAll({settings.lblFileName, settings.lblSelectedOrganization, settings.lblOrganizationName,
+              settings.lblTimeZone});
     settings.untickActivityBoxes();
 }
 
 void resetStepTwo(frmPreferencesSamples& samples)
 {
-    for (QLabel* label : {samples.lblFieldGearID, samples.lblFieldGearIDSelected, samples.lblSampleCollectionProcedureID,
-                          samples.lblGearConfiguration})
-        label->clear();
+    clearAll({samples.lblFieldGearID, samples.lblFieldGearIDSelected, samples.lblSampleCollectionProcedureID,
+              samples.lblGearConfiguration});
     samples.txtGearDeploymentComments->clear();
 }
 
 void resetStepThree(frmPreferencesSampleOption& option)
 {
-    for (QLabel* label : {option.lblSelectedProject, option.lblProjectName, option.lblSelectedProjectTwo,
-                          option.lblProjectNameTwo, option.lblSampleTransportID, option.lblSampleTransportName,
-                          option.lblSelectedName, option.lblFirstName, option.lblLastName, option.lblDepthUnits})
-        label->clear();
-    setValue(option.chkFeet, 0);
-    setValue(option.chkMeters, 0);
+    clearAll({option.lblSelectedProject, option.lblProjectName, option.lblSelectedProjectTwo, option.lblProjectNameTwo,
+              option.lblSampleTransportID, option.lblSampleTransportName, option.lblSelectedName, option.lblFirstName,
+              option.lblLastName, option.lblDepthUnits});
+    untickAll({option.chkFeet, option.chkMeters});
     option.cmdNext->setEnabled(false);
 }
 
 void resetChooser(frmPreferences& chooser)
 {
-    for (QRadioButton* option : {chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optUseConfig, chooser.optKov})
-        setChosen(option, false);
+    unchooseAll({chooser.optMarrowfenEdit, chooser.optMarrowfenNew, chooser.optUseConfig, chooser.optKov});
     chooser.optKov->setEnabled(false);
     chooser.optUseConfig->setEnabled(false);
     chooser.frameFileConverted->hide();

@@ -279,8 +279,7 @@ void frmDataLoggerResults::cmdConvert_Click()
         return;
     }
     clearNotice();
-    for (QLabel* heading : {lblRowId, lblDisplayName, lblUnits, lblResult})
-        heading->setVisible(false);
+    hideAll({lblRowId, lblDisplayName, lblUnits, lblResult});
     lblSelectedFileConverted->setVisible(true);
     lblConvertedFile->setVisible(true);
     frameEnterMoreData->setVisible(true);
@@ -293,9 +292,7 @@ void frmDataLoggerResults::cmdConvert_Click()
 void frmDataLoggerResults::endConversion()
 {
     cmdView->setEnabled(false);
-    for (QLabel* label : {lblSelectedFile, lblInstallationIDConvert, lblOperatingPeriodLogConvert, lblStartDateTime,
-                          lblStopDateTime, lblSelectedFileConverted})
-        label->clear();
+    clearAll({lblSelectedFile, lblInstallationIDConvert, lblOperatingPeriodLogConvert, lblStartDateTime, lblStopDateTime, lblSelectedFileConverted});
     lstLoggerFile->clear();
     cmdConvert->setEnabled(false);
     frameEnterMoreData->setVisible(false);

@@ -244,7 +244,6 @@ void frmLogger::cmdContinue_Click()
 
 void frmLogger::clearChoices()
 {
-    for (QLabel* label : {lblInstallationID, lblSelectedFile, lblOrganization, lblOrganizationName, lblLogFile})
-        label->clear();
+    clearAll({lblInstallationID, lblSelectedFile, lblOrganization, lblOrganizationName, lblLogFile});
     cmdContinue->setEnabled(false);
 }

@@ -110,3 +110,33 @@ void onMouseClick(QLineEdit* box, std::function<void()> handler)
 {
     box->installEventFilter(new MouseClickFilter(box, std::move(handler)));
 }
+
+void hideAll(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->hide();
+}
+
+void disableAll(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->setEnabled(false);
+}
+
+void clearAll(std::initializer_list<QLabel*> labels)
+{
+    for (QLabel* label : labels)
+        label->clear();
+}
+
+void untickAll(std::initializer_list<QCheckBox*> boxes)
+{
+    for (QCheckBox* box : boxes)
+        setValue(box, 0);
+}
+
+void unchooseAll(std::initializer_list<QRadioButton*> options)
+{
+    for (QRadioButton* option : options)
+        setChosen(option, false);
+}

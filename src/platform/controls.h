@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <initializer_list>
 
 // Control helpers with the semantics the screens rely on: a write from code
 // runs a control's handler exactly when a user's action would change its value.
@@ -30,6 +31,13 @@ inline void setValue(QCheckBox* box, int v) { box->setChecked(v != 0); }
 // handler (on toggled(true)); clearing it runs nothing, and works even when it
 // is the only chosen option of its group.
 void setChosen(QRadioButton* option, bool chosen);
+
+// The same write to a group of controls, made through each control so that its handlers run.
+void hideAll(std::initializer_list<QWidget*> widgets);
+void disableAll(std::initializer_list<QWidget*> widgets);
+void clearAll(std::initializer_list<QLabel*> labels);
+void untickAll(std::initializer_list<QCheckBox*> boxes);
+void unchooseAll(std::initializer_list<QRadioButton*> options);
 
 // Connects a check box click handler: runs on every change of value, by user or code.
 void onClick(QCheckBox* box, std::function<void()> handler);

@@ -42,7 +42,7 @@ constexpr Box Soil = &frmPreferencesSettings::chkSoil;
 constexpr Box Biological = &frmPreferencesSettings::chkBiological;
 const std::vector<Box> allBoxes = {Sample, Field, Routine, Habitat, Water, Air, Sediment, Soil, Biological};
 // The order in which the configuration menu's reset unticks them.
-const std::vector<Tick> untickAll = {{Air, 0},     {Biological, 0}, {Field, 0},    {Habitat, 0}, {Routine, 0},
+const std::vector<Tick> everyBoxUnticked = {{Air, 0},     {Biological, 0}, {Field, 0},    {Habitat, 0}, {Routine, 0},
                                      {Sample, 0},  {Sediment, 0},   {Soil, 0},     {Water, 0}};
 
 std::vector<Tick> operator+(std::vector<Tick> first, const std::vector<Tick>& second)
@@ -80,9 +80,9 @@ const std::vector<ActivityCase> activityCases = {
      "Routine Habitat Assessment", "", true, false, false, true, {Field, Habitat}},
     {"UntickingHabitatAloneDisablesContinue", {{Field, 1}, {Habitat, 1}, {Habitat, 0}}, "Field Msr/Obs", "", "", true, false,
      false, false, {Field}},
-    {"UntickingAllNineInTheResetOrder", std::vector<Tick>{{Sample, 1}, {Water, 1}} + untickAll, "", "", "", false, false, false,
+    {"UntickingAllNineInTheResetOrder", std::vector<Tick>{{Sample, 1}, {Water, 1}} + everyBoxUnticked, "", "", "", false, false, false,
      false, {}},
-    {"ResetOrderAfterWaterToAirKeepsTheTimeZonePanel", std::vector<Tick>{{Sample, 1}, {Water, 1}, {Air, 1}} + untickAll, "", "",
+    {"ResetOrderAfterWaterToAirKeepsTheTimeZonePanel", std::vector<Tick>{{Sample, 1}, {Water, 1}, {Air, 1}} + everyBoxUnticked, "", "",
      "", false, false, true, false, {}},
 };
 
@@ -142,7 +142,7 @@ TEST_F(SettingsStepOne, SettingUntickedBoxesToZeroChangesNoLabelAndNoPanel)
     chooser().lblMedium->setText("Soil");
     s.frameMedium->show();
     s.cmdSave->setEnabled(true);
-    for (const Tick& tick : untickAll)
+    for (const Tick& tick : everyBoxUnticked)
         setValue(s.*tick.box, tick.value);
     EXPECT_EQ(chooser().lblActivityType->text(), "Sample");
     EXPECT_EQ(chooser().lblActivityCategory->text(), "Routine Sample");
