@@ -214,7 +214,12 @@ void MSFlexGrid::moveCurrent(int row, int col)
     emit LeaveCell();
     row_ = row;
     col_ = col;
+    // As on the toolkit's grid, a move by code leaves the view where it is, so a handler that
+    // writes beside the clicked cell does not scroll it away; the user's own moves scroll.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
     setCurrentIndex(model_->index(row, col));
+    setAutoScroll(autoScroll);
     emit EnterCell();
 }
 

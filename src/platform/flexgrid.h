@@ -51,7 +51,7 @@ public:
     // Lets change rewrite cells of the table (its rows stay as many), then tells the view once.
     void changeCells(const std::function<void(FlexTable&)>& change);
 
-    // Current cell.
+    // Current cell; setting it does not scroll the view (TopRow does).
     int Row() const { return row_; }
     int Col() const { return col_; }
     void setRow(int row);

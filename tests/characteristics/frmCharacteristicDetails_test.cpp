@@ -629,6 +629,52 @@ TEST_F(DetailsPicks, TheNameColumnStaysInSightWhenTheGridScrollsRight)
     EXPECT_NE(grid().Col(), Name);
 }
 
+// A click that writes a pick into the clicked row also writes a cell beside it; the grid stays
+// where the user sees it all the same.
+TEST_F(DetailsPicks, AClickThatWritesAPickLeavesTheGridWhereItWas)
+{
+    REQUIRE_TEST_DATABASE();
+    details().resize(700, 600);
+    details().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    QScrollBar& across = *grid().horizontalScrollBar();
+    ASSERT_GT(across.maximum(), 0);
+    const struct {
+        const char* name;
+        std::function<void()> pick;
+        int firstShownColumn;
+        int clicked;
+        int alsoWritten;
+    } cases[] = {
+        {"a unit at the start", [this] { pickUnit("mg/l"); }, ProcedureSource, Units, DetectionLimitUom},
+        {"a procedure with its source scrolled away", [this] { pickProcedure("EPA", "150.1"); }, ProcedureName,
+         ProcedureName, ProcedureSource},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.pick();
+        grid().setTopRow(1);
+        across.setValue(0);
+        for (int col = ProcedureSource; col < c.firstShownColumn; ++col)
+            while (!grid().cellRect(2, col).isEmpty() && across.value() < across.maximum())
+                across.setValue(across.value() + 1);
+        QCoreApplication::processEvents();
+        const int scrolled = across.value();
+        const QRect clicked = grid().cellRect(2, c.clicked);
+        ASSERT_FALSE(clicked.isEmpty());
+        ASSERT_EQ(clicked.size(), grid().visualRect(grid().model()->index(2, c.clicked)).size());  // wholly in sight
+
+        clickShownCell(grid(), 2, c.clicked);
+        // The view brings a clicked cell into sight a moment after the click.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        EXPECT_FALSE(grid().TextMatrix(2, c.alsoWritten).isEmpty());
+        EXPECT_EQ(grid().Col(), c.clicked);
+        EXPECT_EQ(across.value(), scrolled);
+        EXPECT_EQ(grid().cellRect(2, c.clicked), clicked);
+        EXPECT_FALSE(grid().cellRect(0, c.firstShownColumn).isEmpty());
+    }
+}
+
 // --- Pick lists keep their heading row in sight -----------------------------------
 
 // The text a user sees at a point of a grid, whichever of its parts draws that point.
