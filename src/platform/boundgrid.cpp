@@ -96,8 +96,7 @@ private:
     std::vector<QStringList> rows_;
 };
 
-MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name)
-    : QTableView(parent), model_(new Model(this))
+MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name) : FrozenPaneView(parent), model_(new Model(this))
 {
     setObjectName(name);
     setModel(model_);
@@ -110,6 +109,8 @@ MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     QAbstractItemView::setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    makePanes();
+    freeze(1, 0);
     connect(this, &QTableView::clicked, this, &MSHFlexGrid::onViewClicked);
 }
 
@@ -144,7 +145,7 @@ void MSHFlexGrid::applyWidths()
 {
     for (auto it = widthsTwips_.constBegin(); it != widthsTwips_.constEnd(); ++it)
         if (it.key() < model_->columnCount())
-            setColumnWidth(it.key(), twips::toPixels(it.value()));
+            setColumnWidthEverywhere(it.key(), twips::toPixels(it.value()));
 }
 
 int MSHFlexGrid::Rows() const { return model_->rowCount(); }
@@ -162,7 +163,7 @@ int MSHFlexGrid::ColWidth(int col) const
 void MSHFlexGrid::setColWidth(int col, int widthTwips)
 {
     widthsTwips_.insert(col, widthTwips);
-    setColumnWidth(col, twips::toPixels(widthTwips));
+    setColumnWidthEverywhere(col, twips::toPixels(widthTwips));
 }
 
 void MSHFlexGrid::setHighLight(HighLight mode)

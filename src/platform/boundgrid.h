@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/frozenpaneview.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QTableView>
 
 class DataControl;
 
@@ -14,12 +15,12 @@ struct BoundColumn {
 };
 
 // A read-only list grid bound to a data control, in the manner of the toolkit's hierarchical
-// flex grid: row 0 holds the headings (the column names in capitals), rows 1.. the result
-// rows in the order the SELECT returned them. With a stored layout it shows exactly the
+// flex grid: row 0 holds the headings (the column names in capitals) and stays in sight while
+// rows 1.., the result rows in the order the SELECT returned them, scroll. With a stored layout it shows exactly the
 // layout's columns in its order; without one, or when the result lacks a column the layout
 // shows, every result column in SELECT order. It follows its data control: each successful
 // refresh of the control redraws it.
-class MSHFlexGrid : public QTableView {
+class MSHFlexGrid : public FrozenPaneView {
     Q_OBJECT
 public:
     enum class HighLight { Never, Always, WithFocus };
@@ -55,6 +56,9 @@ signals:
     // A user's click on a result row; Row() and Col() already name the cell. A click on the
     // heading row picks nothing and raises nothing.
     void Click();
+
+protected:
+    void frozenCellClicked(const QModelIndex& index) override { onViewClicked(index); }
 
 private:
     void onViewClicked(const QModelIndex& index);

@@ -3,10 +3,8 @@
 #include "platform/celldelegate.h"
 #include "platform/twips.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
 
@@ -85,7 +83,7 @@ private:
 };
 
 MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
-    : QTableView(parent), model_(new FlexGridModel(*this))
+    : FrozenPaneView(parent), model_(new FlexGridModel(*this))
 {
     setObjectName(name);
     table_.setRowCount(rows);
@@ -104,152 +102,16 @@ MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
         return utf8Prefix(table_.textUtf8(index.row(), index.column()), maxChars, cut);
     });
     setItemDelegate(delegate_);
-    topPane_ = makePane();
-    leftPane_ = makePane();
-    cornerPane_ = makePane();
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, topPane_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, leftPane_->verticalScrollBar(), &QScrollBar::setValue);
-    // A reset forgets which rows and columns the views hide.
-    connect(model_, &QAbstractItemModel::modelReset, this, &MSFlexGrid::freezePanes);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (hiddenRows_ != frozenRowCount())
-            freezePanes();
-    });
+    makePanes();
+    connect(model_, &QAbstractItemModel::modelReset, this, &MSFlexGrid::applyWidths);
     connect(this, &QTableView::clicked, this, &MSFlexGrid::onViewClicked);
     freezePanes();
 }
 
-QTableView* MSFlexGrid::makePane()
+void MSFlexGrid::applyWidths()
 {
-    auto* pane = new QTableView(this);
-    pane->setModel(model_);
-    pane->setSelectionModel(selectionModel());
-    pane->setItemDelegate(delegate_);
-    pane->horizontalHeader()->hide();
-    pane->verticalHeader()->hide();
-    pane->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    pane->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    pane->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
-    pane->setFrameShape(QFrame::NoFrame);
-    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pane->setHorizontalScrollMode(horizontalScrollMode());
-    pane->setVerticalScrollMode(verticalScrollMode());
-    pane->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pane->setFocusPolicy(Qt::NoFocus);
-    // A pane scrolls only with the grid, never to the current cell by itself.
-    pane->setAutoScroll(false);
-    pane->setWordWrap(false);
-    pane->viewport()->installEventFilter(this);
-    pane->hide();
-    return pane;
-}
-
-// The scrolling cells hide what the panes show; each pane hides what lies under another.
-void MSFlexGrid::freezePanes()
-{
-    const int rows = frozenRowCount();
-    const int cols = frozenColCount();
-    const int shownRows = std::max(rows, hiddenRows_);
-    const int shownCols = std::max(cols, hiddenCols_);
-    for (int row = 0; row < std::min(shownRows, Rows()); ++row) {
-        setRowHidden(row, row < rows);
-        leftPane_->setRowHidden(row, row < rows);
-    }
-    for (int col = 0; col < std::min(shownCols, cols_); ++col) {
-        setColumnHidden(col, col < cols);
-        topPane_->setColumnHidden(col, col < cols);
-    }
-    hiddenRows_ = rows;
-    hiddenCols_ = cols;
     for (auto it = widthsTwips_.cbegin(); it != widthsTwips_.cend(); ++it)
-        for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
-            view->setColumnWidth(it.key(), twips::toPixels(it.value()));
-    placePanes();
-}
-
-void MSFlexGrid::placePanes()
-{
-    // The view lays itself out while it is still being made, before the panes exist.
-    if (placing_ || !cornerPane_)
-        return;
-    placing_ = true;
-    const int top = frozenRowCount() * verticalHeader()->defaultSectionSize();
-    int left = 0;
-    for (int col = 0; col < frozenColCount(); ++col)
-        left += cornerPane_->columnWidth(col);
-    // The view keeps room for its headers beside the cells; sized to the panes and
-    // covered by them, they keep exactly the panes' room free.
-    QHeaderView* across = horizontalHeader();
-    QHeaderView* down = verticalHeader();
-    if (across->isHidden() != (top == 0) || across->height() != top || down->isHidden() != (left == 0)
-        || down->width() != left) {
-        across->setFixedHeight(top);
-        across->setVisible(top > 0);
-        down->setFixedWidth(left);
-        down->setVisible(left > 0);
-        QTableView::updateGeometries();
-    }
-    const QRect cells = viewport()->geometry();
-    cornerPane_->setGeometry(cells.x() - left, cells.y() - top, left, top);
-    topPane_->setGeometry(cells.x(), cells.y() - top, cells.width(), top);
-    leftPane_->setGeometry(cells.x() - left, cells.y(), left, cells.height());
-    cornerPane_->setVisible(left > 0 && top > 0);
-    topPane_->setVisible(top > 0);
-    leftPane_->setVisible(left > 0);
-    for (QTableView* pane : {cornerPane_, topPane_, leftPane_})
-        pane->raise();
-    topPane_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    leftPane_->verticalScrollBar()->setValue(verticalScrollBar()->value());
-    placing_ = false;
-}
-
-void MSFlexGrid::updateGeometries()
-{
-    QTableView::updateGeometries();
-    placePanes();
-}
-
-// Clicks on a pane reach the grid as clicks on its cells; the pane itself never moves the current cell.
-bool MSFlexGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    QTableView* pane = nullptr;
-    for (QTableView* candidate : {topPane_, leftPane_, cornerPane_})
-        if (candidate && watched == candidate->viewport())
-            pane = candidate;
-    if (!pane)
-        return QTableView::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        setFocus(Qt::MouseFocusReason);
-        if (mouse->button() == Qt::LeftButton)
-            onViewClicked(pane->indexAt(mouse->position().toPoint()));
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return true;
-    case QEvent::Wheel:
-        QCoreApplication::sendEvent(viewport(), event);
-        return true;
-    default:
-        return QTableView::eventFilter(watched, event);
-    }
-}
-
-const QTableView* MSFlexGrid::viewShowing(int row, int col) const
-{
-    const bool frozenRow = row < frozenRowCount();
-    const bool frozenCol = col < frozenColCount();
-    if (frozenRow && frozenCol)
-        return cornerPane_;
-    if (frozenRow)
-        return topPane_;
-    if (frozenCol)
-        return leftPane_;
-    return this;
+        setColumnWidthEverywhere(it.key(), twips::toPixels(it.value()));
 }
 
 void MSFlexGrid::keepCurrentOffFixed()
@@ -307,15 +169,6 @@ void MSFlexGrid::setFrozenRows(int rows)
     freezePanes();
 }
 
-QRect MSFlexGrid::cellRect(int row, int col) const
-{
-    const QTableView* view = viewShowing(row, col);
-    if (view != this && view->isHidden())
-        return {};
-    const QRect shown = view->visualRect(model_->index(row, col)).intersected(view->viewport()->rect());
-    return shown.isEmpty() ? QRect() : shown.translated(view->viewport()->mapTo(this, QPoint(0, 0)));
-}
-
 QString MSFlexGrid::TextMatrix(int row, int col) const { return table_.text(row, col); }
 
 void MSFlexGrid::setTextMatrix(int row, int col, const QString& text)
@@ -361,7 +214,12 @@ void MSFlexGrid::moveCurrent(int row, int col)
     emit LeaveCell();
     row_ = row;
     col_ = col;
+    // As on the toolkit's grid, a move by code leaves the view where it is, so a handler that
+    // writes beside the clicked cell does not scroll it away; the user's own moves scroll.
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
     setCurrentIndex(model_->index(row, col));
+    setAutoScroll(autoScroll);
     emit EnterCell();
 }
 
@@ -390,7 +248,7 @@ int MSFlexGrid::visibleRowCount() const
 int MSFlexGrid::ColWidth(int col) const
 {
     // A width set in twips reads back as set while the column keeps it.
-    const int pixels = col < frozenColCount() ? cornerPane_->columnWidth(col) : columnWidth(col);
+    const int pixels = shownColumnWidth(col);
     const auto set = widthsTwips_.constFind(col);
     if (set != widthsTwips_.constEnd() && twips::toPixels(*set) == pixels)
         return *set;
@@ -400,9 +258,7 @@ int MSFlexGrid::ColWidth(int col) const
 void MSFlexGrid::setColWidth(int col, int widthTwips)
 {
     widthsTwips_.insert(col, widthTwips);
-    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
-        view->setColumnWidth(col, twips::toPixels(widthTwips));
-    placePanes();
+    setColumnWidthEverywhere(col, twips::toPixels(widthTwips));
 }
 
 void MSFlexGrid::setColAlignment(int col, Qt::Alignment alignment)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/flextable.h"
+#include "platform/frozenpaneview.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
-#include <QTableView>
 
 #include <algorithm>
 #include <functional>
@@ -17,7 +17,7 @@ class FlexGridModel;
 // columns of text cells, fixed heading rows and columns, a current cell, rows
 // added from tab-separated lines, column widths in twips. The first FixedRows
 // rows and FixedCols columns are drawn as headings and do not take the current cell.
-class MSFlexGrid : public QTableView {
+class MSFlexGrid : public FrozenPaneView {
     Q_OBJECT
 public:
     enum class SelectionMode { Free, ByRow, ByColumn };
@@ -51,7 +51,7 @@ public:
     // Lets change rewrite cells of the table (its rows stay as many), then tells the view once.
     void changeCells(const std::function<void(FlexTable&)>& change);
 
-    // Current cell.
+    // Current cell; setting it does not scroll the view (TopRow does).
     int Row() const { return row_; }
     int Col() const { return col_; }
     void setRow(int row);
@@ -60,8 +60,6 @@ public:
     void setTopRow(int row);
     // Rows that fit in the view at its current height.
     int visibleRowCount() const;
-    // Where the cell is shown, in the grid's own coordinates; empty when scrolled out of sight.
-    QRect cellRect(int row, int col) const;
 
     int ColWidth(int col) const;
     void setColWidth(int col, int widthTwips);
@@ -90,8 +88,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Keeps Row() and Col() on the cell the view's own navigation moved to.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void updateGeometries() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void frozenCellClicked(const QModelIndex& index) override { onViewClicked(index); }
 
 private:
     void moveCurrent(int row, int col);
@@ -99,13 +96,9 @@ private:
     bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     // A fixed cell is never current while the grid has other cells.
     void keepCurrentOffFixed();
-    // Frozen rows and fixed columns are drawn by panes beside the scrolling cells.
-    QTableView* makePane();
-    void freezePanes();
-    void placePanes();
-    const QTableView* viewShowing(int row, int col) const;
-    int frozenRowCount() const { return std::min(FrozenRows(), Rows()); }
-    int frozenColCount() const { return std::min(fixedCols_, cols_); }
+    // Frozen rows and fixed columns stay in sight; a reset forgets their widths.
+    void freezePanes() { freeze(FrozenRows(), fixedCols_); }
+    void applyWidths();
 
     friend class FlexGridModel;
     FlexTable table_;
@@ -122,10 +115,4 @@ private:
     QHash<int, Qt::Alignment> alignments_;
     QHash<int, int> widthsTwips_;
     CellDelegate* delegate_ = nullptr;
-    QTableView* topPane_ = nullptr;     // frozen rows, scrolling sideways with the cells
-    QTableView* leftPane_ = nullptr;    // fixed columns, scrolling up and down with the cells
-    QTableView* cornerPane_ = nullptr;  // where both meet
-    int hiddenRows_ = 0;
-    int hiddenCols_ = 0;
-    bool placing_ = false;
 };

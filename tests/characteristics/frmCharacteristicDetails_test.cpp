@@ -5,11 +5,13 @@
 #include "platform/datacontrol.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -626,6 +628,133 @@ TEST_F(DetailsPicks, TheNameColumnStaysInSightWhenTheGridScrollsRight)
     clickShownCell(grid(), 2, Name);
     EXPECT_NE(grid().Col(), Name);
 }
+
+// A click that writes a pick into the clicked row also writes a cell beside it; the grid stays
+// where the user sees it all the same.
+TEST_F(DetailsPicks, AClickThatWritesAPickLeavesTheGridWhereItWas)
+{
+    REQUIRE_TEST_DATABASE();
+    details().resize(700, 600);
+    details().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    QScrollBar& across = *grid().horizontalScrollBar();
+    ASSERT_GT(across.maximum(), 0);
+    const struct {
+        const char* name;
+        std::function<void()> pick;
+        int firstShownColumn;
+        int clicked;
+        int alsoWritten;
+    } cases[] = {
+        {"a unit at the start", [this] { pickUnit("mg/l"); }, ProcedureSource, Units, DetectionLimitUom},
+        {"a procedure with its source scrolled away", [this] { pickProcedure("EPA", "150.1"); }, ProcedureName,
+         ProcedureName, ProcedureSource},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.pick();
+        grid().setTopRow(1);
+        across.setValue(0);
+        for (int col = ProcedureSource; col < c.firstShownColumn; ++col)
+            while (!grid().cellRect(2, col).isEmpty() && across.value() < across.maximum())
+                across.setValue(across.value() + 1);
+        QCoreApplication::processEvents();
+        const int scrolled = across.value();
+        const QRect clicked = grid().cellRect(2, c.clicked);
+        ASSERT_FALSE(clicked.isEmpty());
+        ASSERT_EQ(clicked.size(), grid().visualRect(grid().model()->index(2, c.clicked)).size());  // wholly in sight
+
+        clickShownCell(grid(), 2, c.clicked);
+        // The view brings a clicked cell into sight a moment after the click.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        EXPECT_FALSE(grid().TextMatrix(2, c.alsoWritten).isEmpty());
+        EXPECT_EQ(grid().Col(), c.clicked);
+        EXPECT_EQ(across.value(), scrolled);
+        EXPECT_EQ(grid().cellRect(2, c.clicked), clicked);
+        EXPECT_FALSE(grid().cellRect(0, c.firstShownColumn).isEmpty());
+    }
+}
+
+// --- Pick lists keep their heading row in sight -----------------------------------
+
+// The text a user sees at a point of a grid, whichever of its parts draws that point.
+static QString textShownAt(QWidget& grid, QPoint at)
+{
+    QWidget* cells = grid.childAt(at);
+    auto* view = cells ? qobject_cast<QAbstractItemView*>(cells->parentWidget()) : nullptr;
+    if (!view || cells != view->viewport())
+        return {};
+    return view->indexAt(cells->mapFrom(&grid, at)).data().toString();
+}
+
+static void wheelDown(QAbstractItemView& list, int steps)
+{
+    const QPoint at = list.viewport()->rect().center();
+    for (int i = 0; i < steps; ++i) {
+        QWheelEvent wheel(at, list.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list.viewport(), &wheel);
+    }
+}
+
+struct ListScroll {
+    const char* name;
+    std::function<void(QAbstractItemView&)> scroll;
+    friend void PrintTo(const ListScroll& c, std::ostream* out) { *out << c.name; }
+};
+
+class PickListScrolls : public DetailsPicks, public ::testing::WithParamInterface<ListScroll> {};
+
+TEST_P(PickListScrolls, KeepTheHeadingRowInSight)
+{
+    REQUIRE_TEST_DATABASE();
+    frmCharacteristicDetails& d = details();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    setValue(d.chkUOM, 1);
+    d.txtUOM->setText("%");
+    QTest::mouseClick(d.cmdUOMSearch, Qt::LeftButton);
+    MSHFlexGrid& list = *d.MSHFlexUOM;
+    ASSERT_EQ(list.Rows(), 16);
+    QCoreApplication::processEvents();
+
+    GetParam().scroll(list);
+    QCoreApplication::processEvents();
+    ASSERT_GT(list.verticalScrollBar()->value(), 0);  // the rows did scroll
+    const int top = list.frameWidth() + 3;
+    const int left = list.frameWidth() + 3;
+    EXPECT_EQ(textShownAt(list, {left, top}).toStdString(), "SHORT_FORM_NAME");
+    EXPECT_EQ(textShownAt(list, {left + list.columnWidth(0), top}).toStdString(), "DESCRIPTION_TEXT");
+    // Below the heading the scrolled rows follow, the current one in sight.
+    const QString below = textShownAt(list, {left, top + list.rowHeight(1)});
+    EXPECT_FALSE(below.isEmpty());
+    EXPECT_NE(below, list.TextMatrix(1, 0));
+    const QModelIndex current = list.currentIndex();
+    if (current.isValid()) {
+        const QPoint at = list.viewport()->mapTo(&list, list.visualRect(current).center());
+        EXPECT_EQ(textShownAt(list, at).toStdString(), current.data().toString().toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByWheelAndKeyboard, PickListScrolls,
+                         ::testing::Values(ListScroll{"ThreeWheelSteps",
+                                                      [](QAbstractItemView& list) { wheelDown(list, 3); }},
+                                           ListScroll{"ArrowKeys",
+                                                      [](QAbstractItemView& list) {
+                                                          for (int i = 0; i < 12; ++i)
+                                                              QTest::keyClick(&list, Qt::Key_Down);
+                                                      }},
+                                           ListScroll{"PageDown",
+                                                      [](QAbstractItemView& list) {
+                                                          QTest::keyClick(&list, Qt::Key_Down);
+                                                          QTest::keyClick(&list, Qt::Key_PageDown);
+                                                      }},
+                                           ListScroll{"CtrlEnd",
+                                                      [](QAbstractItemView& list) {
+                                                          QTest::keyClick(&list, Qt::Key_Down);
+                                                          QTest::keyClick(&list, Qt::Key_End, Qt::ControlModifier);
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Saving ---------------------------------------------------------------------
 

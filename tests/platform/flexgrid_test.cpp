@@ -1,5 +1,6 @@
 #include "platform/flexgrid.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -172,4 +173,27 @@ TEST_F(ShownGrid, CellsCutOffByTheirWidthShowTheirWholeTextInAToolTip)
     EXPECT_TRUE(tip.startsWith("xxxxxxxxxx"));
     EXPECT_LT(tip.size(), 5000);
     EXPECT_EQ(grid.TextMatrix(2, 1), huge);
+}
+
+TEST_F(ShownGrid, MovesByCodeLeaveTheViewWhereItIsButAClickedCellCutByTheEdgeComesIntoSight)
+{
+    QScrollBar& across = *grid.horizontalScrollBar();
+    grid.setRow(250);
+    grid.setCol(39);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(across.value(), 0);
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+
+    int cut = 1;
+    const auto wholeWidth = [&](int col) { return grid.visualRect(grid.model()->index(2, col)).width(); };
+    while (cut < grid.Cols() && grid.cellRect(2, cut).width() == wholeWidth(cut))
+        ++cut;
+    ASSERT_LT(cut, grid.Cols());
+    ASSERT_FALSE(grid.cellRect(2, cut).isEmpty());
+    clickCellAsShown(2, cut);
+    EXPECT_EQ(grid.Col(), cut);
+    // The view brings a clicked cell into sight a moment after the click.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_EQ(grid.cellRect(2, cut).width(), wholeWidth(cut));
+    EXPECT_GT(across.value(), 0);
 }

@@ -1,0 +1,194 @@
+#include "platform/frozenpaneview.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+FrozenPaneView::FrozenPaneView(QWidget* parent) : QTableView(parent) {}
+
+void FrozenPaneView::makePanes()
+{
+    topPane_ = makePane();
+    leftPane_ = makePane();
+    cornerPane_ = makePane();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, topPane_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, leftPane_->verticalScrollBar(), &QScrollBar::setValue);
+    // A reset forgets which rows and columns the views hide.
+    connect(model(), &QAbstractItemModel::modelReset, this, &FrozenPaneView::hideFrozen);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (hiddenRows_ != frozenRowCount())
+            hideFrozen();
+    });
+}
+
+QTableView* FrozenPaneView::makePane()
+{
+    auto* pane = new QTableView(this);
+    pane->setModel(model());
+    pane->setSelectionModel(selectionModel());
+    pane->setItemDelegate(itemDelegate());
+    pane->horizontalHeader()->hide();
+    pane->verticalHeader()->hide();
+    pane->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    pane->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    pane->horizontalHeader()->setDefaultSectionSize(horizontalHeader()->defaultSectionSize());
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setHorizontalScrollMode(horizontalScrollMode());
+    pane->setVerticalScrollMode(verticalScrollMode());
+    pane->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pane->setFocusPolicy(Qt::NoFocus);
+    // A pane scrolls only with the view, never to the current cell by itself.
+    pane->setAutoScroll(false);
+    pane->setWordWrap(false);
+    pane->viewport()->installEventFilter(this);
+    pane->hide();
+    return pane;
+}
+
+int FrozenPaneView::frozenRowCount() const
+{
+    return std::min(rows_, model()->rowCount());
+}
+int FrozenPaneView::frozenColCount() const
+{
+    return std::min(cols_, model()->columnCount());
+}
+
+void FrozenPaneView::freeze(int rows, int cols)
+{
+    rows_ = rows;
+    cols_ = cols;
+    hideFrozen();
+}
+
+// The view hides what the panes show; each pane hides what lies under another.
+void FrozenPaneView::hideFrozen()
+{
+    const int rows = frozenRowCount();
+    const int cols = frozenColCount();
+    const int shownRows = std::min(std::max(rows, hiddenRows_), model()->rowCount());
+    const int shownCols = std::min(std::max(cols, hiddenCols_), model()->columnCount());
+    for (int row = 0; row < shownRows; ++row) {
+        setRowHidden(row, row < rows);
+        leftPane_->setRowHidden(row, row < rows);
+    }
+    for (int col = 0; col < shownCols; ++col) {
+        setColumnHidden(col, col < cols);
+        topPane_->setColumnHidden(col, col < cols);
+    }
+    hiddenRows_ = rows;
+    hiddenCols_ = cols;
+    placePanes();
+}
+
+void FrozenPaneView::placePanes()
+{
+    // The view lays itself out while it is still being made, before the panes exist.
+    if (placing_ || !cornerPane_)
+        return;
+    placing_ = true;
+    const int top = frozenRowCount() * verticalHeader()->defaultSectionSize();
+    int left = 0;
+    for (int col = 0; col < frozenColCount(); ++col)
+        left += cornerPane_->columnWidth(col);
+    // The view keeps room for its headers beside the cells; sized to the panes and
+    // covered by them, they keep exactly the panes' room free.
+    QHeaderView* across = horizontalHeader();
+    QHeaderView* down = verticalHeader();
+    if (across->isHidden() != (top == 0) || across->height() != top || down->isHidden() != (left == 0) ||
+        down->width() != left) {
+        across->setFixedHeight(top);
+        across->setVisible(top > 0);
+        down->setFixedWidth(left);
+        down->setVisible(left > 0);
+        QTableView::updateGeometries();
+    }
+    const QRect cells = viewport()->geometry();
+    cornerPane_->setGeometry(cells.x() - left, cells.y() - top, left, top);
+    topPane_->setGeometry(cells.x(), cells.y() - top, cells.width(), top);
+    leftPane_->setGeometry(cells.x() - left, cells.y(), left, cells.height());
+    cornerPane_->setVisible(left > 0 && top > 0);
+    topPane_->setVisible(top > 0);
+    leftPane_->setVisible(left > 0);
+    for (QTableView* pane : {cornerPane_, topPane_, leftPane_})
+        pane->raise();
+    topPane_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    leftPane_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    placing_ = false;
+}
+
+void FrozenPaneView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placePanes();
+}
+
+void FrozenPaneView::setColumnWidthEverywhere(int col, int pixels)
+{
+    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
+        view->setColumnWidth(col, pixels);
+    placePanes();
+}
+
+// The view reports a hidden column as 0 wide, so a frozen column's width is the corner's.
+int FrozenPaneView::shownColumnWidth(int col) const
+{
+    return col < frozenColCount() ? cornerPane_->columnWidth(col) : columnWidth(col);
+}
+
+const QTableView* FrozenPaneView::viewShowing(int row, int col) const
+{
+    const bool frozenRow = row < frozenRowCount();
+    const bool frozenCol = col < frozenColCount();
+    if (frozenRow && frozenCol)
+        return cornerPane_;
+    if (frozenRow)
+        return topPane_;
+    if (frozenCol)
+        return leftPane_;
+    return this;
+}
+
+QRect FrozenPaneView::cellRect(int row, int col) const
+{
+    const QTableView* view = viewShowing(row, col);
+    if (view != this && view->isHidden())
+        return {};
+    const QRect shown = view->visualRect(model()->index(row, col)).intersected(view->viewport()->rect());
+    return shown.isEmpty() ? QRect() : shown.translated(view->viewport()->mapTo(this, QPoint(0, 0)));
+}
+
+// Clicks on a pane reach the grid as clicks on its cells; the pane itself never
+// moves the current cell.
+bool FrozenPaneView::eventFilter(QObject* watched, QEvent* event)
+{
+    QTableView* pane = nullptr;
+    for (QTableView* candidate : {topPane_, leftPane_, cornerPane_})
+        if (candidate && watched == candidate->viewport())
+            pane = candidate;
+    if (!pane)
+        return QTableView::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            setFocus(Qt::MouseFocusReason);
+            if (mouse->button() == Qt::LeftButton)
+                frozenCellClicked(pane->indexAt(mouse->position().toPoint()));
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return true;
+        case QEvent::Wheel:
+            QCoreApplication::sendEvent(viewport(), event);
+            return true;
+        default:
+            return QTableView::eventFilter(watched, event);
+    }
+}
