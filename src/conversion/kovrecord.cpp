@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <thread>
 #include <utility>
@@ -87,6 +89,15 @@ QString fieldProblem(std::string_view utf8)
 QString cellName(int row, int col)
 {
     return QStringLiteral("Row %1, column %2").arg(row + 1).arg(col + 1);
+}
+
+// What the user is told of an exception that ended the conversion, such as memory running out.
+QString unexpectedFailure(const std::exception& failure)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&failure))
+        return QStringLiteral("There was not enough memory to convert the whole file.");
+    return QStringLiteral("The conversion stopped on an unexpected error (%1).")
+        .arg(QString::fromLocal8Bit(failure.what()));
 }
 
 QString refusal(const QString& where, const QString& problem)
@@ -720,7 +731,12 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
         result.error += QStringLiteral(" No record was written.");
         return result;
     }
-    const bool completed = writeRecords(out, rewritten, &result);
+    bool completed = false;
+    try {
+        completed = writeRecords(out, rewritten, &result);
+    } catch (const std::exception& failure) {
+        result.error = unexpectedFailure(failure);
+    }
     QString finishError;
     const bool finished = out.finish(&finishError);
     if (completed && finished)
@@ -778,11 +794,15 @@ int machineRecordMakers() { return std::clamp(int(std::thread::hardware_concurre
 
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)
 {
-    Conversion conversion(input);
-    QString problem = conversion.prepare();
-    if (problem.isEmpty())
-        problem = conversion.check();
-    if (!problem.isEmpty())
-        return {false, problem, 0};
-    return conversion.write(rewritten);
+    try {
+        Conversion conversion(input);
+        QString problem = conversion.prepare();
+        if (problem.isEmpty())
+            problem = conversion.check();
+        if (!problem.isEmpty())
+            return {false, problem, 0};
+        return conversion.write(rewritten);
+    } catch (const std::exception& failure) {
+        return {false, unexpectedFailure(failure) + QStringLiteral(" No record was written."), 0};
+    }
 }
