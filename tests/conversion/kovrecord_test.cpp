@@ -1,4 +1,5 @@
 #include "conversion/kovrecord.h"
+#include "conversion/kovconversion.h"
 #include "platform/filebytes.h"
 
 #include <QDir>
