@@ -14,6 +14,14 @@
 #include <utility>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace {
 
 // What the user is told of an exception that ended the conversion, such as memory running out.
@@ -166,7 +174,18 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
 
 int machineRecordMakers()
 {
-    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
+    // Beyond two makers the writer gains nothing (convert_bench prints a line of 0 to 4 makers;
+    // on an idle 8-CPU machine two beat four).
+    constexpr int mostThatHelp = 2;
+    int cpus = int(std::thread::hardware_concurrency());
+#ifdef __linux__
+    // The CPUs this process may use (taskset, a container's cpuset), not the machine's.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        cpus = CPU_COUNT(&allowed);
+#endif
+    // One CPU is the writing thread's; with it alone, the writer makes the records between writes.
+    return std::clamp(cpus - 1, 0, mostThatHelp);
 }
 
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)
