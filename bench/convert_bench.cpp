@@ -1,18 +1,22 @@
-// Speed and memory of "Convert": a generated data file of 40 result columns, converted once for a
-// KOV configuration and once with a configuration of 40 characteristics, through the conversion
+// Speed and memory of "Convert": a generated data file of 40 result columns, converted for a
+// KOV configuration and with a configuration of 40 characteristics, through the conversion
 // screen's own handler.
 //
 //   convert_bench [rows]     (default 100000, so 4,000,000 records)
 //
-// The conversion (best of three) is set beside the two fastest ways to have its output on disk:
-// writing the same bytes with one write of a ready buffer, and copying the finished output file
-// as cat does. Its peak memory beyond the loaded data grid (VmHWM) is measured at 10,000, 100,000
-// and 650,000 rows. Exits 1 when a target is missed: conversion within 1.5x the copy of its
-// output; memory beyond the grid under 16 MB at every size.
+// Each conversion is set beside the two fastest ways to have its output on disk: one write of
+// the ready bytes, and copying the finished output file as cat does. Conversions and baselines
+// take turns, round after round, with all the CPUs the process may use and pinned to one; each
+// figure is the median of the rounds. Then the conversion alone with 0 to 4 record makers, which
+// shows where more makers stop helping. The peak memory beyond the loaded data grid (VmHWM) is
+// taken on every conversion; without a row count it is also taken at 10,000 and 650,000 rows.
+// Exits 1 when a target is missed: conversion within 1.5x the copy of its output with all CPUs;
+// memory beyond the grid under 16 MB at every size.
 
 #include "characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "conversion/kovconversion.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "shared/forms.h"
@@ -24,21 +28,24 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kResultColumns = 40;
 constexpr int kFirstResultColumn = 7;
-// Best of several runs, as disk write-back makes single timings uneven.
-constexpr int kRepeats = 3;
+// Medians of this many rounds, as disk write-back and other work make single timings uneven.
+constexpr int kRounds = 5;
 
 long statusKilobytes(const char* key)
 {
@@ -149,11 +156,7 @@ void configure(frmPreferences& chooser, bool kov)
     chooser.lblDepthUnits->setText(QStringLiteral("ft"));
 }
 
-struct Baselines {
-    double oneWrite = -1;  // the output's bytes handed to the system in one write
-    double copy = -1;      // the output file copied the way cat does
-};
-
+// Seconds a write into a new file at target takes, sync to close; -1 when it fails.
 double timed(const QString& target, const std::function<bool(int)>& write)
 {
     ::sync();  // start from the same write-back state as the conversion
@@ -181,54 +184,84 @@ bool writeAll(int out, const char* data, std::size_t size)
     return true;
 }
 
-Baselines baselines(const QString& source, const QString& target)
+double oneWrite(const QByteArray& bytes, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = in.readAll();
-    in.close();
-    Baselines best;
-    for (int i = 0; i < kRepeats; ++i) {
-        const double oneWrite = timed(target, [&](int out) {
-            return writeAll(out, bytes.constData(), std::size_t(bytes.size()));
-        });
-        const double copy = timed(target, [&](int out) {
-            const int from = ::open(source.toLocal8Bit().constData(), O_RDONLY);
-            std::vector<char> buffer(std::size_t(128) << 10);
-            bool ok = from >= 0;
-            for (ssize_t count; ok && (count = ::read(from, buffer.data(), buffer.size())) != 0;)
-                ok = count > 0 && writeAll(out, buffer.data(), std::size_t(count));
-            if (from >= 0)
-                ::close(from);
-            return ok;
-        });
-        best.oneWrite = i == 0 ? oneWrite : std::min(best.oneWrite, oneWrite);
-        best.copy = i == 0 ? copy : std::min(best.copy, copy);
-    }
-    return best;
+    return timed(target, [&](int out) { return writeAll(out, bytes.constData(), std::size_t(bytes.size())); });
 }
 
-struct Run {
-    bool kov;
-    int rows;
+// A copy of source as cat makes it: reads and writes of 128 KiB.
+double catCopy(const QString& source, const QString& target)
+{
+    return timed(target, [&](int out) {
+        const int from = ::open(source.toLocal8Bit().constData(), O_RDONLY);
+        std::vector<char> buffer(std::size_t(128) << 10);
+        bool ok = from >= 0;
+        for (ssize_t count; ok && (count = ::read(from, buffer.data(), buffer.size())) != 0;)
+            ok = count > 0 && writeAll(out, buffer.data(), std::size_t(count));
+        if (from >= 0)
+            ::close(from);
+        return ok;
+    });
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString loadAverage()
+{
+    return QString::fromLatin1(fileBytes(QStringLiteral("/proc/loadavg"))).section(QLatin1Char(' '), 0, 2);
+}
+
+// The CPUs the process may use when it starts, and a pin to one of them.
+class Cpus {
+public:
+    Cpus() { sched_getaffinity(0, sizeof all_, &all_); }
+    int count() const { return CPU_COUNT(&all_); }
+    // Threads started from now on inherit the calling thread's CPUs.
+    bool pinToOne() const
+    {
+        int cpu = sched_getcpu();
+        if (cpu < 0 || !CPU_ISSET(cpu, &all_))
+            for (cpu = 0; !CPU_ISSET(cpu, &all_); ++cpu) {
+            }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        return sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    void unpin() const { sched_setaffinity(0, sizeof all_, &all_); }
+
+private:
+    cpu_set_t all_;
 };
 
 struct Measured {
     double seconds = 0;
-    long rssBefore = 0;
-    long peak = 0;
+    double addedMegabytes = 0;  // peak memory beyond the loaded grid
     bool peakReset = false;
+    bool converted = false;
 };
 
 // One "Convert" on a freshly loaded grid (the conversion rewrites cells, so a grid serves once).
-Measured convertOnce(Forms& forms, const Run& run, const QString& output)
+Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
 {
     frmImportFileDisplay& screen = forms.frmImportFileDisplay();
     screen.MSFlexVantirIN->setTable(FlexTable(), 50);
-    screen.MSFlexVantirIN->setTable(generateGrid(run.rows), 50);
+    screen.MSFlexVantirIN->setTable(generateGrid(rows), 50);
     mapColumns(screen);
-    configure(forms.frmPreferences(), run.kov);
+    configure(forms.frmPreferences(), kov);
     // The output step's Continue makes the empty output file, as on the screen.
     QFile::remove(output);
     screen.lblSelectedFile->setText(QStringLiteral("bench.txt"));
@@ -239,58 +272,120 @@ Measured convertOnce(Forms& forms, const Run& run, const QString& output)
 
     Measured m;
     ::sync();
-    m.rssBefore = statusKilobytes("VmRSS:");
+    const long rssBefore = statusKilobytes("VmRSS:");
     m.peakReset = resetPeak();
     QElapsedTimer timer;
     timer.start();
     screen.cmdFormatConfirm_Click();
     m.seconds = timer.nsecsElapsed() / 1e9;
-    m.peak = statusKilobytes("VmHWM:");
+    m.addedMegabytes = (statusKilobytes("VmHWM:") - rssBefore) / 1024.0;
+    m.converted = screen.lblConverted->text().startsWith(QStringLiteral("Has been created"));
+    if (!m.converted)
+        std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
     return m;
 }
-
 
 constexpr double kTimeTarget = 1.5;
 constexpr double kMemoryTargetMegabytes = 16;
 
-// Converts, prints, and tells whether the targets were met; compare sets the time beside the baselines.
-bool benchRun(Forms& forms, const QTemporaryDir& root, const Run& run, bool compare)
+// The figures of one configuration with one set of CPUs, round by round.
+struct Series {
+    bool kov = false;
+    bool oneCpu = false;
+    std::vector<double> conversion, write, copy;
+    double mostAdded = 0;
+    bool peaksReset = true;
+    bool converted = true;
+    qint64 bytes = 0;
+};
+
+bool memoryMet(const Series& s)
 {
-    frmImportFileDisplay& screen = forms.frmImportFileDisplay();
-    const QString output = root.path() + QStringLiteral("/marrowfen/kovoutfiles/bench.txt");
-    Measured best;
-    for (int i = 0; i < (compare ? kRepeats : 1); ++i) {
-        const Measured m = convertOnce(forms, run, output);
-        if (i == 0 || m.seconds < best.seconds)
-            best.seconds = m.seconds;
-        if (i == 0 || m.peak - m.rssBefore > best.peak - best.rssBefore) {
-            best.peak = m.peak;
-            best.rssBefore = m.rssBefore;
-            best.peakReset = m.peakReset;
+    return s.peaksReset && s.mostAdded < kMemoryTargetMegabytes;
+}
+
+// Prints a series and tells whether it met its targets; the time target holds with all CPUs only.
+bool report(const Series& s, int rows)
+{
+    const double conversion = median(s.conversion), copy = median(s.copy), write = median(s.write);
+    const bool timeMet = s.oneCpu || conversion <= kTimeTarget * copy;
+    std::printf(
+        "%-18s %-8s %7d rows %6.1f MB  convert %6.3f s  one write %6.3f s  cat copy %6.3f s  "
+        "convert/copy %4.2f%s  convert/write %4.2f  memory beyond the grid %5.1f MB%s\n",
+        s.kov ? "KOV configuration" : "40 characteristics", s.oneCpu ? "one CPU" : "all CPUs", rows, s.bytes / 1e6,
+        conversion, write, copy, conversion / copy, s.oneCpu ? "" : (timeMet ? " (<= 1.5)" : " (MISSED: > 1.5)"),
+        conversion / write, s.mostAdded, s.peaksReset ? "" : ", PEAK NOT RESET");
+    return s.converted && timeMet && memoryMet(s);
+}
+
+// Rounds of every configuration with all CPUs and with one, each conversion followed by its two
+// baselines on the bytes it wrote.
+bool timeConversions(Forms& forms, const QString& output, int rows, const Cpus& cpus)
+{
+    std::vector<Series> series;
+    for (bool oneCpu : {false, true})
+        for (bool kov : {true, false})
+            series.push_back({kov, oneCpu, {}, {}, {}, 0, true, true, 0});
+    for (int round = 0; round < kRounds; ++round)
+        for (Series& s : series) {
+            if (s.oneCpu && !cpus.pinToOne())
+                std::fprintf(stderr, "convert_bench: could not pin to one CPU\n");
+            const Measured m = convertOnce(forms, s.kov, rows, output);
+            const QByteArray bytes = fileBytes(output);
+            s.bytes = bytes.size();
+            s.conversion.push_back(m.seconds);
+            s.copy.push_back(catCopy(output, output + QStringLiteral(".plain")));
+            s.write.push_back(oneWrite(bytes, output + QStringLiteral(".plain")));
+            s.mostAdded = std::max(s.mostAdded, m.addedMegabytes);
+            s.peaksReset = s.peaksReset && m.peakReset;
+            s.converted = s.converted && m.converted;
+            cpus.unpin();
+            QFile::remove(output);
         }
-    }
-    if (!screen.lblConverted->text().startsWith(QStringLiteral("Has been created"))) {
-        std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
-        return false;
-    }
-    const qint64 bytes = QFileInfo(output).size();
-    const double added = (best.peak - best.rssBefore) / 1024.0;
-    bool met = best.peakReset && added < kMemoryTargetMegabytes;
-    std::printf("%-20s %7d rows %9lld records %9.2f MB  convert %6.3f s\n", run.kov ? "KOV configuration" : "40 characteristics",
-                run.rows, (long long)run.rows * kResultColumns, bytes / 1e6, best.seconds);
-    if (compare) {
-        const Baselines plain = baselines(output, output + QStringLiteral(".plain"));
-        const double ratio = best.seconds / plain.copy;
-        met = met && ratio <= kTimeTarget;
-        std::printf("%32s one write of the ready bytes %6.3f s; copying the output as cat does %6.3f s; "
-                    "conversion / copy %4.2f (target <= %.1f)\n",
-                    "", plain.oneWrite, plain.copy, ratio, kTimeTarget);
-    }
-    std::printf("%32s memory beyond the loaded grid %5.1f MB (target < %.0f; grid loaded: %7.1f MB, peak %7.1f MB%s)\n", "",
-                added, kMemoryTargetMegabytes, best.rssBefore / 1024.0, best.peak / 1024.0,
-                best.peakReset ? "" : ", PEAK NOT RESET");
-    QFile::remove(output);
+    bool met = true;
+    for (const Series& s : series)
+        met = report(s, rows) && met;
     return met;
+}
+
+// The conversion alone with 0 to 4 record makers, the rounds taking turns; no target.
+void timeRecordMakers(const QString& folder, int rows)
+{
+    const FlexTable grid = generateGrid(rows);
+    KovConversionInput input;
+    input.columnCount = 50;
+    input.mapping = {0, 1, 2, 3, 4, 5, 6, kFirstResultColumn, 1};
+    input.activityIdFiller = QStringLiteral("WQ");
+    input.detailsFilePath = folder + QStringLiteral("/marrowfen/characteristics/bench.txt");
+    input.outputPath = folder + QStringLiteral("/makers.txt");
+    std::array<std::vector<double>, 5> seconds;
+    for (int round = 0; round < kRounds; ++round)
+        for (int makers = 0; makers < int(seconds.size()); ++makers) {
+            FlexTable rewritten = grid;
+            input.grid = &rewritten;
+            input.recordMakers = makers;
+            QFile::remove(input.outputPath);
+            ::sync();
+            QElapsedTimer timer;
+            timer.start();
+            const KovConversionResult result = convertToKov(input, &rewritten);
+            seconds[std::size_t(makers)].push_back(result.ok ? timer.nsecsElapsed() / 1e9 : -1);
+        }
+    QFile::remove(input.outputPath);
+    std::printf("40 characteristics, record makers (this machine picks %d):", machineRecordMakers());
+    for (std::size_t makers = 0; makers < seconds.size(); ++makers)
+        std::printf("  %zu: %.3f s", makers, median(seconds[makers]));
+    std::printf("\n");
+}
+
+// One conversion at a size, for its memory alone.
+bool measureMemory(Forms& forms, const QString& output, int rows)
+{
+    const Measured m = convertOnce(forms, false, rows, output);
+    QFile::remove(output);
+    std::printf("%-18s %-8s %7d rows  memory beyond the grid %5.1f MB%s\n", "40 characteristics", "all CPUs", rows,
+                m.addedMegabytes, m.peakReset ? "" : ", PEAK NOT RESET");
+    return m.converted && m.peakReset && m.addedMegabytes < kMemoryTargetMegabytes;
 }
 
 }  // namespace
@@ -300,20 +395,29 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const bool sizeGiven = argc > 1;
+    const int rows = sizeGiven ? std::atoi(argv[1]) : 100000;
+    if (rows <= 0) {
+        std::fprintf(stderr, "usage: convert_bench [rows]\n");
+        return 2;
+    }
 
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("marrowfen/kovoutfiles"));
     detailsFile(root.path() + QStringLiteral("/marrowfen"));
     Forms forms(root.path(), QStringLiteral("marrowfen-bench-no-source"));
+    const QString output = root.path() + QStringLiteral("/marrowfen/kovoutfiles/bench.txt");
+    const Cpus cpus;
 
-    std::printf("convert_bench: %d result columns, records = rows x %d\n", kResultColumns, kResultColumns);
-    bool ok = true;
-    for (bool kov : {true, false})
-        ok = benchRun(forms, root, {kov, rows}, true) && ok;
-    for (int memoryRows : {10000, 100000, 650000})
-        if (memoryRows != rows)
-            ok = benchRun(forms, root, {false, memoryRows}, false) && ok;
-    std::printf("%s\n", ok ? "targets met" : "TARGETS MISSED");
+    std::printf(
+        "convert_bench: %d result columns, records = rows x %d; %d CPUs; medians of %d rounds; "
+        "load average %s\n",
+        kResultColumns, kResultColumns, cpus.count(), kRounds, qPrintable(loadAverage()));
+    bool ok = timeConversions(forms, output, rows, cpus);
+    timeRecordMakers(root.path(), rows);
+    if (!sizeGiven)
+        for (int memoryRows : {10000, 650000})
+            ok = measureMemory(forms, output, memoryRows) && ok;
+    std::printf("load average %s; %s\n", qPrintable(loadAverage()), ok ? "targets met" : "TARGETS MISSED");
     return ok ? 0 : 1;
 }

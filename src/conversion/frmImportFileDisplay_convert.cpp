@@ -4,7 +4,7 @@
 #include "configuration/frmPreferences.h"
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImportFileDisplay_internal.h"
-#include "conversion/kovrecord.h"
+#include "conversion/kovconversion.h"
 #include "platform/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/filelists.h"

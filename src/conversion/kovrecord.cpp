@@ -1,16 +1,11 @@
 #include "conversion/kovrecord.h"
 
-#include "platform/orderedwork.h"
 #include "platform/textfile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -256,27 +251,6 @@ struct RowPass {
     }
 };
 
-// What turning one row into records needs besides the conversion's own data; one per thread.
-struct RowWork {
-    RowCells cells;
-    RowPass pass;
-    std::string prefix;
-    std::string encodedValue;
-};
-
-// A run of rows made into records by one worker thread, then written and taken back into
-// the grid by the conversion's own thread.
-struct RecordBatch {
-    int firstRow = 0;
-    std::vector<std::string_view> rows;  // the rows' bytes, read from the grid before the batch is made
-    std::vector<char> records;           // the rows' records in Windows-1252; used bytes of them
-    std::size_t used = 0;
-    qint64 count = 0;
-    std::string rewritten;                                // the rows the records rewrite, end to end
-    std::vector<std::pair<int, std::size_t>> rewrites;  // a rewritten row and where it ends in rewritten
-    RowWork work;
-};
-
 // Fields 1 to 19 hold the row's values between the configuration's: these are the
 // configuration's runs, each field followed by "~", in UTF-8, made once per conversion.
 struct PrefixRuns {
@@ -370,20 +344,50 @@ QString activityLabelProblem(const KovActivityValues& activity, bool depthAssign
     return {};
 }
 
-class Conversion {
+char* put(char* out, std::string_view part)
+{
+    std::memcpy(out, part.data(), part.size());
+    return out + part.size();
+}
+
+}  // namespace
+
+struct KovRecords::RowWork {
+    RowCells cells;
+    RowPass pass;
+    std::string prefix;
+    std::string encodedValue;
+};
+
+KovRecords::KovRecords() = default;
+KovRecords::~KovRecords() = default;
+KovRecords::KovRecords(KovRecords&&) noexcept = default;
+KovRecords& KovRecords::operator=(KovRecords&&) noexcept = default;
+
+class KovRecordMaker::Maker {
 public:
-    explicit Conversion(const KovConversionInput& input)
-        : in_(input), map_(input.mapping), filler_(trimBlanks(input.activityIdFiller)),
-          fillerUtf8_(utf8Of(filler_)), activity_(kovActivityValues(input.configuration)),
-          prefixRuns_(prefixRuns(activity_, map_.depth.has_value()))
+    Maker(const KovColumnMapping& mapping, const QString& activityIdFiller, const KovConfiguration& configuration)
+        : map_(mapping), filler_(trimBlanks(activityIdFiller)), fillerUtf8_(utf8Of(filler_)),
+          activity_(kovActivityValues(configuration)), prefixRuns_(prefixRuns(activity_, map_.depth.has_value())),
+          forKovConfiguration_(configuration.forKovConfiguration)
     {
     }
 
-    QString prepare();
-    QString check();
-    KovConversionResult write(FlexTable* rewritten);
+    QString pairResultColumns(const FlexTable& grid, int columnCount, const QString& detailsFilePath);
+    QString check(const FlexTable& grid) const;
+    // The most bytes the records of a row of the grid can take.
+    std::size_t rowRecordsBound(int row, std::string_view bytes) const
+    {
+        RowWork work;
+        startRow(work, row, bytes);
+        rowPrefix(work.pass, prefixRuns_, work.prefix);
+        return rowRecordsBound(work.cells, work.prefix.size());
+    }
+    void makeRecords(int firstRow, const std::vector<std::string_view>& rows, KovRecords& made) const;
 
 private:
+    using RowWork = KovRecords::RowWork;
+
     static PrefixRuns prefixRuns(const KovActivityValues& activity, bool depthAssigned);
 
     // Splits a row into its cells and runs the row pass on them.
@@ -400,24 +404,17 @@ private:
     std::size_t rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const;
     // Writes one record straight into out; returns where the next one goes.
     static char* putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value);
-    // Makes the records of a batch's rows, and the rows they rewrite.
-    void makeRecords(RecordBatch& batch) const;
-    // Writes the records batch by batch, made on worker threads, and hands rewritten the rows
-    // they rewrite; false when a write failed (its reason in result).
-    bool writeRecords(TextLineAppender& out, FlexTable* rewritten, KovConversionResult* result) const;
-    // How many rows a batch takes: enough for about a quarter of a megabyte of records.
-    int rowsPerBatch() const;
 
-    const KovConversionInput& in_;
-    const KovColumnMapping& map_;
+    const KovColumnMapping map_;
     const QString filler_;
     const std::string fillerUtf8_;
     const KovActivityValues activity_;
     const PrefixRuns prefixRuns_;
+    const bool forKovConfiguration_;
     std::vector<ResultColumn> columns_;
 };
 
-PrefixRuns Conversion::prefixRuns(const KovActivityValues& activity, bool depthAssigned)
+PrefixRuns KovRecordMaker::Maker::prefixRuns(const KovActivityValues& activity, bool depthAssigned)
 {
     const auto run = [](std::initializer_list<const QString*> fields) {
         std::string bytes;
@@ -440,7 +437,7 @@ PrefixRuns Conversion::prefixRuns(const KovActivityValues& activity, bool depthA
     };
 }
 
-void Conversion::addColumn(int col, CharacteristicDetails characteristic, const QString& source)
+void KovRecordMaker::Maker::addColumn(int col, CharacteristicDetails characteristic, const QString& source)
 {
     std::string head = windows1252(characteristicHead(characteristic));
     std::string tailLine = windows1252(characteristicTail(characteristic));
@@ -448,23 +445,17 @@ void Conversion::addColumn(int col, CharacteristicDetails characteristic, const 
     columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tailLine), source});
 }
 
-QString Conversion::prepare()
+QString KovRecordMaker::Maker::pairResultColumns(const FlexTable& grid, int columnCount, const QString& detailsFilePath)
 {
-    const FlexTable& grid = *in_.grid;
-    if (grid.rowCount() > maxKovGridRows)
-        return QStringLiteral("The data file has %1 lines; at most %2 can be converted. No record was written.")
-            .arg(grid.rowCount())
-            .arg(maxKovGridRows);
-
     const int first = map_.firstResultsColumn;
-    if (in_.configuration.forKovConfiguration) {
+    if (forKovConfiguration_) {
         // The headings as they stand after the row pass, which may rewrite row 0.
         RowCells headings;
         RowPass headingPass;  // holds the rewritten cells while the headings are read
         headings.load(grid.row(0));
         if (grid.rowCount() > 0 && map_.firstDataRow == 0)
             headingPass.run(headings, map_, fillerUtf8_, 1);
-        for (int col = first; col < in_.columnCount; ++col) {
+        for (int col = first; col < columnCount; ++col) {
             CharacteristicDetails characteristic;
             characteristic.name = fromUtf8(blanksTrimmed(headings.cell(col)));
             addColumn(col, std::move(characteristic), cellName(0, col));
@@ -473,18 +464,18 @@ QString Conversion::prepare()
     }
 
     QString error;
-    const auto lines = readCharacteristicDetailsFile(in_.detailsFilePath, &error);
+    const auto lines = readCharacteristicDetailsFile(detailsFilePath, &error);
     if (!lines)
         return QStringLiteral("The configuration's characteristic details file could not be read. %1 "
                               "No record was written.")
             .arg(error);
-    for (qsizetype k = 0; k < lines->size() && first + k < in_.columnCount; ++k)
+    for (qsizetype k = 0; k < lines->size() && first + k < columnCount; ++k)
         addColumn(int(first + k), (*lines)[k],
                   QStringLiteral("Line %1 of the characteristic details file").arg(k + 1));
     return {};
 }
 
-void Conversion::startRow(RowWork& work, int row, std::string_view bytes) const
+void KovRecordMaker::Maker::startRow(RowWork& work, int row, std::string_view bytes) const
 {
     work.cells.load(bytes);
     // Every row from the first data row counts, those passed over too.
@@ -492,7 +483,7 @@ void Conversion::startRow(RowWork& work, int row, std::string_view bytes) const
 }
 
 template <typename OnResult>
-bool Conversion::forEachResult(const RowCells& cells, OnResult&& onResult) const
+bool KovRecordMaker::Maker::forEachResult(const RowCells& cells, OnResult&& onResult) const
 {
     for (std::size_t k = 0; k < columns_.size(); ++k) {
         const NormalizedResult result = normalizedResult(cells.cell(columns_[k].col));
@@ -502,7 +493,7 @@ bool Conversion::forEachResult(const RowCells& cells, OnResult&& onResult) const
     return true;
 }
 
-QString Conversion::rowProblem(const RowPass& v, int row) const
+QString KovRecordMaker::Maker::rowProblem(const RowPass& v, int row) const
 {
     const std::pair<std::optional<int>, std::string_view> cells[] = {
         {map_.station, v.station}, {map_.date, v.date},         {map_.time, v.time},
@@ -520,7 +511,7 @@ QString Conversion::rowProblem(const RowPass& v, int row) const
                    problem);
 }
 
-bool Conversion::valuesBesideTheGridArePlain() const
+bool KovRecordMaker::Maker::valuesBesideTheGridArePlain() const
 {
     if (!fieldProblem(QStringView(filler_)).isEmpty() ||
         !activityLabelProblem(activity_, map_.depth.has_value()).isEmpty())
@@ -532,12 +523,11 @@ bool Conversion::valuesBesideTheGridArePlain() const
     return true;
 }
 
-QString Conversion::check()
+QString KovRecordMaker::Maker::check(const FlexTable& grid) const
 {
     // Values of a row whose cells are plain text can all be written; only the other rows
     // need their values looked at one by one (unless something beside the grid cannot).
     const bool onlyUnplainRows = valuesBesideTheGridArePlain();
-    const FlexTable& grid = *in_.grid;
     QString problem;
     bool anyRecord = false;
     std::vector<bool> columnChecked(columns_.size(), false);
@@ -577,7 +567,7 @@ QString Conversion::check()
     return problem;
 }
 
-std::size_t Conversion::rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const
+std::size_t KovRecordMaker::Maker::rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const
 {
     // A value is at most its cell, or one of the normalisation's texts.
     const std::size_t longestText = std::max(nonDetect.size(), present.size());
@@ -588,13 +578,8 @@ std::size_t Conversion::rowRecordsBound(const RowCells& cells, std::size_t prefi
     return bound;
 }
 
-char* put(char* out, std::string_view part)
-{
-    std::memcpy(out, part.data(), part.size());
-    return out + part.size();
-}
-
-char* Conversion::putRecord(char* out, std::string_view prefix, const ResultColumn& column, std::string_view value)
+char* KovRecordMaker::Maker::putRecord(char* out, std::string_view prefix, const ResultColumn& column,
+                                       std::string_view value)
 {
     out = put(out, prefix);
     out = put(out, column.head);
@@ -602,28 +587,30 @@ char* Conversion::putRecord(char* out, std::string_view prefix, const ResultColu
     return put(out, column.tailLine);
 }
 
-void Conversion::makeRecords(RecordBatch& batch) const
+void KovRecordMaker::Maker::makeRecords(int firstRow, const std::vector<std::string_view>& rows, KovRecords& made) const
 {
     // Every value was checked before, so each is encoded once: the row's fields per row, a
     // result only when its row is not plain ASCII. A row's records go straight into the
-    // batch, in room taken once for the whole row.
-    batch.used = 0;
-    batch.count = 0;
-    batch.rewritten.clear();
-    batch.rewrites.clear();
-    RowWork& work = batch.work;
-    for (std::size_t i = 0; i < batch.rows.size(); ++i) {
-        const int row = batch.firstRow + int(i);
-        const std::string_view bytes = batch.rows[i];
+    // records, in room taken once for the whole row.
+    made.used = 0;
+    made.count = 0;
+    made.rewritten.clear();
+    made.rewrites.clear();
+    if (!made.work)
+        made.work = std::make_unique<RowWork>();
+    RowWork& work = *made.work;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = firstRow + int(i);
+        const std::string_view bytes = rows[i];
         startRow(work, row, bytes);
         rowPrefix(work.pass, prefixRuns_, work.prefix);
         if (!isAscii(work.prefix))
             work.prefix = windows1252(std::string_view(work.prefix));
         const bool rowIsAscii = isAscii(bytes);
-        const std::size_t most = batch.used + rowRecordsBound(work.cells, work.prefix.size());
-        if (batch.records.size() < most)
-            batch.records.resize(std::max(most, 2 * batch.records.size()));
-        char* next = batch.records.data() + batch.used;
+        const std::size_t most = made.used + rowRecordsBound(work.cells, work.prefix.size());
+        if (made.bytes.size() < most)
+            made.bytes.resize(std::max(most, 2 * made.bytes.size()));
+        char* next = made.bytes.data() + made.used;
         forEachResult(work.cells, [&](std::size_t k, const NormalizedResult& normalized) {
             const ResultColumn& column = columns_[k];
             const std::string_view cell = work.cells.cell(column.col);
@@ -635,109 +622,44 @@ void Conversion::makeRecords(RecordBatch& batch) const
                 value = work.encodedValue;
             }
             next = putRecord(next, work.prefix, column, value);
-            ++batch.count;
+            ++made.count;
             return true;
         });
-        batch.used = std::size_t(next - batch.records.data());
+        made.used = std::size_t(next - made.bytes.data());
         if (work.cells.changed()) {
-            batch.rewritten += work.cells.joined();
-            batch.rewrites.emplace_back(row, batch.rewritten.size());
+            made.rewritten += work.cells.joined();
+            made.rewrites.emplace_back(row, made.rewritten.size());
         }
     }
 }
 
-int Conversion::rowsPerBatch() const
+KovRecordMaker::KovRecordMaker(const KovColumnMapping& mapping, const QString& activityIdFiller,
+                               const KovConfiguration& configuration)
+    : maker_(std::make_unique<Maker>(mapping, activityIdFiller, configuration))
 {
-    constexpr std::size_t batchBytes = std::size_t(256) << 10;
-    // Sized from the first data row; a batch's room grows when its rows are longer.
-    RowWork work;
-    const int first = std::max(map_.firstDataRow, 0);
-    startRow(work, first, in_.grid->row(first));
-    rowPrefix(work.pass, prefixRuns_, work.prefix);
-    const std::size_t rowBytes = std::max<std::size_t>(rowRecordsBound(work.cells, work.prefix.size()), 1);
-    return int(std::clamp<std::size_t>(batchBytes / rowBytes, 1, 4096));
 }
 
-bool Conversion::writeRecords(TextLineAppender& out, FlexTable* rewritten, KovConversionResult* result) const
-{
-    const FlexTable& grid = *in_.grid;
-    const int first = std::max(map_.firstDataRow, 0);
-    const int rows = std::max(grid.rowCount() - first, 0);
-    const int perBatch = rowsPerBatch();
-    const int batches = (rows + perBatch - 1) / perBatch;
-    // Two batches per maker keep each of them busy.
-    const int workers = std::max(in_.recordMakers, 0);
-    std::vector<RecordBatch> batchSlots(std::size_t(2 * std::max(std::min(workers, batches), 1)));
+KovRecordMaker::~KovRecordMaker() = default;
 
-    const auto prepare = [&](int k, RecordBatch& batch) {
-        batch.firstRow = first + k * perBatch;
-        batch.rows.clear();
-        for (int row = batch.firstRow; row < std::min(batch.firstRow + perBatch, grid.rowCount()); ++row)
-            batch.rows.push_back(grid.row(row));
-    };
-    const auto make = [&](RecordBatch& batch) { makeRecords(batch); };
-    // A row made longer may take the spare room of the row behind it and move that row's bytes,
-    // so each batch's last row goes back into the grid only once the next batch has been made.
-    std::string heldRowBytes;
-    int heldRow = -1;
-    const auto putBack = [&](int row, std::string_view bytes) {
-        if (rewritten)
-            rewritten->setRow(row, bytes);
-    };
-    const auto take = [&](int, RecordBatch& batch) {
-        if (!out.appendLines(std::string_view(batch.records.data(), batch.used), &result->error))
-            return false;
-        result->records += batch.count;
-        if (heldRow >= 0)
-            putBack(std::exchange(heldRow, -1), heldRowBytes);
-        const int lastRow = batch.firstRow + int(batch.rows.size()) - 1;
-        std::size_t begin = 0;
-        for (const auto& [row, end] : batch.rewrites) {
-            const std::string_view bytes = std::string_view(batch.rewritten).substr(begin, end - begin);
-            if (row == lastRow) {
-                heldRowBytes.assign(bytes);
-                heldRow = row;
-            } else {
-                putBack(row, bytes);
-            }
-            begin = end;
-        }
-        return true;
-    };
-    const bool taken = runInOrder(batches, batchSlots, workers, prepare, make, take);
-    if (heldRow >= 0)
-        putBack(heldRow, heldRowBytes);
-    return taken;
+QString KovRecordMaker::pairResultColumns(const FlexTable& grid, int columnCount, const QString& detailsFilePath)
+{
+    return maker_->pairResultColumns(grid, columnCount, detailsFilePath);
 }
 
-KovConversionResult Conversion::write(FlexTable* rewritten)
+QString KovRecordMaker::check(const FlexTable& grid) const
 {
-    KovConversionResult result;
-    const qint64 sizeBefore = QFileInfo(in_.outputPath).size();
-    TextLineAppender out(in_.outputPath);
-    if (!out.open(&result.error)) {
-        result.ok = false;
-        result.error += QStringLiteral(" No record was written.");
-        return result;
-    }
-    const bool completed = writeRecords(out, rewritten, &result);
-    QString finishError;
-    const bool finished = out.finish(&finishError);
-    if (completed && finished)
-        return result;
-    if (result.error.isEmpty())
-        result.error = finishError;
-    result.ok = false;
-    result.records = 0;
-    // A half-written KOV import file would load half a file into Vantir.
-    if (QFile::resize(in_.outputPath, sizeBefore))
-        result.error += QStringLiteral(" The KOV import file was returned to what it held before the conversion.");
-    else
-        result.error += QStringLiteral(" The KOV import file may hold only part of the records.");
-    return result;
+    return maker_->check(grid);
 }
 
-}  // namespace
+std::size_t KovRecordMaker::rowRecordsBound(int row, std::string_view bytes) const
+{
+    return maker_->rowRecordsBound(row, bytes);
+}
+
+void KovRecordMaker::makeRecords(int firstRow, const std::vector<std::string_view>& rows, KovRecords& made) const
+{
+    maker_->makeRecords(firstRow, rows, made);
+}
 
 KovActivityValues kovActivityValues(const KovConfiguration& configuration)
 {
@@ -772,17 +694,4 @@ std::string_view trimmedBlanks(std::string_view text)
 std::string_view normalizeKovResult(std::string_view cell)
 {
     return normalizedResult(cell).cell;
-}
-
-int machineRecordMakers() { return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4); }
-
-KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)
-{
-    Conversion conversion(input);
-    QString problem = conversion.prepare();
-    if (problem.isEmpty())
-        problem = conversion.check();
-    if (!problem.isEmpty())
-        return {false, problem, 0};
-    return conversion.write(rewritten);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The KOV import record (33 fields separated by "~", one line per result) and the
-// conversion that writes one record for every non-empty result cell of a data grid.
+// The KOV import record (33 fields separated by "~", one line per result): what a grid row
+// gives each of its records, the checks every written value passes, and the making of the
+// records of a run of rows.
 
 #include "characteristics/detailsfile.h"
 #include "platform/flextable.h"
@@ -10,11 +11,12 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
-
-// The conversion keeps at most this many grid rows, the heading row included.
-inline constexpr int maxKovGridRows = 650001;
+#include <utility>
+#include <vector>
 
 // Where the categories stand in the data grid, counted from 0; nullopt = not assigned.
 struct KovColumnMapping {
@@ -69,36 +71,48 @@ std::string_view normalizeKovResult(std::string_view cell);
 // Text without leading and trailing blanks.
 std::string_view trimmedBlanks(std::string_view text);
 
-// Everything one conversion reads. Paths are host paths.
-// As many record makers as help on this machine: writing is bound by memory, and beyond a few
-// makers more only slow the writing thread down.
-int machineRecordMakers();
+// The records of a run of grid rows in Windows-1252, and the rows they rewrite. Made again and
+// again, it keeps its room.
+struct KovRecords {
+    KovRecords();
+    ~KovRecords();
+    KovRecords(KovRecords&&) noexcept;
+    KovRecords& operator=(KovRecords&&) noexcept;
 
-struct KovConversionInput {
-    const FlexTable* grid = nullptr;
-    int columnCount = 0;  // the grid's columns; result columns beyond them pair with nothing
-    KovColumnMapping mapping;
-    QString activityIdFiller;
-    KovConfiguration configuration;
-    QString detailsFilePath;  // the characteristic details file; read only with a configuration
-    QString outputPath;       // the KOV import file, appended to
-    // Threads that make records while the converting thread writes them; with none it makes
-    // them itself between writes.
-    int recordMakers = machineRecordMakers();
+    std::vector<char> bytes;  // the records are its first used bytes
+    std::size_t used = 0;
+    qint64 count = 0;
+    std::string rewritten;  // the rewritten rows, end to end
+    std::vector<std::pair<int, std::size_t>> rewrites;  // a rewritten row and where it ends in rewritten
+
+    struct RowWork;
+    std::unique_ptr<RowWork> work;  // what turning one row into records needs
 };
 
-struct KovConversionResult {
-    bool ok = true;
-    QString error;  // for the user; empty when ok
-    qint64 records = 0;
-};
+// Turns the rows of a data grid into KOV records: pairs the result columns with their
+// characteristics, checks every value a record would hold, and makes the records row by row.
+// Once the columns are paired it is only read, so several threads may make records with it.
+class KovRecordMaker {
+public:
+    KovRecordMaker(const KovColumnMapping& mapping, const QString& activityIdFiller,
+                   const KovConfiguration& configuration);
+    ~KovRecordMaker();
+    KovRecordMaker(const KovRecordMaker&) = delete;
+    KovRecordMaker& operator=(const KovRecordMaker&) = delete;
 
-// Appends one record per non-empty result cell, row by row and left to right, streaming
-// the output; runs of rows are made into records on worker threads and written in order. Everything that can be checked is checked before the first record: the grid's
-// size, the characteristic details file, every value that would be written (no "~", control
-// character, line break or character Windows-1252 cannot hold; a cell is named by row and column
-// from 1) and the output file's opening. A write that fails returns the file to what it held
-// before. The cells a row's records rewrite (padded time, filled activity id, normalised result)
-// are set in rewritten, which may be the grid itself, once the row's records are written; nothing
-// before a refusal.
-KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten);
+    // Pairs the result columns up to columnCount with characteristics: for a KOV configuration
+    // the headings (row 0 as the row pass leaves it), else the lines of the characteristic
+    // details file. A refusal for the user, or an empty text.
+    QString pairResultColumns(const FlexTable& grid, int columnCount, const QString& detailsFilePath);
+    // The first value that a record of the grid's data rows would hold and cannot, as a refusal
+    // for the user naming it (a cell by row and column from 1); an empty text when there is none.
+    QString check(const FlexTable& grid) const;
+    // The most bytes the records of grid row row, holding bytes, can take.
+    std::size_t rowRecordsBound(int row, std::string_view bytes) const;
+    // Makes the records of rows, the grid's rows from firstRow on, checked before.
+    void makeRecords(int firstRow, const std::vector<std::string_view>& rows, KovRecords& made) const;
+
+private:
+    class Maker;
+    std::unique_ptr<Maker> maker_;
+};

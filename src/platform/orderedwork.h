@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,6 +19,8 @@
 // thread only, so they alone may touch what the batches are read from. A false take stops the
 // work. Returns whether every batch was taken. With no workers everything runs on the caller.
 // Whatever take changes must leave the bytes of the batches still in flight where they are.
+// An exception from prepare, make or take stops the work and reaches the caller once every
+// worker has ended; nothing after the batch it came from is taken.
 template <typename Slot, typename Prepare, typename Make, typename Take>
 bool runInOrder(int count, std::vector<Slot>& batchSlots, int workers, Prepare&& prepare, Make&& make, Take&& take)
 {
@@ -44,6 +47,7 @@ bool runInOrder(int count, std::vector<Slot>& batchSlots, int workers, Prepare&&
     std::deque<int> queued;
     std::vector<char> made(batchSlots.size(), 0);
     bool stopping = false;
+    std::exception_ptr makeFailure;  // the first exception a worker met
 
     const auto queue = [&](int k) {
         prepare(k, batchSlots[std::size_t(k % inFlight)]);
@@ -60,16 +64,47 @@ bool runInOrder(int count, std::vector<Slot>& batchSlots, int workers, Prepare&&
             const std::size_t slot = std::size_t(queued.front() % inFlight);
             queued.pop_front();
             lock.unlock();
-            make(batchSlots[slot]);
+            std::exception_ptr failure;
+            try {
+                make(batchSlots[slot]);
+            } catch (...) {
+                failure = std::current_exception();
+            }
             lock.lock();
-            made[slot] = 1;
+            if (failure) {
+                if (!makeFailure)
+                    makeFailure = failure;
+                stopping = true;
+                queuedOne.notify_all();
+            } else {
+                made[slot] = 1;
+            }
             madeOne.notify_one();
         }
     };
 
+    std::vector<std::thread> threads;
+    // However the caller's part ends, the workers stop and are joined before anything they use goes.
+    struct StopAndJoin {
+        std::mutex& mutex;
+        bool& stopping;
+        std::condition_variable& queuedOne;
+        std::vector<std::thread>& threads;
+        ~StopAndJoin()
+        {
+            {
+                const std::lock_guard lock(mutex);
+                stopping = true;
+            }
+            queuedOne.notify_all();
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+    } stopAndJoin{mutex, stopping, queuedOne, threads};
+
     for (int k = 0; k < std::min(count, inFlight); ++k)
         queue(k);
-    std::vector<std::thread> threads;
+    threads.reserve(std::size_t(std::min(workers, count)));
     for (int t = 0; t < std::min(workers, count); ++t)
         threads.emplace_back(work);
 
@@ -78,20 +113,14 @@ bool runInOrder(int count, std::vector<Slot>& batchSlots, int workers, Prepare&&
         const std::size_t slot = std::size_t(k % inFlight);
         {
             std::unique_lock lock(mutex);
-            madeOne.wait(lock, [&] { return made[slot] != 0; });
+            madeOne.wait(lock, [&] { return made[slot] != 0 || makeFailure; });
+            if (makeFailure)
+                std::rethrow_exception(makeFailure);
             made[slot] = 0;
         }
         taken = take(k, batchSlots[slot]);
         if (taken && k + inFlight < count)
             queue(k + inFlight);
     }
-
-    {
-        const std::lock_guard lock(mutex);
-        stopping = true;
-    }
-    queuedOne.notify_all();
-    for (std::thread& thread : threads)
-        thread.join();
     return taken;
 }

@@ -11,10 +11,30 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <new>
 
 #include <csignal>
 #include <sys/resource.h>
+
+namespace {
+// Allocations through operator new of at least this many bytes fail while it is not 0.
+std::atomic<std::size_t> smallestFailingAllocation{0};
+}  // namespace
+
+// This test program's operator new, so that a test can make the large allocations fail, as when
+// memory runs out for a large block while small ones are still found.
+void* operator new(std::size_t size)
+{
+    const std::size_t failing = smallestFailingAllocation.load(std::memory_order_relaxed);
+    if (failing != 0 && size >= failing)
+        throw std::bad_alloc();
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
 
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -51,6 +71,15 @@ public:
 private:
     rlimit before_{};
     void (*oldHandler_)(int) = nullptr;
+};
+
+// While it stands, every allocation through operator new of at least the given size fails.
+class LargeAllocationsFail {
+public:
+    explicit LargeAllocationsFail(std::size_t bytes) { smallestFailingAllocation = bytes; }
+    ~LargeAllocationsFail() { smallestFailingAllocation = 0; }
+    LargeAllocationsFail(const LargeAllocationsFail&) = delete;
+    LargeAllocationsFail& operator=(const LargeAllocationsFail&) = delete;
 };
 
 const QString kConverted = QStringLiteral(
@@ -216,6 +245,34 @@ protected:
         EXPECT_EQ(listedConvertedFiles(), expected);
         if (earlier) {
             EXPECT_EQ(output(name), earlier);
+        }
+    }
+
+    // A road for a KOV configuration, once with no file of the output's name and once replacing
+    // one, that fails in convert (from "Continue =>" to "Convert"): the closing panel begins with
+    // failure and tells what became of the file, and the folder holds what it held before.
+    void failPartWayNewAndReplacing(const QString& dataFile, const std::function<void()>& convert,
+                                    const QString& failure)
+    {
+        const QString kovOut = QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + dataFile;
+        for (const char* earlier : {static_cast<const char*>(nullptr), "old records\r\n"}) {
+            SCOPED_TRACE(earlier ? "replacing" : "new");
+            registry.reset();
+            QFile::remove(host(kovOut));
+            if (earlier)
+                writeFile(kovOut, earlier);
+            viewFile(dataFile);
+            chooseKov();
+            if (earlier)
+                agreeToReplace();
+            convert();
+
+            const QString notice = screen().lblConverted->text();
+            EXPECT_TRUE(notice.startsWith(QStringLiteral("Was NOT converted. ") + failure)) << notice.toStdString();
+            const QString fate =
+                earlier ? QStringLiteral(" keeps what it held before.") : QStringLiteral(" was not created.");
+            EXPECT_TRUE(notice.endsWith(QStringLiteral(" The file ") + kovOut + fate)) << notice.toStdString();
+            expectNoFileMadeAndTheOldOneWhole(dataFile, earlier);
         }
     }
 
@@ -495,37 +552,42 @@ TEST_F(ConvertRoad, ReplacingKeepsTheOldFileUntilConvertHasWrittenTheNewOne)
 // file keeps its bytes, a new one is gone again, and no part file stays beside them.
 TEST_F(ConvertRoad, AWriteFailingPartWayLeavesTheOldFileWholeAndNoPartFile)
 {
-    const QString kovOut = QStringLiteral("c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
     constexpr rlim_t kLimit = 512;
     ASSERT_GT(fixture("lake-survey.kov.expected.txt").size(), qsizetype(kLimit)) << "the records must pass the limit";
-    struct Case {
-        const char* earlier;  // bytes of the output file before the road; nullptr: none
-        const char* fate;
-    };
-    for (const Case& c : {Case{nullptr, " The file c:\\marrowfen\\kovoutfiles\\lake-survey.txt was not created."},
-                          Case{"old records\r\n",
-                               " The file c:\\marrowfen\\kovoutfiles\\lake-survey.txt keeps what it held before."}}) {
-        SCOPED_TRACE(c.earlier ? "replacing" : "new");
-        registry.reset();
-        QFile::remove(host(kovOut));
-        if (c.earlier)
-            writeFile(kovOut, c.earlier);
-        viewFile(QStringLiteral("lake-survey.txt"));
-        chooseKov();
-        if (c.earlier)
-            agreeToReplace();
-        createOutputAndFill(QStringLiteral("WQ"));
-        mapEveryColumn();
-        {
+    failPartWayNewAndReplacing(
+        QStringLiteral("lake-survey.txt"),
+        [&] {
+            createOutputAndFill(QStringLiteral("WQ"));
+            mapEveryColumn();
             const FileSizeLimit limit(kLimit);
             chooseFirstRowAndConvert();
-        }
+        },
+        QStringLiteral("Could not write the file \"c:\\marrowfen\\kovoutfiles\\lake-survey.txt\""));
+}
 
-        const QString notice = screen().lblConverted->text();
-        EXPECT_TRUE(notice.startsWith("Was NOT converted. Could not write the file \"" + kovOut + "\"")) << notice.toStdString();
-        EXPECT_TRUE(notice.endsWith(QLatin1String(c.fate))) << notice.toStdString();
-        expectNoFileMadeAndTheOldOneWhole(QStringLiteral("lake-survey.txt"), c.earlier);
-    }
+// Memory that runs out while the records are made ends the conversion with a notice, and the
+// folder holds what it held before.
+TEST_F(ConvertRoad, RunningOutOfMemoryPartWayLeavesTheOldFileWholeAndNoPartFile)
+{
+    // The last row holds a result far longer than the rest, out of sight below the others: its
+    // records need a block of memory that is not to be had.
+    constexpr std::size_t kLongResult = std::size_t(6) << 20;
+    QByteArray data = "Station\tDate\tpH\r\n";
+    for (int row = 1; row < 200; ++row)
+        data += "LK-" + QByteArray::number(row) + "\t06/14/2005\t7.2\r\n";
+    data += "LK-200\t06/14/2005\t" + QByteArray(qsizetype(kLongResult), '7') + "\r\n";
+    writeFile(QStringLiteral("c:\\data\\long.txt"), data);
+    failPartWayNewAndReplacing(
+        QStringLiteral("long.txt"),
+        [&] {
+            createOutputAndFill(QString());
+            assign(screen().cmdStation, 0);
+            assign(screen().cmdDate, 1);
+            assign(screen().cmdResults, 2);
+            const LargeAllocationsFail outOfMemory(kLongResult);
+            chooseFirstRowAndConvert();
+        },
+        QStringLiteral("There was not enough memory to convert the whole file."));
 }
 
 TEST_F(ConvertRoad, ReplacingAFileNamedInOtherLetterCaseLeavesOneFile)

@@ -1,4 +1,5 @@
 #include "conversion/kovrecord.h"
+#include "conversion/kovconversion.h"
 #include "platform/filebytes.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <sched.h>
 
 namespace {
 
@@ -548,6 +551,50 @@ TEST_F(KovConversion, AFailedWriteIsReportedAndRecordsNothing)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.records, 0);
     EXPECT_TRUE(result.error.contains("/dev/full")) << result.error.toStdString();
+}
+
+// ---- record makers -------------------------------------------------------------
+
+// The CPUs the calling thread may use, given back when it goes.
+class AllowedCpus {
+public:
+    AllowedCpus() { sched_getaffinity(0, sizeof all_, &all_); }
+    ~AllowedCpus() { sched_setaffinity(0, sizeof all_, &all_); }
+    AllowedCpus(const AllowedCpus&) = delete;
+    AllowedCpus& operator=(const AllowedCpus&) = delete;
+
+    int count() const { return CPU_COUNT(&all_); }
+    // Leaves the thread the first count of them, as taskset does.
+    bool allowFirst(int count) const
+    {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int cpu = 0, allowed = 0; allowed < count; ++cpu)
+            if (CPU_ISSET(cpu, &all_)) {
+                CPU_SET(cpu, &some);
+                ++allowed;
+            }
+        return sched_setaffinity(0, sizeof some, &some) == 0;
+    }
+
+private:
+    cpu_set_t all_;
+};
+
+TEST(RecordMakers, LeaveOneOfTheCpusTheProcessMayUseToTheWriter)
+{
+    const AllowedCpus cpus;
+    for (int allowed = 1; allowed <= cpus.count(); ++allowed) {
+        SCOPED_TRACE(testing::Message() << allowed << " CPUs allowed");
+        ASSERT_TRUE(cpus.allowFirst(allowed));
+        const int makers = machineRecordMakers();
+        if (allowed == 1) {
+            EXPECT_EQ(makers, 0) << "one CPU: the writer makes the records itself";
+        } else {
+            EXPECT_GE(makers, 1);
+            EXPECT_LE(makers, allowed - 1);
+        }
+    }
 }
 
 }  // namespace

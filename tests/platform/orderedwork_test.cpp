@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +94,75 @@ TEST(OrderedWorkAlone, WithoutWorkersEachBatchIsMadeOnlyAfterTheOnesBeforeItWere
         });
 
     EXPECT_EQ(events, " p0 p1 p2 m0 t0 p3 m1 t1 p4 m2 t2 m3 t3 m4 t4");
+}
+
+// The threads of this process, as the kernel lists them.
+int processThreads()
+{
+    return int(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// Whether the process is back to this many threads within a second: a joined thread may take
+// a moment to leave the kernel's list, a thread left running never does.
+bool threadsReturnTo(int count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (processThreads() != count) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+struct BatchFailure {
+    int batch;
+};
+
+enum class Step { Prepare, Make, Take };
+
+TEST(OrderedWorkFailure, AnExceptionInAnyStepReachesTheCallerOnceEveryThreadHasEnded)
+{
+    constexpr int kCount = 40;
+    for (const int workers : {0, 1, 3, 8})
+        for (const Step step : {Step::Prepare, Step::Make, Step::Take})
+            for (const int failing : {0, 5, kCount - 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << workers << " workers, step " << int(step) << " throws at batch " << failing);
+                const auto failAt = [&](Step at, int k) {
+                    if (at == step && k == failing)
+                        throw BatchFailure{k};
+                };
+                std::vector<Batch> slots(4);
+                std::vector<int> taken;
+                const int threadsBefore = processThreads();
+                bool caught = false;
+                try {
+                    runInOrder(
+                        kCount, slots, workers,
+                        [&](int k, Batch& batch) {
+                            failAt(Step::Prepare, k);
+                            batch.number = k;
+                        },
+                        [&](Batch& batch) {
+                            std::this_thread::sleep_for(std::chrono::microseconds(100));
+                            failAt(Step::Make, batch.number);
+                        },
+                        [&](int k, Batch&) {
+                            failAt(Step::Take, k);
+                            taken.push_back(k);
+                            return true;
+                        });
+                } catch (const BatchFailure& failure) {
+                    caught = true;
+                    EXPECT_EQ(failure.batch, failing);
+                }
+                EXPECT_TRUE(caught) << "the exception reaches the caller";
+                EXPECT_TRUE(threadsReturnTo(threadsBefore)) << "every worker has ended";
+                EXPECT_LE(int(taken.size()), failing) << "nothing from the failed batch on is taken";
+                for (int k = 0; k < int(taken.size()); ++k)
+                    EXPECT_EQ(taken[std::size_t(k)], k);
+            }
 }
 
 }  // namespace
