@@ -35,7 +35,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -62,24 +62,33 @@ void resetPeak()
     clear << "5";
 }
 
-struct Usage {
-    double userSeconds = 0;
-    double systemSeconds = 0;
-    long long pageFaults = 0;
+// Seconds passed and seconds of processor time this process used, since start. On a busy
+// machine the processor time shows the work apart from the waiting.
+class Stopwatch {
+public:
+    Stopwatch() : processor_(processorSeconds()) { wall_.start(); }
+    double wall() const { return double(wall_.nsecsElapsed()) / 1e9; }
+    double processor() const { return processorSeconds() - processor_; }
+
+private:
+    static double processorSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    }
+    QElapsedTimer wall_;
+    double processor_;
 };
 
-Usage usageNow()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto toSeconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return {toSeconds(usage.ru_utime), toSeconds(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
-}
+struct Seconds {
+    double wall = -1;
+    double processor = -1;
+};
 
-Usage operator-(const Usage& after, const Usage& before)
+Seconds secondsOf(const Stopwatch& watch)
 {
-    return {after.userSeconds - before.userSeconds, after.systemSeconds - before.systemSeconds,
-            after.pageFaults - before.pageFaults};
+    return {watch.wall(), watch.processor()};
 }
 
 double seconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e9; }
@@ -194,7 +203,10 @@ public:
     FileInMemory(const FileInMemory&) = delete;
     FileInMemory& operator=(const FileInMemory&) = delete;
 
-    std::string_view bytes() const { return {data_, size_}; }
+    std::string_view bytes() const
+    {
+        return {data_, size_};
+    }
 
 private:
     char* data_ = nullptr;
@@ -214,7 +226,8 @@ std::vector<Line> splitLines(std::string_view bytes)
     // As the loader does, room for as many lines as the first part of the file promises.
     const std::string_view first = bytes.substr(0, std::size_t(1) << 20);
     const std::size_t firstLines = std::size_t(std::count(first.begin(), first.end(), '\n')) + 1;
-    lines.reserve(first.empty() ? 0 : std::size_t(double(firstLines) * double(bytes.size()) / double(first.size()) * 1.02) + 16);
+    lines.reserve(
+        first.empty() ? 0 : std::size_t(double(firstLines) * double(bytes.size()) / double(first.size()) * 1.02) + 16);
     const char* const begin = bytes.data();
     const char* const end = begin + bytes.size();
     for (const char* start = begin; start < end;) {
@@ -229,10 +242,10 @@ std::vector<Line> splitLines(std::string_view bytes)
     return lines;
 }
 
-// Seconds of the read alone, and of the read and the split; the split's line count.
+// The read alone, and the read and the split; the split's line count.
 struct Limits {
-    double read = -1;
-    double readAndSplit = -1;
+    Seconds read;
+    Seconds readAndSplit;
     std::size_t lines = 0;
 };
 
@@ -240,21 +253,17 @@ Limits limits(const QString& path)
 {
     Limits limits;
     {
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch watch;
         const FileInMemory file(path);
-        limits.read = seconds(timer);
-        if (file.bytes().empty())
-            limits.read = -1;
+        if (!file.bytes().empty())
+            limits.read = secondsOf(watch);
     }
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch watch;
     const FileInMemory file(path);
     const std::vector<Line> lines = splitLines(file.bytes());
-    limits.readAndSplit = seconds(timer);
+    if (!file.bytes().empty())
+        limits.readAndSplit = secondsOf(watch);
     limits.lines = lines.size();
-    if (file.bytes().empty())
-        limits.readAndSplit = -1;
     return limits;
 }
 
@@ -290,9 +299,8 @@ double slowestScroll(MSFlexGrid& grid)
 }
 
 struct Load {
-    double seconds = 0;
-    double readSeconds = 0;  // loadDataFile alone
-    Usage usage;
+    Seconds load;
+    Seconds loadDataFile;  // the file read into the table alone
     long long peakBytes = 0;
     long long residentBefore = 0;
 };
@@ -303,22 +311,19 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
     Load load;
     load.residentBefore = statusBytes("VmRSS");
     resetPeak();
-    const Usage before = usageNow();
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch watch;
     FlexTable table;
     QString error;
     if (!loadDataFile(path, table, &error)) {
         std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
         std::exit(2);
     }
-    load.readSeconds = seconds(timer);
+    load.loadDataFile = secondsOf(watch);
     grid.setTable(std::move(table), dataFileColumns);
     grid.setColWidth(0, 1800);
     grid.setColWidth(2, 1400);
     grid.setHighLight(MSFlexGrid::HighLight::Never);
-    load.seconds = seconds(timer);
-    load.usage = usageNow() - before;
+    load.load = secondsOf(watch);
     QApplication::processEvents();
     load.peakBytes = statusBytes("VmHWM");
     return load;
@@ -332,7 +337,7 @@ constexpr double memoryTarget = 1.3;
 bool benchFile(const QString& path, bool targets, bool detail, int repeats)
 {
     const long long fileSize = QFileInfo(path).size();
-    std::vector<double> reads, readsAndSplits, loads, loadDataFiles;
+    std::vector<Seconds> reads, readsAndSplits, loads, loadDataFiles;
     long long added = 0;
     long long peak = 0;
     int rows = 0;
@@ -340,7 +345,7 @@ bool benchFile(const QString& path, bool targets, bool detail, int repeats)
     for (int i = 0; i < repeats; ++i) {
         const auto measureLimits = [&] {
             const Limits measured = limits(path);
-            if (measured.read < 0 || measured.readAndSplit < 0) {
+            if (measured.read.wall < 0 || measured.readAndSplit.wall < 0) {
                 std::fprintf(stderr, "could not read %s\n", qPrintable(path));
                 std::exit(2);
             }
@@ -356,8 +361,8 @@ bool benchFile(const QString& path, bool targets, bool detail, int repeats)
             grid.show();
             QApplication::processEvents();
             const Load load = loadIntoGrid(path, grid);
-            loads.push_back(load.seconds);
-            loadDataFiles.push_back(load.readSeconds);
+            loads.push_back(load.load);
+            loadDataFiles.push_back(load.loadDataFile);
             added = std::max(added, load.peakBytes - load.residentBefore);
             peak = std::max(peak, load.peakBytes);
             rows = grid.Rows();
@@ -371,21 +376,40 @@ bool benchFile(const QString& path, bool targets, bool detail, int repeats)
         if (i % 2 == 1)
             measureLimits();
     }
-    const double load = median(loads);
-    const double read = median(reads);
-    const double readAndSplit = median(readsAndSplits);
+    const auto wall = [](const std::vector<Seconds>& runs) {
+        std::vector<double> values;
+        for (const Seconds& run : runs)
+            values.push_back(run.wall);
+        return median(values);
+    };
+    const auto processor = [](const std::vector<Seconds>& runs) {
+        std::vector<double> values;
+        for (const Seconds& run : runs)
+            values.push_back(run.processor);
+        return median(values);
+    };
+    const double load = wall(loads);
+    const double read = wall(reads);
+    const double readAndSplit = wall(readsAndSplits);
     const double timeRatio = load / readAndSplit;
     const double memoryRatio = double(added) / double(fileSize);
     const char* const timeGoal = targets ? " (target <= 1.5)" : " (no target at this size)";
     const char* const memoryGoal = targets ? " (target <= 1.3)" : " (no target at this size)";
-    std::printf("%8d rows  %7.1f MiB  medians of %d: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
-                "read + line split %.3f s\n",
-                rows, megabytes(fileSize), repeats, load, median(loadDataFiles), read, readAndSplit);
-    std::printf("                          load / (read + line split) %.2f%s; load / read %.2f\n", timeRatio,
-                timeGoal, load / read);
-    std::printf("                          memory the load added at its peak (largest of %d) %.1f MiB = %.2fx the "
-                "file%s; process peak %.1f MiB\n",
-                repeats, megabytes(added), memoryRatio, memoryGoal, megabytes(peak));
+    std::printf(
+        "%8d rows  %7.1f MiB  medians of %d: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
+        "read + line split %.3f s\n",
+        rows, megabytes(fileSize), repeats, load, wall(loadDataFiles), read, readAndSplit);
+    std::printf("                          load / (read + line split) %.2f%s; load / read %.2f\n", timeRatio, timeGoal,
+                load / read);
+    std::printf(
+        "                          processor time, medians: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
+        "read + line split %.3f s; load / (read + line split) %.2f\n",
+        processor(loads), processor(loadDataFiles), processor(reads), processor(readsAndSplits),
+        processor(loads) / processor(readsAndSplits));
+    std::printf(
+        "                          memory the load added at its peak (largest of %d) %.1f MiB = %.2fx the "
+        "file%s; process peak %.1f MiB\n",
+        repeats, megabytes(added), memoryRatio, memoryGoal, megabytes(peak));
     bool met = std::size_t(rows) == lines;
     if (!met)
         std::printf("                          ROWS %d FOR %zu LINES\n", rows, lines);
@@ -425,8 +449,9 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     dir.setAutoRemove(!keep);
-    std::printf("load_bench: \"View File =>\" (the file read into the grid) beside reading the file into a block of\n"
-                "huge pages faulted in at once, and that read followed by a memchr line split\n");
+    std::printf(
+        "load_bench: \"View File =>\" (the file read into the grid) beside reading the file into a block of\n"
+        "huge pages faulted in at once, and that read followed by a memchr line split\n");
     bool met = true;
     if (!given.isEmpty()) {
         met = benchFile(given, true, true, repeats);
