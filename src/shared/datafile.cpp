@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <new>
 #include <string_view>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -282,34 +286,102 @@ private:
 // read fills a buffer as QIODevice::read does.
 using Read = std::function<qint64(char* into, qint64 most)>;
 
-// Reads the file straight into the table's block a part at a time, each part split into rows
-// while it is still in the processor's cache; size: what the file will likely give in all.
+// A part small enough to stay in the processor's cache until it is split.
+constexpr std::size_t part = std::size_t(256) << 10;
+
+// Reads into the table's block on a thread of its own, part by part up to the block's end, while
+// the caller splits the parts that have come.
+class ReaderThread {
+public:
+    ReaderThread(const Read& read, char* data, std::size_t capacity)
+        : thread_([this, &read, data, capacity](std::stop_token stop) { run(stop, read, data, capacity); })
+    {
+    }
+
+    // Waits until more than seen bytes have come or the reading has ended; the bytes read so
+    // far, and whether the reading has ended.
+    std::pair<std::size_t, bool> waitPast(std::size_t seen)
+    {
+        std::uint64_t state = state_.load(std::memory_order_acquire);
+        while ((state & ~ended) <= seen && (state & ended) == 0) {
+            state_.wait(state, std::memory_order_acquire);
+            state = state_.load(std::memory_order_acquire);
+        }
+        return {std::size_t(state & ~ended), (state & ended) != 0};
+    }
+    // Ends the reading; whether it failed.
+    bool stop()
+    {
+        thread_.request_stop();
+        thread_.join();
+        return failed_;
+    }
+
+private:
+    static constexpr std::uint64_t ended = std::uint64_t(1) << 63;
+
+    void run(const std::stop_token& stop, const Read& read, char* data, std::size_t capacity)
+    {
+        std::size_t done = 0;
+        while (done < capacity && !stop.stop_requested()) {
+            const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
+            if (count <= 0) {
+                failed_ = count < 0;
+                break;
+            }
+            done += std::size_t(count);
+            state_.store(done, std::memory_order_release);
+            state_.notify_one();
+        }
+        state_.store(done | ended, std::memory_order_release);
+        state_.notify_one();
+    }
+
+    std::atomic<std::uint64_t> state_{0};  // bytes read, and ended
+    bool failed_ = false;
+    std::jthread thread_;
+};
+
+// Reads the file straight into the table's block, each part split into rows while it is still
+// in the processor's cache; size: what the file will likely give in all. A large file is read on
+// a thread of its own meanwhile, up to that size; what it turns out to have beyond is read after.
 bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* error)
 {
-    // A part small enough to stay in the processor's cache until it is split.
-    constexpr std::size_t part = std::size_t(256) << 10;
     std::size_t capacity = size + 1;  // one more, to meet the file's end without widening
     char* data = table.storeBytes(capacity);
     std::size_t done = 0;
     LineSplitter splitter(table);
-    for (;;) {
+    bool text = true;
+    bool failed = false;
+    if (size >= 4 * part) {
+        ReaderThread reader(read, data, capacity);
+        for (bool ended = false; text && !ended;) {
+            const std::size_t seen = done;
+            std::tie(done, ended) = reader.waitPast(seen);
+            if (seen == 0 && done > 0)
+                table.reserve(estimatedRows({data, std::min(done, part)}, size));
+            text = splitter.split(data, done, false);
+        }
+        failed = reader.stop();
+    }
+    while (text && !failed) {
         if (done == capacity) {
             capacity *= 2;
             data = table.widenStore(capacity);
         }
         const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
-        if (count < 0) {
-            if (error && error->isEmpty())
-                *error = QStringLiteral("The file could not be read.");
-            return false;
-        }
-        if (count == 0)
+        failed = count < 0;
+        if (count <= 0)
             break;
         if (done == 0)
             table.reserve(estimatedRows({data, std::size_t(count)}, size));
         done += std::size_t(count);
-        if (!splitter.split(data, done, false))
-            break;
+        text = splitter.split(data, done, false);
+    }
+    if (failed) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("The file could not be read.");
+        return false;
     }
     if (!splitter.split(data, done, true)) {
         if (error)
