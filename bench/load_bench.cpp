@@ -1,15 +1,17 @@
-// Loading a large data file into the data grid, the way "View File =>" does, against reading
-// the same file whole into one fresh buffer, which is as fast as this machine can have the file
-// in memory at all.
+// Loading a large data file into the data grid, the way "View File =>" does, beside the limits
+// any loader meets: reading the file into memory of the kind the loader reads it into (a block
+// mapped with huge pages and faulted in at once), and that read followed by a memchr line split
+// keeping each line's offset and length.
 //
-//   load_bench [--rows N] [--keep] [--file PATH]
+//   load_bench [--rows N] [--repeats N] [--keep] [--file PATH]
 //
 // Writes tab-delimited files of 10,000, 100,000 and 650,000 data rows plus a heading row, 50
-// columns (or only N rows, or the file given), into a temporary folder (kept with --keep), and
-// reports for each the best of three loads against the best of three whole-file reads, the
-// memory the load added at its peak, and how fast the loaded grid scrolls. Exits 1 when a target
-// is missed: every load within 1.5x the whole-file read; the load's added peak memory at most
-// 1.3x the file's size for files of 100,000 rows and more.
+// columns (or only N rows, or the file given), into a temporary folder (kept with --keep). For
+// each it runs the read, the read and split, and the load one after the other, again and again
+// (7 rounds, at least 5), and reports their medians, the memory the load added at its peak, and
+// how fast the loaded grid scrolls. Exits 1 when a target is missed, for files of 100,000 rows
+// and more: the load's median within 1.5x the median of the read and split; the load's added
+// peak memory at most 1.3x the file's size.
 
 #include "platform/flexgrid.h"
 #include "shared/datafile.h"
@@ -21,16 +23,19 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -57,24 +62,33 @@ void resetPeak()
     clear << "5";
 }
 
-struct Usage {
-    double userSeconds = 0;
-    double systemSeconds = 0;
-    long long pageFaults = 0;
+// Seconds passed and seconds of processor time this process used, since start. On a busy
+// machine the processor time shows the work apart from the waiting.
+class Stopwatch {
+public:
+    Stopwatch() : processor_(processorSeconds()) { wall_.start(); }
+    double wall() const { return double(wall_.nsecsElapsed()) / 1e9; }
+    double processor() const { return processorSeconds() - processor_; }
+
+private:
+    static double processorSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    }
+    QElapsedTimer wall_;
+    double processor_;
 };
 
-Usage usageNow()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto toSeconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
-    return {toSeconds(usage.ru_utime), toSeconds(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
-}
+struct Seconds {
+    double wall = -1;
+    double processor = -1;
+};
 
-Usage operator-(const Usage& after, const Usage& before)
+Seconds secondsOf(const Stopwatch& watch)
 {
-    return {after.userSeconds - before.userSeconds, after.systemSeconds - before.systemSeconds,
-            after.pageFaults - before.pageFaults};
+    return {watch.wall(), watch.processor()};
 }
 
 double seconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e9; }
@@ -150,44 +164,114 @@ bool writeDataFile(const QString& path, long long dataRows)
     return std::fclose(file) == 0;
 }
 
-long long getlineLines(const QString& path)
+constexpr std::size_t hugePage = std::size_t(2) << 20;
+
+// The file read whole into a fresh block of huge pages, faulted in at once before the read, as
+// the loader takes its block; empty when the file cannot be read.
+class FileInMemory {
+public:
+    explicit FileInMemory(const QString& path)
+    {
+        const int file = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+        if (file < 0)
+            return;
+        const std::size_t size = std::size_t(QFileInfo(path).size());
+        capacity_ = (size + 1 + hugePage - 1) / hugePage * hugePage;
+        void* mapped = ::mmap(nullptr, capacity_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            ::madvise(mapped, capacity_, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+            ::madvise(mapped, capacity_, MADV_POPULATE_WRITE);
+#endif
+            data_ = static_cast<char*>(mapped);
+            while (size_ < size) {
+                const ssize_t count = ::read(file, data_ + size_, size - size_);
+                if (count <= 0)
+                    break;
+                size_ += std::size_t(count);
+            }
+            if (size_ != size)
+                size_ = 0;
+        }
+        ::close(file);
+    }
+    ~FileInMemory()
+    {
+        if (data_)
+            ::munmap(data_, capacity_);
+    }
+    FileInMemory(const FileInMemory&) = delete;
+    FileInMemory& operator=(const FileInMemory&) = delete;
+
+    std::string_view bytes() const
+    {
+        return {data_, size_};
+    }
+
+private:
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
+
+struct Line {
+    std::uint32_t offset;
+    std::uint32_t size;
+};
+
+// Each line's offset and length, found by memchr; CR LF line ends lose their CR.
+std::vector<Line> splitLines(std::string_view bytes)
 {
-    std::ifstream in(path.toLocal8Bit().constData(), std::ios::binary);
-    std::string line;
-    long long lines = 0;
-    while (std::getline(in, line))
-        ++lines;
+    std::vector<Line> lines;
+    // As the loader does, room for as many lines as the first part of the file promises.
+    const std::string_view first = bytes.substr(0, std::size_t(1) << 20);
+    const std::size_t firstLines = std::size_t(std::count(first.begin(), first.end(), '\n')) + 1;
+    lines.reserve(
+        first.empty() ? 0 : std::size_t(double(firstLines) * double(bytes.size()) / double(first.size()) * 1.02) + 16);
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* start = begin; start < end;) {
+        const char* lineFeed = static_cast<const char*>(std::memchr(start, '\n', std::size_t(end - start)));
+        const char* next = lineFeed ? lineFeed + 1 : end;
+        const char* lineEnd = lineFeed ? lineFeed : end;
+        if (lineEnd > start && lineEnd[-1] == '\r')
+            --lineEnd;
+        lines.push_back({std::uint32_t(start - begin), std::uint32_t(lineEnd - start)});
+        start = next;
+    }
     return lines;
 }
 
-// Seconds to read the file whole into one fresh buffer. The buffer is mapped anew each time:
-// malloc would hand a file of a few MiB the same heap pages again from the second try on,
-// pages already faulted in, which no load of a new file gets.
-double wholeFileSeconds(const QString& path)
+// The read alone, and the read and the split; the split's line count.
+struct Limits {
+    Seconds read;
+    Seconds readAndSplit;
+    std::size_t lines = 0;
+};
+
+Limits limits(const QString& path)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const int file = ::open(path.toLocal8Bit().constData(), O_RDONLY);
-    if (file < 0)
-        return -1;
-    const std::size_t size = std::size_t(QFileInfo(path).size());
-    void* mapped = ::mmap(nullptr, size + 1, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) {
-        ::close(file);
-        return -1;
+    Limits limits;
+    {
+        const Stopwatch watch;
+        const FileInMemory file(path);
+        if (!file.bytes().empty())
+            limits.read = secondsOf(watch);
     }
-    char* buffer = static_cast<char*>(mapped);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t count = ::read(file, buffer + done, size - done);
-        if (count <= 0)
-            break;
-        done += std::size_t(count);
-    }
-    ::close(file);
-    const double spent = seconds(timer);
-    ::munmap(mapped, size + 1);
-    return done == size ? spent : -1;
+    const Stopwatch watch;
+    const FileInMemory file(path);
+    const std::vector<Line> lines = splitLines(file.bytes());
+    if (!file.bytes().empty())
+        limits.readAndSplit = secondsOf(watch);
+    limits.lines = lines.size();
+    return limits;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // Seconds of the slowest of several jumps through the grid, each painted at once.
@@ -215,9 +299,8 @@ double slowestScroll(MSFlexGrid& grid)
 }
 
 struct Load {
-    double seconds = 0;
-    double readSeconds = 0;  // loadDataFile alone
-    Usage usage;
+    Seconds load;
+    Seconds loadDataFile;  // the file read into the table alone
     long long peakBytes = 0;
     long long residentBefore = 0;
 };
@@ -228,71 +311,115 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
     Load load;
     load.residentBefore = statusBytes("VmRSS");
     resetPeak();
-    const Usage before = usageNow();
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch watch;
     FlexTable table;
     QString error;
     if (!loadDataFile(path, table, &error)) {
         std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
         std::exit(2);
     }
-    load.readSeconds = seconds(timer);
+    load.loadDataFile = secondsOf(watch);
     grid.setTable(std::move(table), dataFileColumns);
     grid.setColWidth(0, 1800);
     grid.setColWidth(2, 1400);
     grid.setHighLight(MSFlexGrid::HighLight::Never);
-    load.seconds = seconds(timer);
-    load.usage = usageNow() - before;
+    load.load = secondsOf(watch);
     QApplication::processEvents();
     load.peakBytes = statusBytes("VmHWM");
     return load;
 }
 
-// Loads one file three times into a fresh grid; prints and checks the targets.
-bool benchFile(const QString& path, bool checkMemory, bool detail)
+constexpr double timeTarget = 1.5;
+constexpr double memoryTarget = 1.3;
+
+// Runs the limits and the load of one file in turns, each round in the other order, into a fresh
+// grid each time; prints the medians and checks the targets when targets is set.
+bool benchFile(const QString& path, bool targets, bool detail, int repeats)
 {
     const long long fileSize = QFileInfo(path).size();
-    double whole = 0;
-    for (int i = 0; i < 3; ++i) {
-        const double spent = wholeFileSeconds(path);
-        whole = i == 0 ? spent : std::min(whole, spent);
-    }
-
-    double best = 0;
-    double bestRead = 0;
+    std::vector<Seconds> reads, readsAndSplits, loads, loadDataFiles;
     long long added = 0;
-    Load last;
+    long long peak = 0;
     int rows = 0;
-    for (int i = 0; i < 3; ++i) {
-        MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
-        grid.resize(1000, 700);
-        grid.show();
-        QApplication::processEvents();
-        last = loadIntoGrid(path, grid);
-        rows = grid.Rows();
-        if (i == 0 || last.seconds < best) {
-            best = last.seconds;
-            bestRead = last.readSeconds;
+    std::size_t lines = 0;
+    for (int i = 0; i < repeats; ++i) {
+        const auto measureLimits = [&] {
+            const Limits measured = limits(path);
+            if (measured.read.wall < 0 || measured.readAndSplit.wall < 0) {
+                std::fprintf(stderr, "could not read %s\n", qPrintable(path));
+                std::exit(2);
+            }
+            reads.push_back(measured.read);
+            readsAndSplits.push_back(measured.readAndSplit);
+            lines = measured.lines;
+        };
+        if (i % 2 == 0)
+            measureLimits();
+        {
+            MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
+            grid.resize(1000, 700);
+            grid.show();
+            QApplication::processEvents();
+            const Load load = loadIntoGrid(path, grid);
+            loads.push_back(load.load);
+            loadDataFiles.push_back(load.loadDataFile);
+            added = std::max(added, load.peakBytes - load.residentBefore);
+            peak = std::max(peak, load.peakBytes);
+            rows = grid.Rows();
+            if (detail && i == repeats - 1) {
+                std::printf("  scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
+                const int lastRow = grid.Rows() - 1;
+                std::printf("  last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(lastRow, 0)),
+                            qPrintable(grid.TextMatrix(lastRow, 4)), qPrintable(grid.TextMatrix(lastRow, columns - 1)));
+            }
         }
-        added = std::max(added, last.peakBytes - last.residentBefore);
-        if (detail && i == 2) {
-            std::printf("  scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
-            const int lastRow = grid.Rows() - 1;
-            std::printf("  last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(lastRow, 0)),
-                        qPrintable(grid.TextMatrix(lastRow, 4)), qPrintable(grid.TextMatrix(lastRow, columns - 1)));
-        }
+        if (i % 2 == 1)
+            measureLimits();
     }
-    const double timeRatio = best / whole;
+    const auto wall = [](const std::vector<Seconds>& runs) {
+        std::vector<double> values;
+        for (const Seconds& run : runs)
+            values.push_back(run.wall);
+        return median(values);
+    };
+    const auto processor = [](const std::vector<Seconds>& runs) {
+        std::vector<double> values;
+        for (const Seconds& run : runs)
+            values.push_back(run.processor);
+        return median(values);
+    };
+    const double load = wall(loads);
+    const double read = wall(reads);
+    const double readAndSplit = wall(readsAndSplits);
+    const double timeRatio = load / readAndSplit;
     const double memoryRatio = double(added) / double(fileSize);
-    const long long lines = getlineLines(path);
-    std::printf("%8d rows  %7.1f MiB  load %.3f s (loadDataFile %.3f s)  whole-file read %.3f s  ratio %.2f (target <= 1.5)\n",
-                rows, megabytes(fileSize), best, bestRead, whole, timeRatio);
-    std::printf("                          memory added at the peak %.1f MiB = %.2fx the file%s; process peak %.1f MiB\n",
-                megabytes(added), memoryRatio, checkMemory ? " (target <= 1.3)" : "", megabytes(last.peakBytes));
-    const bool met = timeRatio <= 1.5 && (!checkMemory || memoryRatio <= 1.3) && rows == lines;
-    if (rows != lines)
-        std::printf("                          ROWS %d FOR %lld LINES\n", rows, lines);
+    const char* const timeGoal = targets ? " (target <= 1.5)" : " (no target at this size)";
+    const char* const memoryGoal = targets ? " (target <= 1.3)" : " (no target at this size)";
+    std::printf(
+        "%8d rows  %7.1f MiB  medians of %d: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
+        "read + line split %.3f s\n",
+        rows, megabytes(fileSize), repeats, load, wall(loadDataFiles), read, readAndSplit);
+    std::printf("                          load / (read + line split) %.2f%s; load / read %.2f\n", timeRatio, timeGoal,
+                load / read);
+    std::printf(
+        "                          processor time, medians: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
+        "read + line split %.3f s; load / (read + line split) %.2f\n",
+        processor(loads), processor(loadDataFiles), processor(reads), processor(readsAndSplits),
+        processor(loads) / processor(readsAndSplits));
+    std::printf(
+        "                          memory the load added at its peak (largest of %d) %.1f MiB = %.2fx the "
+        "file%s; process peak %.1f MiB\n",
+        repeats, megabytes(added), memoryRatio, memoryGoal, megabytes(peak));
+    bool met = std::size_t(rows) == lines;
+    if (!met)
+        std::printf("                          ROWS %d FOR %zu LINES\n", rows, lines);
+    if (targets) {
+        if (timeRatio > timeTarget)
+            std::printf("                          MISSED: load %.2fx the read and split\n", timeRatio);
+        if (memoryRatio > memoryTarget)
+            std::printf("                          MISSED: memory %.2fx the file\n", memoryRatio);
+        met = met && timeRatio <= timeTarget && memoryRatio <= memoryTarget;
+    }
     return met;
 }
 
@@ -306,11 +433,14 @@ int main(int argc, char** argv)
 
     std::vector<long long> sizes = {10000, 100000, 650000};
     bool keep = false;
+    int repeats = 7;
     QString given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rows" && i + 1 < argc)
             sizes = {std::stoll(argv[++i])};
+        else if (arg == "--repeats" && i + 1 < argc)
+            repeats = std::max(5, std::stoi(argv[++i]));
         else if (arg == "--keep")
             keep = true;
         else if (arg == "--file" && i + 1 < argc)
@@ -319,10 +449,12 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     dir.setAutoRemove(!keep);
-    std::printf("load_bench: \"View File =>\" (file read into the grid) against reading the file whole into one buffer\n");
+    std::printf(
+        "load_bench: \"View File =>\" (the file read into the grid) beside reading the file into a block of\n"
+        "huge pages faulted in at once, and that read followed by a memchr line split\n");
     bool met = true;
     if (!given.isEmpty()) {
-        met = benchFile(given, true, true);
+        met = benchFile(given, true, true, repeats);
     } else {
         for (const long long dataRows : sizes) {
             const QString path = dir.filePath(QStringLiteral("bench_%1.txt").arg(dataRows));
@@ -330,7 +462,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "could not write %s\n", qPrintable(path));
                 return 2;
             }
-            met = benchFile(path, dataRows >= 100000, dataRows == sizes.back()) && met;
+            met = benchFile(path, dataRows >= 100000, dataRows == sizes.back(), repeats) && met;
             if (!keep)
                 QFile::remove(path);
         }

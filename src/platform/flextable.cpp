@@ -8,10 +8,21 @@
 #include <sys/mman.h>
 #endif
 
+#include <limits>
+#include <new>
+
 namespace {
 constexpr std::size_t firstBlockSize = std::size_t(64) << 10;
 constexpr std::size_t largestBlockSize = std::size_t(32) << 20;
 constexpr std::size_t hugePage = std::size_t(2) << 20;
+// Offsets within a block are 32-bit.
+constexpr std::size_t largestStore = std::numeric_limits<std::uint32_t>::max();
+
+// A large block in whole huge pages: the bytes past the file's end take rows that move.
+std::size_t storeCapacity(std::size_t bytes)
+{
+    return bytes < hugePage ? std::max(bytes, firstBlockSize) : (bytes + hugePage - 1) / hugePage * hugePage;
+}
 }  // namespace
 
 // One block of row bytes. Large blocks ask the kernel for huge pages, which
@@ -41,6 +52,25 @@ struct FlexTable::Block {
         data = static_cast<char*>(std::malloc(size));
         if (!data)
             throw std::bad_alloc();
+    }
+    // Makes the block size bytes long, keeping its bytes; it may move.
+    void widen(std::size_t size)
+    {
+#ifdef __linux__
+        if (mapped) {
+            void* memory = ::mremap(data, capacity, size, MREMAP_MAYMOVE);
+            if (memory == MAP_FAILED)
+                throw std::bad_alloc();
+            data = static_cast<char*>(memory);
+            capacity = size;
+            return;
+        }
+#endif
+        void* memory = std::realloc(data, size);
+        if (!memory)
+            throw std::bad_alloc();
+        data = static_cast<char*>(memory);
+        capacity = size;
     }
     ~Block()
     {
@@ -107,11 +137,74 @@ std::string_view firstCells(std::string_view row, int maxCols)
     return {};
 }
 
-void FlexTable::reserveBytes(std::size_t bytes)
+void FlexTable::reserve(std::size_t rows)
 {
-    if (!blocks_.empty() && blocks_.back()->capacity - blocks_.back()->used >= bytes)
+    rows_.reserve(rows);
+#ifdef __linux__
+    // The rows of a large file take megabytes, which fill several times faster in huge pages.
+    // They are taken as the rows come: the count is only a guess.
+    const auto begin = (reinterpret_cast<std::uintptr_t>(rows_.data()) + hugePage - 1) / hugePage * hugePage;
+    const auto end = reinterpret_cast<std::uintptr_t>(rows_.data() + rows_.capacity()) / hugePage * hugePage;
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+char* FlexTable::storeBytes(std::size_t bytes)
+{
+    if (bytes > largestStore)
+        throw std::bad_alloc();
+    rows_.clear();
+    blocks_.clear();
+    blocks_.push_back(std::make_unique<Block>(storeCapacity(bytes), true));
+    return blocks_.front()->data;
+}
+
+char* FlexTable::widenStore(std::size_t bytes)
+{
+    if (bytes > largestStore)
+        throw std::bad_alloc();
+    Block& block = *blocks_.front();
+    if (bytes > block.capacity)
+        block.widen(storeCapacity(bytes));
+    return block.data;
+}
+
+void FlexTable::appendStored(std::size_t offset, std::size_t size, std::size_t room)
+{
+    Block& block = *blocks_.front();
+    rows_.push_back(
+        {0, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(size), static_cast<std::uint32_t>(room)});
+    block.used = std::max(block.used, offset + room);
+}
+
+void FlexTable::widenRows(const std::function<std::size_t(std::string_view)>& sizeAfter,
+                          const std::function<void(std::string_view, char*)>& rewrite)
+{
+    std::size_t growth = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        growth += sizeAfter(row(r)) - row(r).size();
+    if (growth == 0)
         return;
-    blocks_.push_back(std::make_unique<Block>(bytes, true));
+    Block& block = *blocks_.front();
+    widenStore(block.used + growth);
+    block.used += growth;
+    // From the last row back, each row moves by what the rows before it grow, so no row's
+    // new place covers bytes of a row not yet rewritten.
+    for (int r = rowCount() - 1; r >= 0; --r) {
+        Span& span = rows_[static_cast<std::size_t>(r)];
+        const std::size_t grown = sizeAfter(row(r)) - span.size;
+        growth -= grown;
+        const std::size_t place = span.offset + growth;
+        char* const tail = block.data + place + grown;
+        if (tail != block.data + span.offset)
+            std::memmove(tail, block.data + span.offset, span.size);
+        if (grown > 0)
+            rewrite({tail, span.size}, block.data + place);
+        span.offset = static_cast<std::uint32_t>(place);
+        span.size += static_cast<std::uint32_t>(grown);
+        span.room += static_cast<std::uint32_t>(grown);
+    }
 }
 
 char* FlexTable::placeRow(std::size_t size, std::size_t room, Span& span)
@@ -142,31 +235,80 @@ std::string_view FlexTable::row(int row) const
     return {blocks_[span.block]->data + span.offset, span.size};
 }
 
+bool FlexTable::holds(std::string_view bytes) const
+{
+    return std::any_of(blocks_.begin(), blocks_.end(), [&](const std::unique_ptr<Block>& block) {
+        return std::less_equal<const char*>()(block->data, bytes.data()) &&
+               std::less<const char*>()(bytes.data(), block->data + block->capacity);
+    });
+}
+
 void FlexTable::setRow(int row, std::string_view bytes)
 {
     if (row < 0 || row >= rowCount())
         return;
     Span& span = rows_[static_cast<std::size_t>(row)];
-    if (bytes.size() <= span.room) {
-        if (!bytes.empty())
-            std::memmove(blocks_[span.block]->data + span.offset, bytes.data(), bytes.size());
-        span.size = static_cast<std::uint32_t>(bytes.size());
-        return;
+    std::string own;
+    if (bytes.size() > span.room) {
+        // Making room moves bytes, which may be the very bytes given.
+        if (holds(bytes))
+            bytes = own.assign(bytes);
+        if (!growInPlace(row, bytes.size())) {
+            const Span place = span;
+            placeRow(bytes.size(), roomFor(bytes.size()), span);
+            giveUpPlace(row, place);
+        }
     }
-    if (growInPlace(row, bytes.size())) {
+    if (!bytes.empty())
         std::memmove(blocks_[span.block]->data + span.offset, bytes.data(), bytes.size());
-        span.size = static_cast<std::uint32_t>(bytes.size());
+    span.size = static_cast<std::uint32_t>(bytes.size());
+}
+
+void FlexTable::takeRoomBefore(int row)
+{
+    Span& span = rows_[static_cast<std::size_t>(row)];
+    if (row == 0 || span.room == 0)
         return;
+    Span& before = rows_[static_cast<std::size_t>(row) - 1];
+    if (before.room == 0 || before.block != span.block || std::size_t(before.offset) + before.room != span.offset)
+        return;
+    const std::uint32_t spare = before.room - before.size;
+    before.room -= spare;
+    span.offset -= spare;
+    span.room += spare;
+}
+
+void FlexTable::giveUpPlace(int row, const Span& place)
+{
+    if (place.room == 0)
+        return;
+    if (row + 1 < rowCount()) {
+        Span& next = rows_[static_cast<std::size_t>(row) + 1];
+        if (next.room > 0 && next.block == place.block && next.offset == std::size_t(place.offset) + place.room) {
+            char* const data = blocks_[place.block]->data;
+            std::memmove(data + place.offset, data + next.offset, next.size);
+            next.offset = place.offset;
+            next.room += place.room;
+            return;
+        }
     }
-    // Blocks never move, so bytes taken from this table stay valid here.
-    std::memcpy(placeRow(bytes.size(), roomFor(bytes.size()), span), bytes.data(), bytes.size());
+    if (row > 0) {
+        Span& before = rows_[static_cast<std::size_t>(row) - 1];
+        if (before.room > 0 && before.block == place.block && std::size_t(before.offset) + before.room == place.offset)
+            before.room += place.room;
+    }
 }
 
 bool FlexTable::growInPlace(int row, std::size_t size)
 {
     Span& span = rows_[static_cast<std::size_t>(row)];
-    if (span.size == 0 && span.room == 0)
+    if (span.room == 0)
         return false;
+    // Rows are mostly rewritten in order, so the spare room the row before left, or the place of
+    // a row that moved, is taken first; the row itself moves back, no other row moves.
+    takeRoomBefore(row);
+    if (size <= span.room)
+        return true;
     const std::size_t need = size - span.room;
     Block& block = *blocks_[span.block];
     const std::size_t end = std::size_t(span.offset) + span.room;
@@ -176,12 +318,11 @@ bool FlexTable::growInPlace(int row, std::size_t size)
         span.room += static_cast<std::uint32_t>(need);
         return true;
     }
-    // Rows are mostly rewritten in order, so the next row, lying right behind, lends its spare
-    // room; this keeps a table whose rows each grow a little where it lies.
+    // The next row, lying right behind, lends its spare room.
     if (row + 1 >= rowCount())
         return false;
     Span& next = rows_[static_cast<std::size_t>(row) + 1];
-    if (next.block != span.block || next.offset != end || next.room - next.size < need)
+    if (next.room == 0 || next.block != span.block || next.offset != end || next.room - next.size < need)
         return false;
     if (next.size > 0)
         std::memmove(block.data + next.offset + need, block.data + next.offset, next.size);

@@ -3,15 +3,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The cells of a text grid, stored compactly: each row is one run of UTF-8
-// bytes with the cells separated by tabs, and the runs lie end to end in a
-// few large blocks. A grid of 650,001 rows x 50 columns takes about the size
-// of the file it was read from, and loading it makes no allocation per row.
+// bytes with the cells separated by tabs, and the runs lie in a few large
+// blocks; a file is read straight into one, its lines becoming the rows where
+// they lie. A grid of 650,001 rows x 50 columns takes about the size of the
+// file it was read from, and loading it makes no allocation per row.
 class FlexTable {
 public:
     static constexpr char separator = '\t';
@@ -27,15 +29,29 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
     // Rows added are empty; rows cut off are forgotten.
     void setRowCount(int rows);
-    void reserve(std::size_t rows) { rows_.reserve(rows); }
-    // Makes room for rows of this many bytes in all (their room for rewrites included), taken
-    // from the system at once; for a table about to be filled from a file of known size.
-    void reserveBytes(std::size_t bytes);
+    // Room for this many rows, taken from the system at once.
+    void reserve(std::size_t rows);
+    // A file read straight into the table: storeBytes gives an empty table one block of this
+    // many bytes, taken from the system at once, for the caller to read the file into; the rows
+    // appended by appendStored lie in it where they were read, so no byte is copied twice.
+    char* storeBytes(std::size_t bytes);
+    // Widens that block, which may move it; the rows in it keep their bytes.
+    char* widenStore(std::size_t bytes);
+    // Appends a row of size bytes lying in the block at offset. Room counts those bytes and the
+    // ones behind them that no row needs (a line end, cells not kept), which the row may grow into.
+    void appendStored(std::size_t offset, std::size_t size, std::size_t room);
+    // Rewrites every row of a table filled by appendStored where it lies, each into
+    // sizeAfter(row) bytes, no fewer than it has; the block is widened once for all of them.
+    // rewrite(row, into) gets the row's bytes moved to the end of its new place and writes the
+    // new bytes front to back, as long as no byte is written before the bytes ahead of it are read.
+    void widenRows(const std::function<std::size_t(std::string_view)>& sizeAfter,
+                   const std::function<void(std::string_view, char*)>& rewrite);
 
     // A row's tab-separated bytes.
     std::string_view row(int row) const;
-    // A row made longer than its room may take the spare room of the row behind it, which moves
-    // that row's bytes; every other row stays where it lies.
+    // A row made longer than its room takes the spare room of the row before it, or that of the
+    // row behind it, which moves that row's bytes; or the row moves elsewhere and leaves its place
+    // to the row behind it, which moves that row's bytes too. Every other row stays where it lies.
     void setRow(int row, std::string_view bytes);
     // Appends a row as it is.
     void appendRow(std::string_view bytes);
@@ -62,8 +78,13 @@ private:
     struct Block;
 
     char* placeRow(std::size_t size, std::size_t room, Span& span);
-    // Widens a row's room to size where it lies, when the bytes behind it are free.
+    // Widens a row's room to size where it lies, when the bytes around it are free.
     bool growInPlace(int row, std::size_t size);
+    // Takes the spare room of the row lying right before this one.
+    void takeRoomBefore(int row);
+    // Gives a row's place to the row lying right behind it, or else to the one right before.
+    void giveUpPlace(int row, const Span& place);
+    bool holds(std::string_view bytes) const;
     // Room given to a row beyond its bytes, so that rewriting a few of its
     // cells (a padded time, a filled id) keeps it where it lies.
     static std::size_t roomFor(std::size_t size) { return size + size / 8 + 8; }

@@ -8,25 +8,27 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <new>
 #include <string_view>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// The file is read in large blocks and split in one pass; each line's bytes become its row
-// as they are, so a UTF-8 file is never decoded. Only when a byte sequence turns out not to be
-// UTF-8 are the rows re-read as Windows-1252, those before it and all after it.
+// The file is read straight into the table and split in one pass; each line's bytes become its
+// row where they lie, so a UTF-8 file is never decoded. Only when a byte sequence turns out not
+// to be UTF-8 are the rows re-read as Windows-1252, each widened where it lies.
 
 namespace {
-
-constexpr std::size_t blockSize = std::size_t(1) << 20;
 
 constexpr std::size_t maskBits = 64;
 
@@ -35,8 +37,17 @@ struct BlockMasks {
     std::uint64_t lineEnds = 0;  // CR or LF
     std::uint64_t tabs = 0;
     std::uint64_t high = 0;      // 0x80 and above: not ASCII
-    std::uint64_t nuls = 0;      // NUL: the file is no text
+    std::uint64_t nuls = 0;  // not 0 when the block holds a NUL: the file is no text
 };
+
+// std::popcount is a library call where the build assumes no population count instruction.
+constexpr int bitCount(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return int((bits * 0x0101010101010101) >> 56);
+}
 
 constexpr std::uint64_t bitsBelow(std::size_t count)
 {
@@ -48,20 +59,25 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
     BlockMasks masks;
 #if defined(__SSE2__)
     if (count == maskBits) {
-        const __m128i tab = _mm_set1_epi8('\t');
-        const __m128i carriageReturn = _mm_set1_epi8('\r');
-        const __m128i lineFeed = _mm_set1_epi8('\n');
-        const __m128i nul = _mm_setzero_si128();
-        for (int part = 0; part < 4; ++part) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-            const auto bitsOf = [part](__m128i matches) {
-                return std::uint64_t(unsigned(_mm_movemask_epi8(matches))) << (16 * part);
-            };
-            masks.tabs |= bitsOf(_mm_cmpeq_epi8(v, tab));
-            masks.lineEnds |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(v, carriageReturn), _mm_cmpeq_epi8(v, lineFeed)));
-            masks.high |= bitsOf(v);
-            masks.nuls |= bitsOf(_mm_cmpeq_epi8(v, nul));
-        }
+        const auto load = [bytes](int part) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        };
+        const __m128i v0 = load(0), v1 = load(1), v2 = load(2), v3 = load(3);
+        const auto bits = [](__m128i m0, __m128i m1, __m128i m2, __m128i m3) {
+            return std::uint64_t(unsigned(_mm_movemask_epi8(m0))) |
+                   std::uint64_t(unsigned(_mm_movemask_epi8(m1))) << 16 |
+                   std::uint64_t(unsigned(_mm_movemask_epi8(m2))) << 32 |
+                   std::uint64_t(unsigned(_mm_movemask_epi8(m3))) << 48;
+        };
+        const auto equal = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        const auto lineEnd = [&](__m128i v) { return _mm_or_si128(equal(v, '\r'), equal(v, '\n')); };
+        masks.tabs = bits(equal(v0, '\t'), equal(v1, '\t'), equal(v2, '\t'), equal(v3, '\t'));
+        masks.lineEnds = bits(lineEnd(v0), lineEnd(v1), lineEnd(v2), lineEnd(v3));
+        // Bytes beyond ASCII and NUL bytes are rare: the block is looked at whole first.
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3))) != 0)
+            masks.high = bits(v0, v1, v2, v3);
+        const __m128i least = _mm_min_epu8(_mm_min_epu8(v0, v1), _mm_min_epu8(v2, v3));
+        masks.nuls = std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128()))));
         return masks;
     }
 #endif
@@ -124,11 +140,6 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
-bool hasHighByte(std::string_view text)
-{
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 // UTF-8 of every Windows-1252 byte, taken once from the program's own 1252 codec.
 struct Utf8Of1252 {
     std::array<std::array<char, 3>, 256> bytes{};
@@ -150,165 +161,69 @@ const Utf8Of1252& utf8Of1252()
     return table;
 }
 
-std::string transcode1252(std::string_view bytes)
+std::size_t utf8SizeOf1252(std::string_view bytes)
 {
     const Utf8Of1252& table = utf8Of1252();
     std::size_t size = 0;
     for (const char c : bytes)
         size += table.length[static_cast<unsigned char>(c)];
-    std::string utf8(size, '\0');
-    char* out = utf8.data();
+    return size;
+}
+
+// Writes the UTF-8 of 1252 bytes front to back, each byte read before its UTF-8 is written, so
+// into may run up to the bytes themselves.
+void transcode1252(std::string_view bytes, char* into)
+{
+    const Utf8Of1252& table = utf8Of1252();
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        std::memcpy(out, table.bytes[byte].data(), table.length[byte]);
-        out += table.length[byte];
+        std::memcpy(into, table.bytes[byte].data(), table.length[byte]);
+        into += table.length[byte];
     }
-    return utf8;
 }
 
-// Turns the lines of the file into rows and settles the code page on the way.
-class RowSink {
-public:
-    explicit RowSink(FlexTable& table) : table_(table) {}
-
-    // line: the whole line without its line end; kept: its first dataFileColumns cells.
-    void add(std::string_view line, std::string_view kept, bool hasHigh)
-    {
-        const bool firstRow = table_.rowCount() == 0;
-        if (hasHigh && utf8_ && !isValidUtf8(line))
-            switchTo1252();
-        if (!hasHigh) {
-            table_.appendRow(kept);
-        } else if (!utf8_) {
-            table_.appendRow(transcode1252(kept));
-        } else {
-            if (firstRow && kept.substr(0, byteOrderMark.size()) == byteOrderMark) {
-                kept.remove_prefix(byteOrderMark.size());
-                byteOrderMarkDropped_ = true;
-            }
-            table_.appendRow(kept);
-        }
-    }
-
-private:
-
-    // The rows read so far were valid UTF-8 but the file is not: read them again as 1252.
-    void switchTo1252()
-    {
-        utf8_ = false;
-        for (int row = 0; row < table_.rowCount(); ++row) {
-            const std::string_view bytes = table_.row(row);
-            if (hasHighByte(bytes))
-                table_.setRow(row, transcode1252(bytes));
-        }
-        if (byteOrderMarkDropped_)
-            table_.setRow(0, transcode1252(byteOrderMark) + std::string(table_.row(0)));
-    }
-
-    FlexTable& table_;
-    bool utf8_ = true;
-    bool byteOrderMarkDropped_ = false;
-};
-
-// Rows a file of this size will likely have, judged by the lines of its first block.
-std::size_t estimatedRows(std::string_view firstBlock, qint64 fileSize)
+// Rows a file of this size will likely have, judged by the lines of its first part.
+std::size_t estimatedRows(std::string_view firstPart, std::size_t fileSize)
 {
-    if (firstBlock.empty() || fileSize <= 0)
+    if (firstPart.empty())
         return 0;
-    const auto lineFeeds = std::count(firstBlock.begin(), firstBlock.end(), '\n');
-    const auto returns = std::count(firstBlock.begin(), firstBlock.end(), '\r');
+    const auto lineFeeds = std::count(firstPart.begin(), firstPart.end(), '\n');
+    const auto returns = std::count(firstPart.begin(), firstPart.end(), '\r');
     const double lines = double(std::max(lineFeeds, returns)) + 1.0;
-    return std::size_t(lines * double(fileSize) / double(firstBlock.size()) * 1.02) + 16;
+    return std::size_t(lines * double(fileSize) / double(firstPart.size()) * 1.02) + 16;
 }
 
-// Splits the file into lines, block by block. A line that runs past the end of the block is
-// moved to the front of the buffer and completed by the next read; the buffer grows only for a
-// line longer than itself.
-class LineReader {
+// Splits the file's bytes, read into the table's own block, into rows where they lie, 64 bytes
+// at a time with line ends found by their bits, and tells the code page on the way.
+class LineSplitter {
 public:
-    // read fills a buffer as QIODevice::read does; size is what it will likely give in all.
-    using Read = std::function<qint64(char* into, qint64 most)>;
+    explicit LineSplitter(FlexTable& table) : table_(table) {}
 
-    LineReader(Read read, qint64 size, FlexTable& table)
-        : read_(std::move(read)), size_(size), table_(table), sink_(table), buffer_(blockSize)
+    // Splits the bytes read so far (the block may have moved since the last part). Before the
+    // file's end it stops a block short, so that the byte after a CR is always in view. False
+    // when the file turns out to be no text.
+    bool split(const char* data, std::size_t end, bool atEnd)
     {
-    }
-
-    bool readAll(QString* error)
-    {
-        while (fill(error) && scan())
-            ;
-        if (notText_ && error)
-            *error = nulCharactersProblem();
-        if (readFailed_ || notText_)
-            return false;
-        if (lineStart_ < dataEnd_)
-            endLine(dataEnd_);
+        data_ = data;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        while (atEnd ? position_ < end : position_ + maskBits < end) {
+            const std::size_t count = std::min(maskBits, end - position_);
+            const BlockMasks masks = masksOf(bytes + position_, count);
+            if (masks.nuls != 0)
+                return false;
+            scanBlock(position_, end, masks);
+            position_ += count;
+        }
+        if (atEnd && lineStart_ < end)
+            endLine(end, end);
         return true;
     }
+
+    // Whether every line is valid UTF-8.
+    bool utf8() const { return utf8_; }
 
 private:
-    // Reads the next block after the unfinished line; false at the end of the file or on failure.
-    bool fill(QString* error)
-    {
-        if (atEnd_)
-            return false;
-        const std::size_t unfinished = dataEnd_ - lineStart_;
-        if (lineStart_ > 0)
-            std::memmove(buffer_.data(), buffer_.data() + lineStart_, unfinished);
-        if (unfinished > buffer_.size() / 2)
-            buffer_.resize(buffer_.size() * 2);
-        lineStart_ = 0;
-        position_ = unfinished;
-        dataEnd_ = unfinished;
-
-        const qint64 count = read_(buffer_.data() + dataEnd_, qint64(buffer_.size() - dataEnd_));
-        if (count < 0) {
-            readFailed_ = true;
-            if (error && error->isEmpty())
-                *error = QStringLiteral("The file could not be read.");
-            return false;
-        }
-        if (count == 0) {
-            atEnd_ = true;
-            return false;
-        }
-        if (firstBlock_) {
-            firstBlock_ = false;
-            // The rows take the file's bytes and their room for rewrites: one block, taken at once.
-            const std::size_t rows = estimatedRows({buffer_.data(), std::size_t(count)}, size_);
-            table_.reserve(rows);
-            if (size_ > 0)
-                table_.reserveBytes(std::size_t(size_) + std::size_t(size_) / 8 + 8 * rows);
-        }
-        dataEnd_ += std::size_t(count);
-        // A CR at the end of the last block may have its LF at the start of this one.
-        if (lineFeedMayFollow_ && buffer_[position_] == '\n')
-            lineStart_ = ++position_;
-        lineFeedMayFollow_ = false;
-        return true;
-    }
-
-    // Goes through the buffer 64 bytes at a time, line ends found by their bits; false when
-    // the file turns out to be no text.
-    bool scan()
-    {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer_.data());
-        while (position_ < dataEnd_) {
-            const std::size_t blockStart = position_;
-            const std::size_t count = std::min(maskBits, dataEnd_ - blockStart);
-            const BlockMasks masks = masksOf(bytes + blockStart, count);
-            if (masks.nuls != 0) {
-                notText_ = true;
-                return false;
-            }
-            scanBlock(blockStart, masks);
-            position_ = blockStart + count;
-        }
-        return true;
-    }
-
-    void scanBlock(std::size_t blockStart, const BlockMasks& masks)
+    void scanBlock(std::size_t blockStart, std::size_t dataEnd, const BlockMasks& masks)
     {
         // Bits of the block that belong to lines already ended.
         std::uint64_t done = lineStart_ > blockStart ? bitsBelow(lineStart_ - blockStart) : 0;
@@ -318,14 +233,9 @@ private:
             countCells(masks, bitsBelow(std::size_t(bit)) & ~done, blockStart);
             const std::size_t end = blockStart + std::size_t(bit);
             std::size_t next = end + 1;
-            if (buffer_[end] == '\r') {
-                if (next == dataEnd_)
-                    lineFeedMayFollow_ = true;
-                else if (buffer_[next] == '\n')
-                    ++next;
-            }
-            endLine(end);
-            lineStart_ = next;
+            if (data_[end] == '\r' && next < dataEnd && data_[next] == '\n')
+                ++next;
+            endLine(end, next);
             done = bitsBelow(next - blockStart);
             lineEnds &= ~done;
         }
@@ -336,44 +246,154 @@ private:
     // marks the cut.
     void countCells(const BlockMasks& masks, std::uint64_t lineBits, std::size_t blockStart)
     {
+        hasHigh_ = hasHigh_ || (masks.high & lineBits) != 0;
+        if (tabs_ >= dataFileColumns)
+            return;
         std::uint64_t tabs = masks.tabs & lineBits;
-        const int count = std::popcount(tabs);
-        if (tabs_ < dataFileColumns && tabs_ + count >= dataFileColumns) {
+        const int count = bitCount(tabs);
+        if (tabs_ + count >= dataFileColumns) {
             for (int seen = tabs_ + 1; seen < dataFileColumns; ++seen)
                 tabs &= tabs - 1;
             cut_ = blockStart + std::size_t(std::countr_zero(tabs)) - lineStart_;
         }
         tabs_ += count;
-        hasHigh_ = hasHigh_ || (masks.high & lineBits) != 0;
     }
 
-    void endLine(std::size_t end)
+    // The line from lineStart_ to end becomes a row; the next starts at next.
+    void endLine(std::size_t end, std::size_t next)
     {
-        const std::string_view line(buffer_.data() + lineStart_, end - lineStart_);
-        sink_.add(line, line.substr(0, cut_), hasHigh_);
+        const std::size_t size = end - lineStart_;
+        if (hasHigh_ && utf8_ && !isValidUtf8({data_ + lineStart_, size}))
+            utf8_ = false;
+        table_.appendStored(lineStart_, std::min(size, cut_), next - lineStart_);
+        lineStart_ = next;
         tabs_ = 0;
         cut_ = std::string_view::npos;
         hasHigh_ = false;
     }
 
-    Read read_;
-    qint64 size_;
     FlexTable& table_;
-    RowSink sink_;
-    std::vector<char> buffer_;
+    const char* data_ = nullptr;
     std::size_t lineStart_ = 0;
     std::size_t position_ = 0;
-    std::size_t dataEnd_ = 0;
     // The line being scanned: tabs seen, where its kept cells end, whether it has bytes >= 0x80.
     int tabs_ = 0;
     std::size_t cut_ = std::string_view::npos;
     bool hasHigh_ = false;
-    bool lineFeedMayFollow_ = false;
-    bool firstBlock_ = true;
-    bool atEnd_ = false;
-    bool readFailed_ = false;
-    bool notText_ = false;
+    bool utf8_ = true;
 };
+
+// read fills a buffer as QIODevice::read does.
+using Read = std::function<qint64(char* into, qint64 most)>;
+
+// A part small enough to stay in the processor's cache until it is split.
+constexpr std::size_t part = std::size_t(256) << 10;
+
+// Reads into the table's block on a thread of its own, part by part up to the block's end, while
+// the caller splits the parts that have come.
+class ReaderThread {
+public:
+    ReaderThread(const Read& read, char* data, std::size_t capacity)
+        : thread_([this, &read, data, capacity](std::stop_token stop) { run(stop, read, data, capacity); })
+    {
+    }
+
+    // Waits until more than seen bytes have come or the reading has ended; the bytes read so
+    // far, and whether the reading has ended.
+    std::pair<std::size_t, bool> waitPast(std::size_t seen)
+    {
+        std::uint64_t state = state_.load(std::memory_order_acquire);
+        while ((state & ~ended) <= seen && (state & ended) == 0) {
+            state_.wait(state, std::memory_order_acquire);
+            state = state_.load(std::memory_order_acquire);
+        }
+        return {std::size_t(state & ~ended), (state & ended) != 0};
+    }
+    // Ends the reading; whether it failed.
+    bool stop()
+    {
+        thread_.request_stop();
+        thread_.join();
+        return failed_;
+    }
+
+private:
+    static constexpr std::uint64_t ended = std::uint64_t(1) << 63;
+
+    void run(const std::stop_token& stop, const Read& read, char* data, std::size_t capacity)
+    {
+        std::size_t done = 0;
+        while (done < capacity && !stop.stop_requested()) {
+            const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
+            if (count <= 0) {
+                failed_ = count < 0;
+                break;
+            }
+            done += std::size_t(count);
+            state_.store(done, std::memory_order_release);
+            state_.notify_one();
+        }
+        state_.store(done | ended, std::memory_order_release);
+        state_.notify_one();
+    }
+
+    std::atomic<std::uint64_t> state_{0};  // bytes read, and ended
+    bool failed_ = false;
+    std::jthread thread_;
+};
+
+// Reads the file straight into the table's block, each part split into rows while it is still
+// in the processor's cache; size: what the file will likely give in all. A large file is read on
+// a thread of its own meanwhile, up to that size; what it turns out to have beyond is read after.
+bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* error)
+{
+    std::size_t capacity = size + 1;  // one more, to meet the file's end without widening
+    char* data = table.storeBytes(capacity);
+    std::size_t done = 0;
+    LineSplitter splitter(table);
+    bool text = true;
+    bool failed = false;
+    if (size >= 4 * part) {
+        ReaderThread reader(read, data, capacity);
+        for (bool ended = false; text && !ended;) {
+            const std::size_t seen = done;
+            std::tie(done, ended) = reader.waitPast(seen);
+            if (seen == 0 && done > 0)
+                table.reserve(estimatedRows({data, std::min(done, part)}, size));
+            text = splitter.split(data, done, false);
+        }
+        failed = reader.stop();
+    }
+    while (text && !failed) {
+        if (done == capacity) {
+            capacity *= 2;
+            data = table.widenStore(capacity);
+        }
+        const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
+        failed = count < 0;
+        if (count <= 0)
+            break;
+        if (done == 0)
+            table.reserve(estimatedRows({data, std::size_t(count)}, size));
+        done += std::size_t(count);
+        text = splitter.split(data, done, false);
+    }
+    if (failed) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("The file could not be read.");
+        return false;
+    }
+    if (!splitter.split(data, done, true)) {
+        if (error)
+            *error = nulCharactersProblem();
+        return false;
+    }
+    if (!splitter.utf8())
+        table.widenRows(utf8SizeOf1252, transcode1252);
+    else if (table.rowCount() > 0 && table.row(0).starts_with(byteOrderMark))
+        table.setRow(0, table.row(0).substr(byteOrderMark.size()));
+    return true;
+}
 
 // A UTF-16 file is decoded whole and its text read as UTF-8.
 bool readUtf16(QFile& file, FlexTable& table, QString* error)
@@ -398,7 +418,7 @@ bool readUtf16(QFile& file, FlexTable& table, QString* error)
         done += count;
         return count;
     };
-    return LineReader(read, utf8.size(), table).readAll(error);
+    return readRows(read, std::size_t(utf8.size()), table, error);
 }
 
 }  // namespace
@@ -423,7 +443,7 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
                 *error = file.errorString();
             return count;
         };
-        if (utf16 ? readUtf16(file, table, error) : LineReader(read, file.size(), table).readAll(error))
+        if (utf16 ? readUtf16(file, table, error) : readRows(read, std::size_t(file.size()), table, error))
             return true;
     } catch (const std::bad_alloc&) {
         if (error)

@@ -185,7 +185,8 @@ TEST(DataFile, ByteOrderMarkStaysWhenTheFileIsNotUtf8)
     EXPECT_EQ(rowsOf(load(path)), (std::vector<std::string>{"\u00EF\u00BB\u00BFUnit", "\u00B5g/L"}));
 }
 
-// The file is read in blocks of 1 MiB; lines that meet a block's end must come out whole.
+// The file is read in parts of 256 KiB (so 1 MiB ends one too); lines that meet a part's end
+// must come out whole.
 TEST(DataFile, LinesAcrossReadBlocksStayWhole)
 {
     constexpr std::size_t block = std::size_t(1) << 20;
@@ -235,6 +236,41 @@ TEST(DataFile, ReadsAsTheTextCodecDoes)
         for (const QString& line : splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
             expected.push_back(line.split(QLatin1Char('\t')).mid(0, dataFileColumns).join(QLatin1Char('\t')).toStdString());
         ASSERT_EQ(rowsOf(load(path)), expected) << "round " << round;
+    }
+}
+
+// Files of several MiB, read in many parts into a block that is widened for Windows-1252: each
+// row as the text codec and line splitter give it.
+TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
+{
+    struct Case {
+        const char* name;
+        std::string start;  // the file's first bytes
+        std::string firstLine;  // a heading with a character beyond ASCII
+        std::string lastLine;  // decides the code page when not valid UTF-8
+    };
+    const Case cases[] = {
+        {"UTF-8", "", "Unit \u00B5g/L", "end \u20AC"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF", "Unit \u00B5g/L", "end"},
+        {"Windows-1252 at the last line", "", "Unit \u00B5g/L", "end \x80\xB5"},
+        {"Windows-1252 with a byte-order mark", "\xEF\xBB\xBF", "Unit \xB5g/L", "end"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        std::string bytes = c.start + c.firstLine + "\r\n";
+        for (int row = 0; bytes.size() < (std::size_t(5) << 20); ++row) {
+            bytes += "ST-" + std::to_string(row) + "\t" + std::string(std::size_t(row % 11), 'x');
+            bytes += row % 5 == 0 ? "\t\u00B0C\r\n" : row % 7 == 0 ? "\r" : "\n";
+        }
+        bytes += c.lastLine;
+        std::vector<std::string> expected;
+        for (const QString& line :
+             splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
+            expected.push_back(line.toStdString());
+        const std::vector<std::string> rows = rowsOf(load(writeBytes(dir, QString::fromUtf8(c.name), bytes)));
+        ASSERT_EQ(rows.size(), expected.size()) << c.name;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            ASSERT_EQ(rows[row], expected[row]) << c.name << ", row " << row;
     }
 }
 
