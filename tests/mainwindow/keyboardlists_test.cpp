@@ -1,4 +1,5 @@
 #include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristics.h"
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "logger/frmDataLoggerResults.h"
@@ -264,4 +265,22 @@ TEST_F(KeyboardLists, FolderListsMoveByKeyAndOpenTheHighlightedFolderOnEnter)
             EXPECT_GE(folderRow(*folders, road.highlighted), 0);
         }
     }
+}
+
+TEST_F(KeyboardLists, TheTranslationScreensNameListRecordsTheNameReachedByKey)
+{
+    frmCharacteristics& translation = forms().frmCharacteristics();
+    translation.lstCharacteristics->addItems({QStringLiteral(" pH "), QStringLiteral("Lead"), QStringLiteral("Zinc")});
+    translation.show();
+    clickEntry(*translation.lstCharacteristics, "Lead");
+    ASSERT_EQ(translation.lblCharacteristics->text(), "LEAD");
+
+    QTest::keyClick(translation.lstCharacteristics, Qt::Key_Down);
+    EXPECT_EQ(translation.lblCharacteristics->text(), "ZINC");
+    EXPECT_EQ(translation.txtCharacteristic->text(), "ZINC");
+    QTest::keyClick(translation.lstCharacteristics, Qt::Key_Home);
+    EXPECT_EQ(translation.lblCharacteristics->text(), "PH");
+
+    translation.lstCharacteristics->setCurrentRow(1);
+    EXPECT_EQ(translation.lblCharacteristics->text(), "PH") << "a write from code records nothing";
 }
