@@ -5,7 +5,6 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
-#include "platform/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
@@ -13,7 +12,6 @@
 #include "platform/panelrows.h"
 #include "shared/forms.h"
 
-#include <QDir>
 #include <QGridLayout>
 
 frmCharSource::frmCharSource(Forms& forms)
@@ -72,52 +70,19 @@ void frmCharSource::buildFilePanel()
     chosen->addWidget(cmdView);
     grid->addLayout(chosen, 4, 0, 1, 2);
     body()->addWidget(frameFiles, 1);
-}
-
-void frmCharSource::forgetChosenFile()
-{
-    lblSelectedFile->clear();
-    cmdView->setEnabled(false);
+    chooser_ =
+        DataFileChooser(*this, forms, {Drive1, Dir1, lblAvailableFiles, lstImportFileBox, lblSelectedFile, cmdView});
 }
 
 void frmCharSource::Drive1_Change()
 {
-    // The folder list keeps its folder when it is on the chosen drive already.
-    const QString drive = Drive1->Drive();
-    const QString folder =
-        Dir1->Path().startsWith(drive, Qt::CaseInsensitive) ? Dir1->Path() : drive + QStringLiteral("\\");
-    if (!QDir(forms.host(folder)).exists()) {
-        showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
-        return;
-    }
-    clearNotice();
-    Dir1->setPath(folder);
-    forgetChosenFile();
+    if (chooser_.changeDrive())
+        chooser_.forgetFile();
 }
 
-void frmCharSource::Dir1_Change()
-{
-    lstImportFileBox->setPath(Dir1->Path());
-    forgetChosenFile();
-}
-
-void frmCharSource::Dir1_Click()
-{
-    lblAvailableFiles->setVisible(true);
-    lstImportFileBox->setVisible(true);
-    Dir1->openClickedEntry();
-}
-
-void frmCharSource::lstImportFileBox_Click()
-{
-    const QString name = lstImportFileBox->FileName();
-    if (name.isEmpty())
-        return;
-    lblSelectedFile->setText(name);
-    chosenFile_ = lstImportFileBox->ChosenHostPath();
-    forms.frmImportFileDisplay().takeChosenFile(name);
-    cmdView->setEnabled(true);
-}
+void frmCharSource::Dir1_Change() { chooser_.changeFolder(); }
+void frmCharSource::Dir1_Click() { chooser_.clickFolder(); }
+void frmCharSource::lstImportFileBox_Click() { chooser_.chooseFile(); }
 
 void frmCharSource::cmdView_Click()
 {
@@ -127,8 +92,7 @@ void frmCharSource::cmdView_Click()
     setValue(chkNew, 1);
 
     forms.frmCharacteristics().hideTranslationPanels();
-    forms.frmImportFileDisplay().openChosenFile(*this, joinDrivePath(lstImportFileBox->Path(), lblSelectedFile->text()),
-                                                chosenFile_);
+    forms.frmImportFileDisplay().openChosenFile(*this, chooser_.chosenPath(), chooser_.chosenHostFile());
 }
 
 void frmCharSource::mnuExit_Click()
@@ -173,8 +137,7 @@ void frmCharSource::openFileChooser()
 {
     show();
     frameFiles->show();
-    cmdView->setEnabled(false);
-    lblSelectedFile->clear();
+    chooser_.forgetFile();
 }
 
 void frmCharSource::returnToFileChooser()

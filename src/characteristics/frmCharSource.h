@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "mainwindow/datafilechooser.h"
 
 class DirListBox;
 class DriveListBox;
@@ -57,7 +58,6 @@ public:
 
 private:
     void buildFilePanel();
-    void forgetChosenFile();
 
-    QByteArray chosenFile_;  // the chosen list entry's host file
+    DataFileChooser chooser_;
 };

@@ -4,6 +4,7 @@
 #include "characteristics/frmCharacteristicDetails.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
+#include "platform/filelists.h"
 #include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/vantirqueries.h"
@@ -19,8 +20,8 @@ frmCharacteristics::frmCharacteristics(Forms& forms)
                         {QStringLiteral("Select Each Characteristic In Turn From The List Below."),
                          QStringLiteral("Translate to Vantir Characteristic Name")})
 {
-    lstCharacteristics = new QListWidget(this);
-    lstCharacteristics->setObjectName(QStringLiteral("lstCharacteristics"));
+    auto* names = new ListBox(this, QStringLiteral("lstCharacteristics"));
+    lstCharacteristics = names;
     lstCharacteristics->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCharacteristics->setMaximumHeight(120);
     tableArea()->addWidget(lstCharacteristics);
@@ -37,7 +38,7 @@ frmCharacteristics::frmCharacteristics(Forms& forms)
     panelArea()->addWidget(frameTaxa);
 
     onClick(chkNoTaxa, [this] { chkNoTaxa_Click(); });
-    connect(lstCharacteristics, &QListWidget::itemClicked, this, [this] { lstCharacteristics_Click(); });
+    connect(names, &ListBox::Click, this, [this] { lstCharacteristics_Click(); });
 }
 
 void frmCharacteristics::Form_Load()

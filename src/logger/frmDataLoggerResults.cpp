@@ -199,9 +199,7 @@ void frmDataLoggerResults::dirLoggerFile_Change()
 
 void frmDataLoggerResults::dirLoggerFile_Click()
 {
-    const QString clicked = dirLoggerFile->List(dirLoggerFile->ListIndex());
-    if (!clicked.isEmpty() && clicked.compare(dirLoggerFile->Path(), Qt::CaseInsensitive) != 0)
-        dirLoggerFile->setPath(clicked);
+    dirLoggerFile->openClickedEntry();
 }
 
 void frmDataLoggerResults::fileLogger_Click()

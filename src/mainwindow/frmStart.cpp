@@ -184,6 +184,8 @@ void frmStart::buildFileChooser()
     grid->addLayout(chosen, 5, 0, 1, 2);
     grid->addWidget(frameLog, 6, 0, 1, 2);
     body()->addWidget(frameFiles, 1);
+    chooser_ =
+        DataFileChooser(*this, forms, {Drive1, Dir1, lblAvailableFiles, lstImportFileBox, lblSelectedFile, cmdView});
 }
 
 void frmStart::buildAboutAndExit()
@@ -361,47 +363,27 @@ void frmStart::cmdOracleErrorOk_Click()
 
 void frmStart::Drive1_Change()
 {
-    const QString drive = Drive1->Drive();
-    const QString folder = Dir1->Path().startsWith(drive, Qt::CaseInsensitive) ? Dir1->Path() : drive + QStringLiteral("\\");
-    if (!QDir(forms.host(folder)).exists()) {
-        showNotice(QStringLiteral("The drive %1 cannot be read.").arg(drive));
-        return;
-    }
-    clearNotice();
-    Dir1->setPath(folder);
-    Dir1_Change();
+    if (chooser_.changeDrive())
+        Dir1_Change();
 }
 
 void frmStart::Dir1_Change()
 {
-    lstImportFileBox->setPath(Dir1->Path());
+    chooser_.changeFolder();
     setChosen(optLogYes, false);
     setChosen(optLogNo, false);
     frameLog->setVisible(false);
-    lblSelectedFile->clear();
-    cmdView->setEnabled(false);
 }
 
-void frmStart::Dir1_Click()
-{
-    lblAvailableFiles->setVisible(true);
-    lstImportFileBox->setVisible(true);
-    Dir1->openClickedEntry();
-}
+void frmStart::Dir1_Click() { chooser_.clickFolder(); }
 
 void frmStart::lstImportFileBox_Click()
 {
-    const QString name = lstImportFileBox->FileName();
-    if (name.isEmpty())
+    if (!chooser_.chooseFile())
         return;
-    lblSelectedFile->setText(name);
-    chosenFile_ = lstImportFileBox->ChosenHostPath();
-    forms.frmImportFileDisplay().takeChosenFile(name);
-
     frameLog->setVisible(false);
     setChosen(optLogYes, false);
     setChosen(optLogNo, true);
-    cmdView->setEnabled(true);
 }
 
 void frmStart::optLogNo_Click() { cmdView->setEnabled(true); }
@@ -411,14 +393,14 @@ void frmStart::cmdView_Click()
 {
     if (lblSelectedFile->text().isEmpty())
         return;
-    const QString path = joinDrivePath(lstImportFileBox->Path(), lblSelectedFile->text());
+    const QString path = chooser_.chosenPath();
     cmdView->setEnabled(false);
 
     // The file is read before the screen changes, so a file that is gone or
     // locked is reported here and the user stays on the chooser.
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(path, chosenFile_, table, &failure)) {
+    if (!loadChosenDataFile(path, chooser_.chosenHostFile(), table, &failure)) {
         showNotice(failure);
         return;
     }
@@ -446,8 +428,7 @@ void frmStart::closeFileChooser()
 
 void frmStart::clearFileChoice()
 {
-    lblSelectedFile->clear();
-    cmdView->setEnabled(false);
+    chooser_.forgetFile();
     frameLog->setVisible(false);
     setChosen(optLogYes, false);
     setChosen(optLogNo, false);

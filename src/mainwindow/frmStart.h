@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "mainwindow/datafilechooser.h"
 
 class DirListBox;
 class DriveListBox;
@@ -129,5 +130,5 @@ private:
     void okRule();
 
     bool startedInWorkingFolder_ = false;
-    QByteArray chosenFile_;  // the chosen list entry's host file
+    DataFileChooser chooser_;
 };

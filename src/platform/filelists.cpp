@@ -5,10 +5,38 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 constexpr int pathRole = Qt::UserRole;
 constexpr int hostPathRole = Qt::UserRole + 1;
+constexpr int depthRole = Qt::UserRole + 2;
+
+// Folder entries are indented by their depth when drawn, not by blanks in their text, so a
+// typed letter finds them.
+class IndentedEntries : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem indented(option);
+        indented.rect.setLeft(option.rect.left() + indent(option, index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(option, index), 0);
+    }
+
+private:
+    static int indent(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        return index.data(depthRole).toInt() * option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+    }
+};
 
 QString driveOf(const QString& drivePath) { return drivePath.left(2).toLower(); }
 
@@ -42,11 +70,42 @@ void DriveListBox::setDrive(const QString& drive)
         setCurrentIndex(at);
 }
 
-DirListBox::DirListBox(QWidget* parent, const QString& name, const DrivePaths& paths)
-    : QListWidget(parent), paths_(paths)
+ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
 {
     setObjectName(name);
     connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+int ListBox::chosenRow() const
+{
+    const QListWidgetItem* chosen = currentItem();
+    return chosen && chosen->isSelected() ? row(chosen) : -1;
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const int before = chosenRow();
+    QListWidget::keyPressEvent(event);
+    const int after = chosenRow();
+    if (after >= 0 && after != before)
+        chosenMovedByKey();
+}
+
+DirListBox::DirListBox(QWidget* parent, const QString& name, const DrivePaths& paths)
+    : ListBox(parent, name), paths_(paths)
+{
+    setItemDelegate(new IndentedEntries(this));
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && currentItem()) {
+        event->accept();
+        emit Click();
+        return;
+    }
+    ListBox::keyPressEvent(event);
 }
 
 void DirListBox::setPath(const QString& drivePath)
@@ -72,16 +131,18 @@ void DirListBox::Refresh()
     const QStringList chain = ancestry(path_);
     for (int i = 0; i < chain.size(); ++i) {
         const QString shown = i == 0 ? chain.at(i) : driveFileName(chain.at(i));
-        auto* item = new QListWidgetItem(QString(i, QLatin1Char(' ')) + shown, this);
+        auto* item = new QListWidgetItem(shown, this);
         item->setData(pathRole, chain.at(i));
+        item->setData(depthRole, i);
     }
     setCurrentRow(static_cast<int>(chain.size()) - 1);
     const QDir folder(paths_.toHost(path_));
     const QStringList subfolders =
         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : subfolders) {
-        auto* item = new QListWidgetItem(QString(chain.size(), QLatin1Char(' ')) + sub, this);
+        auto* item = new QListWidgetItem(sub, this);
         item->setData(pathRole, joinDrivePath(path_, sub));
+        item->setData(depthRole, static_cast<int>(chain.size()));
     }
 }
 
@@ -99,10 +160,8 @@ QString DirListBox::List(int index) const
 }
 
 FileListBox::FileListBox(QWidget* parent, const QString& name, const DrivePaths& paths)
-    : QListWidget(parent), paths_(paths)
+    : ListBox(parent, name), paths_(paths)
 {
-    setObjectName(name);
-    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
 }
 
 void FileListBox::setPath(const QString& drivePath)

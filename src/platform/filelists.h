@@ -8,6 +8,26 @@ class DrivePaths;
 // Drive, folder and file lists in the manner of the forms toolkit. They speak
 // drive-letter paths (c:\marrowfen) and read the host through DrivePaths.
 
+// A list whose Click records a choice: it runs on the user's click on an entry and whenever the
+// user moves the chosen entry by keyboard (arrows, Home/End, Page Up/Down, a typed first letter),
+// as list boxes on Windows do. A write from code runs nothing.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name);
+
+signals:
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // A key moved the chosen entry.
+    virtual void chosenMovedByKey() { emit Click(); }
+
+private:
+    int chosenRow() const;
+};
+
 class DriveListBox : public QComboBox {
     Q_OBJECT
 public:
@@ -19,7 +39,9 @@ signals:
     void Change();
 };
 
-class DirListBox : public QListWidget {
+// A click opens the clicked folder at once, so keys move only the highlight, leaving every listed
+// folder within reach; Enter opens the highlighted folder as a click on it does.
+class DirListBox : public ListBox {
     Q_OBJECT
 public:
     DirListBox(QWidget* parent, const QString& name, const DrivePaths& paths);
@@ -37,15 +59,17 @@ public:
 
 signals:
     void Change();
-    // A user's single click on an entry.
-    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void chosenMovedByKey() override {}
 
 private:
     const DrivePaths& paths_;
     QString path_;
 };
 
-class FileListBox : public QListWidget {
+class FileListBox : public ListBox {
     Q_OBJECT
 public:
     FileListBox(QWidget* parent, const QString& name, const DrivePaths& paths);
@@ -73,8 +97,6 @@ public:
     QString Notice() const { return notice_; }
 
 signals:
-    // A user's click on a file.
-    void Click();
     // The list was filled again.
     void Listed();
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class Form;
+class Forms;
+class QLabel;
+class QPushButton;
+
+// The data file chooser that the main window and the characteristic source screen both show:
+// drive, folder and file lists, the chosen file's name and "View File =>". Each screen keeps its
+// own controls and handlers; the handlers take these steps on them.
+class DataFileChooser {
+public:
+    struct Controls {
+        DriveListBox* drives = nullptr;
+        DirListBox* folders = nullptr;
+        QLabel* filesCaption = nullptr;
+        FileListBox* files = nullptr;
+        QLabel* chosenName = nullptr;
+        QPushButton* view = nullptr;
+    };
+
+    DataFileChooser() = default;
+    DataFileChooser(Form& screen, Forms& forms, const Controls& controls);
+
+    // The folder list moves to the chosen drive, keeping its folder when that is on the drive
+    // already. A drive that cannot be read is reported on the screen and changes nothing: false.
+    bool changeDrive();
+    // The file list shows the folder list's folder; no file is chosen.
+    void changeFolder();
+    // The file list and its caption appear; a folder other than the open one opens at once.
+    void clickFolder();
+    // The file list's chosen entry becomes the chosen file, named on the conversion screen too,
+    // and View is offered; false when no entry is chosen.
+    bool chooseFile();
+    // No file is chosen: its name is emptied and View disabled.
+    void forgetFile();
+
+    // The chosen file as the user sees it (drive-letter path) and the host file it is.
+    QString chosenPath() const;
+    const QByteArray& chosenHostFile() const { return chosenFile_; }
+
+private:
+    Form* screen_ = nullptr;
+    Forms* forms_ = nullptr;
+    Controls controls_;
+    QByteArray chosenFile_;
+};

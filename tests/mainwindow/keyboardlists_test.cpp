@@ -1,0 +1,286 @@
+#include "characteristics/frmCharSource.h"
+#include "characteristics/frmCharacteristics.h"
+#include "configuration/frmPreferences.h"
+#include "conversion/frmImportFileDisplay.h"
+#include "logger/frmDataLoggerResults.h"
+#include "mainwindow/frmStart.h"
+#include "platform/filelists.h"
+#include "platform/flexgrid.h"
+#include "support/drive.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Every list that records a choice follows the keyboard as well as the mouse: moving the chosen
+// entry by key runs the list's click handler, so what the screen records is what is highlighted.
+// Folder lists move their highlight by key and open the highlighted folder on Enter.
+class KeyboardLists : public DriveTest {
+protected:
+    // Five files, so that every key lands on its own entry. Sorted as the lists sort them.
+    static inline const QStringList fileNames = {QStringLiteral("alder.txt"), QStringLiteral("birch.txt"),
+                                                 QStringLiteral("cedar.txt"), QStringLiteral("lake_survey.txt"),
+                                                 QStringLiteral("mill_creek.txt")};
+
+    // A screen's list of files and the choice the screen records from it (the bare file name).
+    struct FileList {
+        const char* name;
+        QString folder;  // where the files are written
+        std::function<FileListBox*(Forms&)> open;  // shows the screen and its list at the folder
+        std::function<QString(Forms&)> recordedChoice;
+    };
+
+    static QString lastPart(const QString& drivePath) { return drivePath.section(QLatin1Char('\\'), -1); }
+
+    static std::vector<FileList> fileLists()
+    {
+        return {
+            {"main window", QStringLiteral("c:\\data"),
+             [](Forms& f) {
+                 frmStart& s = f.frmStart();
+                 s.mnuImport->trigger();
+                 s.show();
+                 s.Dir1->setPath(QStringLiteral("c:\\data"));
+                 s.lstImportFileBox->show();
+                 return s.lstImportFileBox;
+             },
+             [](Forms& f) { return f.frmStart().lblSelectedFile->text(); }},
+            {"characteristic source", QStringLiteral("c:\\data"),
+             [](Forms& f) {
+                 frmCharSource& s = f.frmCharSource();
+                 s.openFileChooser();
+                 s.Dir1->setPath(QStringLiteral("c:\\data"));
+                 s.lstImportFileBox->show();
+                 return s.lstImportFileBox;
+             },
+             [](Forms& f) { return f.frmCharSource().lblSelectedFile->text(); }},
+            {"logger results", QStringLiteral("c:\\logs"),
+             [](Forms& f) {
+                 frmDataLoggerResults& s = f.frmDataLoggerResults();
+                 s.show();
+                 s.dirLoggerFile->setPath(QStringLiteral("c:\\logs"));
+                 return s.fileLogger;
+             },
+             [](Forms& f) { return lastPart(f.frmDataLoggerResults().lblSelectedFile->text()); }},
+            {"converted files", QStringLiteral("c:\\marrowfen\\kovoutfiles"),
+             [](Forms& f) {
+                 frmImportFileDisplay& s = f.frmImportFileDisplay();
+                 s.show();
+                 s.frameOutputFile->show();
+                 s.fileConvertedFiles->Refresh();
+                 return s.fileConvertedFiles;
+             },
+             [](Forms& f) { return lastPart(f.frmImportFileDisplay().lblDeletedFile->text()); }},
+            {"configuration chooser", QStringLiteral("c:\\marrowfen\\preferences"),
+             [](Forms& f) {
+                 frmPreferences& s = f.frmPreferences();
+                 s.show();
+                 s.frameFiles->show();
+                 s.filePreferences->Refresh();
+                 return s.filePreferences;
+             },
+             [](Forms& f) { return f.frmPreferences().lblSelectedFile->text(); }},
+        };
+    }
+
+    void writeFiles(const QString& folder)
+    {
+        for (const QString& name : fileNames)
+            writeFile(folder + QLatin1Char('\\') + name, "Station\tpH\r\n" + name.toUtf8() + "\t7\r\n");
+    }
+
+    static void clickEntry(QListWidget& list, const QString& text)
+    {
+        const auto found = list.findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
+    }
+
+    static QString highlighted(const QListWidget& list)
+    {
+        return list.currentItem() ? list.currentItem()->text() : QString();
+    }
+
+    // The folder list's entry for a folder, by its path.
+    static int folderRow(const DirListBox& folders, const QString& drivePath)
+    {
+        for (int i = 0; i < folders.ListCount(); ++i)
+            if (folders.List(i).compare(drivePath, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(KeyboardLists, MovingTheChosenFileByKeyRecordsTheHighlightedFile)
+{
+    struct Keys {
+        const char* name;
+        QString clicked;  // the entry clicked first
+        std::function<void(QWidget*)> press;
+        QString expected;  // empty: any entry but the clicked one
+    };
+    const std::vector<Keys> keys = {
+        {"Up", "mill_creek.txt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); }, "lake_survey.txt"},
+        {"Down", "alder.txt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Down); }, "birch.txt"},
+        {"Down twice", "alder.txt",
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_Down);
+             QTest::keyClick(w, Qt::Key_Down);
+         },
+         "cedar.txt"},
+        {"Home", "cedar.txt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Home); }, "alder.txt"},
+        {"End", "cedar.txt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_End); }, "mill_creek.txt"},
+        {"Page Up", "mill_creek.txt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_PageUp); }, ""},
+        {"Page Down", "alder.txt", [](QWidget* w) { QTest::keyClick(w, Qt::Key_PageDown); }, ""},
+        {"a typed letter", "alder.txt", [](QWidget* w) { QTest::keyClick(w, 'l'); }, "lake_survey.txt"},
+    };
+    for (const FileList& screen : fileLists()) {
+        writeFiles(screen.folder);
+        FileListBox* list = screen.open(forms());
+        for (const Keys& key : keys) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + key.name);
+            clickEntry(*list, key.clicked);
+            ASSERT_EQ(screen.recordedChoice(forms()), key.clicked);
+
+            key.press(list);
+
+            const QString now = highlighted(*list);
+            if (key.expected.isEmpty())
+                EXPECT_NE(now, key.clicked);
+            else
+                EXPECT_EQ(now, key.expected);
+            EXPECT_EQ(screen.recordedChoice(forms()), now);
+        }
+    }
+}
+
+TEST_F(KeyboardLists, AWriteFromCodeRecordsNothing)
+{
+    for (const FileList& screen : fileLists()) {
+        SCOPED_TRACE(screen.name);
+        writeFiles(screen.folder);
+        FileListBox* list = screen.open(forms());
+        clickEntry(*list, "cedar.txt");
+        list->setCurrentRow(0);
+        list->setCurrentRow(list->ListCount() - 1);
+        EXPECT_EQ(screen.recordedChoice(forms()), "cedar.txt");
+    }
+}
+
+TEST_F(KeyboardLists, ViewFileOpensTheFileReachedByTheArrowKeys)
+{
+    writeFiles(QStringLiteral("c:\\data"));
+    frmStart& start = forms().frmStart();
+    FileListBox* list = fileLists().front().open(forms());
+    clickEntry(*list, "mill_creek.txt");
+    QTest::keyClick(list, Qt::Key_Up);
+
+    EXPECT_EQ(start.lblSelectedFile->text(), "lake_survey.txt");
+    QTest::mouseClick(start.cmdView, Qt::LeftButton);
+    frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
+    EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\lake_survey.txt");
+    ASSERT_EQ(conversion.MSFlexVantirIN->Rows(), 2);
+    EXPECT_EQ(conversion.MSFlexVantirIN->TextMatrix(1, 0), "lake_survey.txt");
+}
+
+TEST_F(KeyboardLists, FolderListsMoveByKeyAndOpenTheHighlightedFolderOnEnter)
+{
+    struct Folders {
+        const char* name;
+        std::function<DirListBox*(Forms&)> open;  // shows the screen, the list at c:\ (nothing chosen)
+        std::function<FileListBox*(Forms&)> files;
+    };
+    const std::vector<Folders> screens = {
+        {"main window",
+         [](Forms& f) {
+             f.frmStart().mnuImport->trigger();
+             f.frmStart().show();
+             return f.frmStart().Dir1;
+         },
+         [](Forms& f) { return f.frmStart().lstImportFileBox; }},
+        {"characteristic source",
+         [](Forms& f) {
+             f.frmCharSource().openFileChooser();
+             f.frmCharSource().Dir1->setPath(QStringLiteral("c:\\"));
+             return f.frmCharSource().Dir1;
+         },
+         [](Forms& f) { return f.frmCharSource().lstImportFileBox; }},
+        {"logger results",
+         [](Forms& f) {
+             f.frmDataLoggerResults().show();
+             f.frmDataLoggerResults().dirLoggerFile->setPath(QStringLiteral("c:\\"));
+             return f.frmDataLoggerResults().dirLoggerFile;
+         },
+         [](Forms& f) { return f.frmDataLoggerResults().fileLogger; }},
+    };
+    // c:\ holds data, logs and marrowfen, in that order.
+    writeFile("c:\\data\\lake.txt", "x\r\n");
+    writeFile("c:\\logs\\sonde.txt", "x\r\n");
+    struct Road {
+        const char* name;
+        std::function<void(QWidget*)> keys;  // from the open folder c:\, before Enter
+        QString highlighted;
+    };
+    const std::vector<Road> roads = {
+        {"a typed letter", [](QWidget* w) { QTest::keyClick(w, 'l'); }, "c:\\logs"},
+        {"arrows",
+         [](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_Down);
+             QTest::keyClick(w, Qt::Key_Down);
+         },
+         "c:\\logs"},
+        {"End", [](QWidget* w) { QTest::keyClick(w, Qt::Key_End); }, "c:\\marrowfen"},
+    };
+    for (const Folders& screen : screens) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + road.name);
+            DirListBox* folders = screen.open(forms());
+            folders->setPath(QStringLiteral("c:\\"));
+            folders->setFocus();
+
+            road.keys(folders);
+            EXPECT_EQ(folders->List(folders->ListIndex()), road.highlighted);
+            EXPECT_EQ(folders->Path(), "c:\\") << "a key that moves the highlight opens nothing";
+
+            QTest::keyClick(folders, Qt::Key_Return);
+            EXPECT_EQ(folders->Path(), road.highlighted);
+            FileListBox* files = screen.files(forms());
+            EXPECT_FALSE(files->isHidden());
+            EXPECT_EQ(files->Path(), road.highlighted);
+
+            // Up from an opened folder reaches its parent, and Enter opens it.
+            QTest::keyClick(folders, Qt::Key_Up);
+            QTest::keyClick(folders, Qt::Key_Enter);
+            EXPECT_EQ(folders->Path(), "c:\\");
+            EXPECT_GE(folderRow(*folders, road.highlighted), 0);
+        }
+    }
+}
+
+TEST_F(KeyboardLists, TheTranslationScreensNameListRecordsTheNameReachedByKey)
+{
+    frmCharacteristics& translation = forms().frmCharacteristics();
+    translation.lstCharacteristics->addItems({QStringLiteral(" pH "), QStringLiteral("Lead"), QStringLiteral("Zinc")});
+    translation.show();
+    clickEntry(*translation.lstCharacteristics, "Lead");
+    ASSERT_EQ(translation.lblCharacteristics->text(), "LEAD");
+
+    QTest::keyClick(translation.lstCharacteristics, Qt::Key_Down);
+    EXPECT_EQ(translation.lblCharacteristics->text(), "ZINC");
+    EXPECT_EQ(translation.txtCharacteristic->text(), "ZINC");
+    QTest::keyClick(translation.lstCharacteristics, Qt::Key_Home);
+    EXPECT_EQ(translation.lblCharacteristics->text(), "PH");
+
+    translation.lstCharacteristics->setCurrentRow(1);
+    EXPECT_EQ(translation.lblCharacteristics->text(), "PH") << "a write from code records nothing";
+}
