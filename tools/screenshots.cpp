@@ -89,20 +89,28 @@ public:
             say(path);
     }
 
-    // Where a window first showed, frame and all, as Qt and as the X server (xwininfo -frame) see it.
+    // Where a window first showed, frame and all, as Qt sees it and as the X server does: the
+    // inner window (xwininfo) and the frame the window manager put around it (_NET_FRAME_EXTENTS).
     void noteShowing(const QWidget* window)
     {
-        QProcess xwininfo;
-        xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-frame"), QStringLiteral("-id"), QString::number(window->winId())});
-        xwininfo.waitForFinished(5000);
-        QStringList x;
-        for (const QString& line : QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split(u'\n'))
+        const QString id = QString::number(window->winId());
+        QStringList inner;
+        for (const QString& line : output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n'))
             if (line.contains(QStringLiteral("Absolute upper-left")) || line.contains(QStringLiteral("Width:"))
                 || line.contains(QStringLiteral("Height:")))
-                x << line.section(u':', 1).trimmed();
-        say(QStringLiteral("%1 shown: frame %2, inner area %3, screen %4; xwininfo -frame: x,y,width,height %5")
+                inner << line.section(u':', 1).trimmed();
+        const QString extents = output(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+        say(QStringLiteral("%1 shown: frame %2, inner area %3, screen %4; X server: inner x,y,width,height %5, frame left,right,top,bottom %6")
                 .arg(window->objectName(), describe(window->frameGeometry()), describe(window->geometry()),
-                     describe(window->screen()->availableGeometry()), x.join(u',')));
+                     describe(window->screen()->availableGeometry()), inner.join(u','), extents.section(u'=', 1).trimmed()));
+    }
+
+    static QString output(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(5000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
     // A step the walk needs; when it cannot be done the road ends here.
