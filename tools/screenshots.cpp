@@ -1,5 +1,8 @@
-// Walks the main roads of Marrowfen through its forms' controls, as a user
-// clicks and types, and saves a picture of the screen after every step.
+// Walks the main roads of Marrowfen as a user does, under a window manager, and saves a
+// picture of the screen after every step. Every click, wheel turn and key press goes through
+// the X server (xdotool) to the place on the screen where the control shows, so what a user
+// would meet (a window standing out of the screen, a control out of sight or covered) stops
+// the walk. A window that stands out of the screen is reported at every step.
 //   marrowfen_screenshots FOLDER
 // The logon comes from MARROWFEN_TEST_UID and MARROWFEN_TEST_PWD (the demo
 // database's environment file); drive c: is the program's usual one.
@@ -21,38 +24,93 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTextStream>
+#include <QThread>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
 class Walk {
 public:
-    Walk(Forms& forms, const QString& folder) : forms_(forms), folder_(folder) {}
+    explicit Walk(const QString& folder) : folder_(folder) {}
 
     int failures() const { return failures_; }
+
+    // Lets the program run for a while, as the user waits.
+    static void settle(int ms = 250)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        } while (waited.elapsed() < ms);
+    }
+
+    // Waits until done holds, for at most ms.
+    bool waitFor(const std::function<bool()>& done, const QString& what, int ms = 20000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done()) {
+            if (waited.elapsed() > ms)
+                return check(false, what);
+            settle(50);
+        }
+        return true;
+    }
 
     // Lets the forms settle and saves what the screen shows.
     void snap(const QString& name)
     {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-        }
+        settle(400);
+        everyWindowInsideTheScreen(name);
         const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
         const QString path = QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
         if (!screen.save(path))
             fail(QStringLiteral("cannot save ") + path);
         else
             say(path);
+    }
+
+    // Where a window first showed, frame and all, as Qt sees it and as the X server does: the
+    // inner window (xwininfo) and the frame the window manager put around it (_NET_FRAME_EXTENTS).
+    void noteShowing(const QWidget* window)
+    {
+        const QString id = QString::number(window->winId());
+        QStringList inner;
+        for (const QString& line : output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n'))
+            if (line.contains(QStringLiteral("Absolute upper-left")) || line.contains(QStringLiteral("Width:"))
+                || line.contains(QStringLiteral("Height:")))
+                inner << line.section(u':', 1).trimmed();
+        const QString extents = output(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+        say(QStringLiteral("%1 shown: frame %2, inner area %3, screen %4; X server: inner x,y,width,height %5, frame left,right,top,bottom %6")
+                .arg(window->objectName(), describe(window->frameGeometry()), describe(window->geometry()),
+                     describe(window->screen()->availableGeometry()), inner.join(u','), extents.section(u'=', 1).trimmed()));
+    }
+
+    static QString output(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(5000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
     }
 
     // A step the walk needs; when it cannot be done the road ends here.
@@ -63,54 +121,126 @@ public:
         return condition;
     }
 
-    void click(QPushButton* button)
+    // A left click on the place of target, as the user sees it: the window is brought to the
+    // front as a click on its frame would, and the click is refused when something else shows there.
+    bool clickOn(QWidget* target, QPoint local, const QString& what)
     {
-        if (check(button->isVisible() && button->isEnabled(), button->objectName() + QStringLiteral(" can be clicked")))
-            QTest::mouseClick(button, Qt::LeftButton);
+        if (!check(target->isVisible() && target->isEnabled(), what + QStringLiteral(" can be clicked")))
+            return false;
+        QWidget* window = target->window();
+        if (QApplication::activeWindow() != window && window->windowType() != Qt::Popup) {
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window->winId())});
+            waitFor([window] { return QApplication::activeWindow() == window; }, what + QStringLiteral("'s window comes to the front"), 3000);
+        }
+        const QPoint at = target->mapToGlobal(local);
+        if (!check(window->screen()->geometry().contains(at), QStringLiteral("%1 is on the screen (at %2,%3)").arg(what).arg(at.x()).arg(at.y())))
+            return false;
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+        settle(80);
+        const QWidget* under = QApplication::widgetAt(at);
+        if (!check(under == target || target->isAncestorOf(under), QStringLiteral("%1 is under the pointer at %2,%3 (%4 is)")
+                                                                 .arg(what).arg(at.x()).arg(at.y())
+                                                                 .arg(under ? under->objectName() : QStringLiteral("nothing"))))
+            return false;
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        settle();
+        return true;
     }
 
-    void click(QAbstractButton* button)
+    bool click(QAbstractButton* button)
     {
-        if (check(button->isVisible() && button->isEnabled(), button->objectName() + QStringLiteral(" can be clicked")))
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        // Check boxes and option buttons are clicked on their box.
+        const QPoint on = qobject_cast<QPushButton*>(button) ? button->rect().center() : QPoint(8, button->height() / 2);
+        return clickOn(button, on, button->objectName());
     }
 
     void type(QLineEdit* box, const QString& text)
     {
-        box->setFocus();
-        box->clear();
-        QTest::keyClicks(box, text);
+        if (!clickOn(box, box->rect().center(), box->objectName()))
+            return;
+        press(QStringLiteral("ctrl+a"));
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
+        settle();
     }
 
-    static void clickCell(MSFlexGrid* grid, int row, int col)
+    void press(const QString& keys)
     {
-        grid->setRow(row);
-        grid->setCol(col);
-        emit grid->Click();
+        xdotool({QStringLiteral("key"), keys});
+        settle();
+    }
+
+    // Turns the mouse wheel towards the end of the list over the control.
+    void wheelDown(QWidget* target, int steps)
+    {
+        if (!clickOn(target, target->rect().center(), target->objectName()))
+            return;
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(steps), QStringLiteral("--delay"),
+                 QStringLiteral("100"), QStringLiteral("5")});
+        settle();
+    }
+
+    bool clickCell(MSFlexGrid* grid, int row, int col)
+    {
+        const QRect cell = grid->cellRect(row, col);
+        const QString what = QStringLiteral("%1 cell %2,%3").arg(grid->objectName()).arg(row).arg(col);
+        return check(!cell.isEmpty(), what + QStringLiteral(" shows")) && clickOn(grid, cell.center(), what);
     }
 
     // A click on the first row whose cell in the column holds the text.
-    bool clickRow(MSHFlexGrid* grid, int col, const QString& text)
+    bool clickRow(QAbstractItemView* grid, int col, const QString& text)
     {
-        for (int row = 1; row < grid->Rows(); ++row) {
-            if (grid->TextMatrix(row, col) == text) {
-                grid->setRow(row);
-                grid->setCol(col);
-                emit grid->Click();
-                return true;
+        const QAbstractItemModel* model = grid->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, col);
+            if (cell.data().toString() == text) {
+                grid->scrollTo(cell);
+                settle(50);
+                return clickOn(grid->viewport(), grid->visualRect(cell).center(), grid->objectName() + QStringLiteral(" row ") + text);
             }
         }
         return check(false, grid->objectName() + QStringLiteral(" holds ") + text);
     }
 
-    bool pickFile(FileListBox* list, const QString& name)
+    bool clickEntry(QListWidget* list, QListWidgetItem* entry)
     {
-        const auto found = list->findItems(name, Qt::MatchExactly);
-        if (!check(found.size() == 1, list->objectName() + QStringLiteral(" lists ") + name))
-            return false;
-        list->setCurrentItem(found.first());
-        emit list->Click();
-        return true;
+        list->scrollToItem(entry);
+        settle(50);
+        return clickOn(list->viewport(), list->visualItemRect(entry).center(), list->objectName() + QStringLiteral(" entry ") + entry->text());
+    }
+
+    bool clickEntry(QListWidget* list, const QString& text)
+    {
+        const auto found = list->findItems(text, Qt::MatchExactly);
+        return check(found.size() == 1, list->objectName() + QStringLiteral(" lists ") + text) && clickEntry(list, found.first());
+    }
+
+    // A click on a folder's entry in the folder list: opens it, or shows its files when open.
+    bool openFolder(DirListBox* folders, const QString& drivePath)
+    {
+        for (int i = 0; i < folders->ListCount(); ++i) {
+            if (folders->List(i).compare(drivePath, Qt::CaseInsensitive) == 0) {
+                return clickEntry(folders, folders->item(i))
+                       && waitFor([&] { return folders->Path().compare(drivePath, Qt::CaseInsensitive) == 0; },
+                                  folders->objectName() + QStringLiteral(" opens ") + drivePath, 3000);
+            }
+        }
+        return check(false, folders->objectName() + QStringLiteral(" lists ") + drivePath);
+    }
+
+    // An entry of a menu of the window's menu bar.
+    bool chooseMenu(QMainWindow* window, QMenu* menu, QAction* entry)
+    {
+        QMenuBar* bar = window->menuBar();
+        return clickOn(bar, bar->actionGeometry(menu->menuAction()).center(), menu->title())
+               && waitFor([menu] { return menu->isVisible(); }, menu->title() + QStringLiteral(" opens"), 3000)
+               && clickOn(menu, menu->actionGeometry(entry).center(), entry->text());
+    }
+
+    // An entry of the menu bar itself (Exit, Help, About).
+    bool chooseMenu(QMainWindow* window, QAction* entry)
+    {
+        QMenuBar* bar = window->menuBar();
+        return clickOn(bar, bar->actionGeometry(entry).center(), entry->text());
     }
 
     void say(const QString& text) { QTextStream(stdout) << text << '\n'; }
@@ -121,7 +251,25 @@ public:
     }
 
 private:
-    Forms& forms_;
+    void xdotool(const QStringList& arguments)
+    {
+        if (QProcess::execute(QStringLiteral("xdotool"), arguments) != 0)
+            fail(QStringLiteral("xdotool ") + arguments.join(u' '));
+    }
+
+    // A user cannot reach what lies beyond the screen's edge.
+    void everyWindowInsideTheScreen(const QString& step)
+    {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<const Form*>(window) || !window->isVisible())
+                continue;
+            const QRect room = window->screen()->availableGeometry();
+            if (!room.contains(window->frameGeometry()))
+                fail(QStringLiteral("%1: %2 stands out of the screen: frame %3, screen %4")
+                         .arg(step, window->objectName(), describe(window->frameGeometry()), describe(room)));
+        }
+    }
+
     QString folder_;
     int count_ = 0;
     int failures_ = 0;
@@ -133,32 +281,39 @@ const QString dataFile = QStringLiteral("riverwatch_june.txt");
 bool logOn(Walk& walk, frmStart& start)
 {
     start.show();
+    walk.waitFor([&start] { return start.isActiveWindow(); }, QStringLiteral("the main window opens"), 5000);
     walk.snap(QStringLiteral("logon"));
     walk.type(start.txtOracleID, qEnvironmentVariable("MARROWFEN_TEST_UID"));
     walk.type(start.txtOraclePassWord, QStringLiteral("not the password"));
     walk.click(start.cmdUIDok);
+    walk.waitFor([&start] { return !start.frameOracleError->isHidden(); }, QStringLiteral("the logon is refused"));
     walk.snap(QStringLiteral("logon-failed"));
     walk.click(start.cmdOracleErrorOk);
     walk.type(start.txtOracleID, qEnvironmentVariable("MARROWFEN_TEST_UID"));
     walk.type(start.txtOraclePassWord, qEnvironmentVariable("MARROWFEN_TEST_PWD"));
     walk.snap(QStringLiteral("logon-typed"));
     walk.click(start.cmdUIDok);
+    walk.waitFor([&start] { return start.mnuFiles->menuAction()->isEnabled(); }, QStringLiteral("the logon succeeds"));
     walk.snap(QStringLiteral("logged-on"));
-    start.mnuAbout_Click();
+    walk.chooseMenu(&start, start.mnuAbout);
     walk.snap(QStringLiteral("about"));
     walk.click(start.mnuAboutClose);
-    return walk.check(start.mnuFiles->menuAction()->isEnabled(), QStringLiteral("the logon succeeds"));
+    return start.mnuFiles->menuAction()->isEnabled();
 }
 
 // The main window's file chooser on the demo data file and "View File =>".
-bool viewDataFile(Walk& walk, frmStart& start, const QString& name)
+bool viewDataFile(Walk& walk, Forms& forms, const QString& name)
 {
-    start.mnuImport_Click();
-    start.Dir1->setPath(dataFolder);
-    if (!walk.pickFile(start.lstImportFileBox, dataFile))
+    frmStart& start = forms.frmStart();
+    if (!walk.chooseMenu(&start, start.mnuFiles, start.mnuImport) || !walk.openFolder(start.Dir1, dataFolder)
+        || !walk.clickEntry(start.lstImportFileBox, dataFile))
         return false;
     walk.snap(name + QStringLiteral("-file-chosen"));
     walk.click(start.cmdView);
+    frmImportFileDisplay& s = forms.frmImportFileDisplay();
+    if (!walk.waitFor([&s] { return s.isVisible() && s.isActiveWindow(); }, QStringLiteral("the conversion screen opens")))
+        return false;
+    walk.noteShowing(&s);
     walk.snap(name + QStringLiteral("-import-this-file"));
     return true;
 }
@@ -189,22 +344,22 @@ void convert(Walk& walk, frmImportFileDisplay& s, const QString& name, bool fill
     const std::pair<QPushButton*, int> columns[] = {{s.cmdStation, 0}, {s.cmdDate, 1}, {s.cmdTime, 2}, {s.cmdDepth, 3}, {s.cmdResults, 4}};
     for (const auto& [button, col] : columns) {
         walk.click(button);
-        Walk::clickCell(s.MSFlexVantirIN, 1, col);
+        walk.clickCell(s.MSFlexVantirIN, 1, col);
     }
     walk.snap(name + QStringLiteral("-columns"));
     walk.click(s.cmdContinue);
-    Walk::clickCell(s.MSFlexVantirIN, 1, 0);
+    walk.clickCell(s.MSFlexVantirIN, 1, 0);
     walk.snap(name + QStringLiteral("-first-data-row"));
     walk.click(s.cmdRowContinue);
     walk.snap(name + QStringLiteral("-ready-to-convert"));
     walk.click(s.cmdFormatConfirm);
+    walk.waitFor([&s] { return !s.lblConverted->text().isEmpty(); }, name + QStringLiteral(" converts"));
     walk.snap(name + QStringLiteral("-converted"));
 }
 
 void kovConversion(Walk& walk, Forms& forms)
 {
-    frmStart& start = forms.frmStart();
-    if (!viewDataFile(walk, start, QStringLiteral("kov")))
+    if (!viewDataFile(walk, forms, QStringLiteral("kov")))
         return;
     frmImportFileDisplay& s = forms.frmImportFileDisplay();
     walk.click(s.cmdYes);
@@ -217,9 +372,24 @@ void kovConversion(Walk& walk, Forms& forms)
     walk.snap(QStringLiteral("kov-another-file"));
 }
 
+// Step 1 with the demo data's longest organization name, then its widest (accented) one: the
+// time zones and "Continue =>" stay in sight.
+void longOrganizations(Walk& walk, frmPreferencesSettings& one)
+{
+    walk.clickRow(one.MSHFlexOrganization, 0, QStringLiteral("RIVRKEEP"));
+    walk.click(one.chkSample);
+    walk.click(one.chkWater);
+    walk.clickEntry(one.lstTimeZone, QStringLiteral("EST Eastern Standard Time"));
+    walk.snap(QStringLiteral("new-step1-longest-organization"));
+    walk.clickRow(one.MSHFlexOrganization, 0, QStringLiteral("SOCEAUQC"));
+    walk.snap(QStringLiteral("new-step1-accented-organization"));
+}
+
 bool newConfiguration(Walk& walk, Forms& forms, const QString& name)
 {
-    forms.frmStart().mnuPreferences_Click();
+    frmStart& start = forms.frmStart();
+    if (!walk.chooseMenu(&start, start.mnuFiles, start.mnuPreferences))
+        return false;
     frmPreferences& c = forms.frmPreferences();
     walk.snap(QStringLiteral("new-chooser"));
     walk.click(c.optMarrowfenNew);
@@ -228,22 +398,17 @@ bool newConfiguration(Walk& walk, Forms& forms, const QString& name)
     walk.click(c.cmdNewFileSave);
 
     frmPreferencesSettings& one = forms.frmPreferencesSettings();
-    if (!walk.check(!one.isHidden(), QStringLiteral("settings step 1 opens")))
+    if (!walk.waitFor([&one] { return one.isVisible() && one.MSHFlexOrganization->model()->rowCount() > 1; },
+                      QStringLiteral("settings step 1 opens")))
         return false;
     walk.snap(QStringLiteral("new-step1"));
+    longOrganizations(walk, one);
     walk.clickRow(one.MSHFlexOrganization, 0, QStringLiteral("LAKEWTCH"));
-    walk.click(one.chkSample);
-    walk.click(one.chkWater);
-    const auto zones = one.lstTimeZone->findItems(QStringLiteral("EST Eastern Standard Time"), Qt::MatchExactly);
-    if (walk.check(zones.size() == 1, QStringLiteral("the time zone list holds EST"))) {
-        one.lstTimeZone->setCurrentItem(zones.first());
-        emit one.lstTimeZone->itemClicked(zones.first());
-    }
     walk.snap(QStringLiteral("new-step1-filled"));
     walk.click(one.cmdSave);
 
     frmPreferencesSamples& two = forms.frmPreferencesSamples();
-    if (!walk.check(!two.isHidden(), QStringLiteral("settings step 2 opens")))
+    if (!walk.waitFor([&two] { return two.isVisible(); }, QStringLiteral("settings step 2 opens")))
         return false;
     walk.snap(QStringLiteral("new-step2"));
     walk.clickRow(two.MSHFlexSampleCollection, 0, QStringLiteral("GRAB-SURFACE"));
@@ -253,67 +418,104 @@ bool newConfiguration(Walk& walk, Forms& forms, const QString& name)
     walk.click(two.cmdContinue);
 
     frmPreferencesSampleOption& three = forms.frmPreferencesSampleOption();
-    if (!walk.check(!three.isHidden(), QStringLiteral("settings step 3 opens")))
+    if (!walk.waitFor([&three] { return three.isVisible(); }, QStringLiteral("settings step 3 opens")))
         return false;
     walk.snap(QStringLiteral("new-step3"));
     walk.click(three.chkMeters);
-    walk.clickRow(three.MSHFlexProjects, 0, QStringLiteral("LAKES04"));
-    walk.clickRow(three.MSHFlexPerson, 0, QStringLiteral("O'Brien"));
+    // The organization's longest project and person names.
+    walk.clickRow(three.MSHFlexProjects, 0, QStringLiteral("SECCHI"));
+    walk.clickRow(three.MSHFlexPerson, 0, QStringLiteral("Whitcombe-Fairweather-Smythe"));
     walk.clickRow(three.MSHFlexSampleTransportation, 0, QStringLiteral("ICE-4C"));
     walk.snap(QStringLiteral("new-step3-filled"));
     walk.click(three.cmdNext);
-    return walk.check(!forms.frmCharSource().isHidden(), QStringLiteral("the characteristic source screen opens"));
+    return walk.waitFor([&forms] { return forms.frmCharSource().isVisible(); }, QStringLiteral("the characteristic source screen opens"));
+}
+
+// The details grid's column whose heading names the units.
+int unitsColumn(MSFlexGrid* grid)
+{
+    for (int col = 0; col < grid->Cols(); ++col)
+        if (grid->TextMatrix(0, col).contains(QStringLiteral("Unit"), Qt::CaseInsensitive))
+            return col;
+    return -1;
+}
+
+// A click on a Units cell; the unit list searched for every unit, scrolled by the wheel, a unit picked.
+void unitsOfACharacteristic(Walk& walk, frmCharacteristicDetails& details)
+{
+    const int units = unitsColumn(details.MSFlexDetails);
+    if (!walk.check(units >= 0, QStringLiteral("the details grid has a Units column")) || !walk.clickCell(details.MSFlexDetails, 1, units))
+        return;
+    walk.snap(QStringLiteral("details-units-cell"));
+    walk.click(details.chkUOM);
+    walk.type(details.txtUOM, QStringLiteral("%"));
+    walk.click(details.cmdUOMSearch);
+    if (!walk.waitFor([&details] { return details.MSHFlexUOM->isVisible() && details.MSHFlexUOM->model()->rowCount() > 4; },
+                      QStringLiteral("the unit list fills")))
+        return;
+    walk.snap(QStringLiteral("details-unit-list"));
+    walk.wheelDown(details.MSHFlexUOM->viewport(), 3);
+    walk.snap(QStringLiteral("details-unit-list-scrolled"));
+    walk.clickRow(details.MSHFlexUOM, 0, QStringLiteral("mg/l"));
+    walk.snap(QStringLiteral("details-unit-chosen"));
 }
 
 // The characteristic source file, its characteristic column, the translation and the details screen.
 void characteristicDetails(Walk& walk, Forms& forms)
 {
     frmCharSource& source = forms.frmCharSource();
+    walk.noteShowing(&source);
     walk.snap(QStringLiteral("details-source"));
-    source.Dir1->setPath(dataFolder);
-    if (!walk.pickFile(source.lstImportFileBox, dataFile))
+    if (!walk.openFolder(source.Dir1, dataFolder) || !walk.clickEntry(source.lstImportFileBox, dataFile))
         return;
     walk.snap(QStringLiteral("details-source-chosen"));
     walk.click(source.cmdView);
     frmImportFileDisplay& s = forms.frmImportFileDisplay();
+    walk.waitFor([&s] { return s.isVisible(); }, QStringLiteral("the data file shows"));
     walk.snap(QStringLiteral("details-question"));
     walk.click(s.cmdCharYes);
-    Walk::clickCell(s.MSFlexVantirIN, 0, 4);
+    walk.clickCell(s.MSFlexVantirIN, 0, 4);
     walk.snap(QStringLiteral("details-first-column"));
     walk.click(s.cmdCharContinue);
 
     frmCharacteristics& translation = forms.frmCharacteristics();
-    if (!walk.check(!translation.isHidden(), QStringLiteral("the translation screen opens")))
+    if (!walk.waitFor([&translation] { return translation.isVisible(); }, QStringLiteral("the translation screen opens")))
         return;
     walk.snap(QStringLiteral("details-translation"));
     walk.click(translation.cmdNext);
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
-    if (!walk.check(!details.isHidden(), QStringLiteral("the details screen opens")))
+    if (!walk.waitFor([&details] { return details.isVisible() && details.isActiveWindow(); }, QStringLiteral("the details screen opens")))
         return;
+    walk.noteShowing(&details);
     walk.snap(QStringLiteral("details-screen"));
-    Walk::clickCell(details.MSFlexDetails, 1, 1);
-    walk.snap(QStringLiteral("details-cell"));
+    unitsOfACharacteristic(walk, details);
     walk.click(details.cmdSave);
     walk.snap(QStringLiteral("details-save-question"));
     walk.click(details.cmdYes);
     walk.snap(QStringLiteral("details-saved"));
 }
 
+// Back to the main window by each screen's Exit, as far as the screens lead.
+void backToTheMainWindow(Walk& walk, Forms& forms)
+{
+    for (Form* open : {static_cast<Form*>(&forms.frmCharacteristicDetails()), static_cast<Form*>(&forms.frmCharSource())}) {
+        if (open->isVisible() && !forms.frmStart().isVisible())
+            walk.chooseMenu(open, open->mnuExit);
+    }
+    walk.waitFor([&forms] { return forms.frmStart().isVisible(); }, QStringLiteral("the main window shows again"), 5000);
+}
+
 // Views the data file again, attaches the new configuration and converts with it.
 void attachedConversion(Walk& walk, Forms& forms, const QString& name)
 {
-    for (Form* open : {static_cast<Form*>(&forms.frmCharacteristicDetails()), static_cast<Form*>(&forms.frmCharSource())})
-        open->hide();
-    frmStart& start = forms.frmStart();
-    start.show();
-    if (!viewDataFile(walk, start, QStringLiteral("attach")))
+    backToTheMainWindow(walk, forms);
+    if (!viewDataFile(walk, forms, QStringLiteral("attach")))
         return;
     frmImportFileDisplay& s = forms.frmImportFileDisplay();
     walk.click(s.cmdYes);
     frmPreferences& c = forms.frmPreferences();
     walk.click(c.optUseConfig);
-    c.filePreferences->Refresh();
-    if (!walk.pickFile(c.filePreferences, name + QStringLiteral(".txt")))
+    if (!walk.clickEntry(c.filePreferences, name + QStringLiteral(".txt")))
         return;
     walk.snap(QStringLiteral("attach-viewed"));
     walk.click(c.chkYes);
@@ -338,7 +540,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     Forms forms;
-    Walk walk(forms, folder);
+    Walk walk(folder);
     frmStart& start = forms.frmStart();
     if (!start.startedInWorkingFolder()) {
         walk.snap(QStringLiteral("no-working-folder"));

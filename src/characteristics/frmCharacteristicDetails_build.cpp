@@ -8,6 +8,7 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/panelrows.h"
+#include "platform/valuelabel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ void frmCharacteristicDetails::buildProcedurePages(QVBoxLayout* into)
     frameProc = makePanel(this, QStringLiteral("frameProc"), QStringLiteral("Select Analytical Procedures Source"));
     AdodcProcSource = new DataControl(this, QStringLiteral("AdodcProcSource"));
     MSHFlexSource = makeList(frameProc, QStringLiteral("MSHFlexSource"), AdodcProcSource);
-    lblSource = makeLabel(frameProc, QStringLiteral("lblSource"));
+    lblSource = makeValueLabel(frameProc, QStringLiteral("lblSource"));
     auto* source = new QVBoxLayout(frameProc);
     source->addWidget(MSHFlexSource);
     addRow(source, {fixedText(frameProc, QStringLiteral("Selected Source:")), lblSource});
@@ -81,7 +82,7 @@ void frmCharacteristicDetails::buildProcedurePages(QVBoxLayout* into)
 
     frameSearch = makePanel(frameProcedure, QStringLiteral("frameSearch"), QString(), true);
     txtSearch = makeTextBox(frameSearch, QStringLiteral("txtSearch"));
-    lblProc = makeLabel(frameSearch, QStringLiteral("lblProc"));
+    lblProc = makeValueLabel(frameSearch, QStringLiteral("lblProc"));
     auto* search = new QVBoxLayout(frameSearch);
     addRow(search, {fixedText(frameSearch, QStringLiteral("Enter Search =>")), txtSearch});
     addRow(search, {fixedText(frameSearch, QStringLiteral("Selected Procedure:")), lblProc});
@@ -105,7 +106,7 @@ void frmCharacteristicDetails::buildProcedurePages(QVBoxLayout* into)
     page->addWidget(fixedText(frameProcedure, QStringLiteral("Click In Analytical Procedure Name Column To Add Selection.")));
 
     cmdSourceBack = makeButton(frameProcedure, QStringLiteral("cmdSourceBack"), QStringLiteral("<= Back"));
-    lblProcSource = makeLabel(frameProcedure, QStringLiteral("lblProcSource"));
+    lblProcSource = makeValueLabel(frameProcedure, QStringLiteral("lblProcSource"));
     addRow(page, {cmdSourceBack, fixedText(frameProcedure, QStringLiteral("<= Go Back To Procedure Sources")),
                   fixedText(frameProcedure, QStringLiteral("Source:")), lblProcSource});
     into->addWidget(frameProcedure);
@@ -122,7 +123,7 @@ void frmCharacteristicDetails::buildUnits(QVBoxLayout* into)
     AdodcUOM = new DataControl(this, QStringLiteral("AdodcUOM"));
     MSHFlexUOM = makeList(frameUOM, QStringLiteral("MSHFlexUOM"), AdodcUOM);
     MSHFlexUOM->setHighLight(MSHFlexGrid::HighLight::WithFocus);
-    lblUom = makeLabel(frameUOM, QStringLiteral("lblUom"));
+    lblUom = makeValueLabel(frameUOM, QStringLiteral("lblUom"));
     cmdUOMAll = makeButton(frameUOM, QStringLiteral("cmdUOMAll"), QStringLiteral("Yes"), false);
 
     auto* column = new QVBoxLayout(frameUOM);
@@ -185,7 +186,7 @@ void frmCharacteristicDetails::buildListTabs(QVBoxLayout* into)
     // The lab's id code: the details file keeps ten characters for the lab.
     cmbLab->setListField(QStringLiteral("ID_CODE"));
     cmbLab->setMinimumWidth(220);
-    lblLab = makeLabel(frameLab, QStringLiteral("lblLab"));
+    lblLab = makeValueLabel(frameLab, QStringLiteral("lblLab"));
     cmdLab = makeButton(frameLab, QStringLiteral("cmdLab"), QStringLiteral("Yes"), false);
     auto* lab = new QVBoxLayout(frameLab);
     addRow(lab, {cmbLab, lblLab});

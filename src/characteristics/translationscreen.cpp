@@ -6,6 +6,7 @@
 #include "platform/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 
@@ -101,9 +102,9 @@ void TranslationScreen::buildSearch()
 void TranslationScreen::buildTranslate(const Texts& texts)
 {
     frameTranslate = makePanel(this, QStringLiteral("frameTranslate"), texts.translateCaption);
-    lblSelectedCharacteristic = makeLabel(frameTranslate, QStringLiteral("lblSelectedCharacteristic"));
+    lblSelectedCharacteristic = makeValueLabel(frameTranslate, QStringLiteral("lblSelectedCharacteristic"));
     cmdChange = makeButton(frameTranslate, QStringLiteral("cmdChange"), QStringLiteral("Translate To =>"), false);
-    lblChange = makeLabel(frameTranslate, QStringLiteral("lblChange"));
+    lblChange = makeValueLabel(frameTranslate, QStringLiteral("lblChange"));
     cmdYes = makeButton(frameTranslate, QStringLiteral("cmdYes"), QStringLiteral("Yes"), false);
     cmdNo = makeButton(frameTranslate, QStringLiteral("cmdNo"), QStringLiteral("No"), false);
     auto* translate = new QVBoxLayout(frameTranslate);

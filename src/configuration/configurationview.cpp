@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
+#include "platform/valuelabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +12,7 @@ void ConfigurationView::makeValueLabels(QWidget* panel)
     auto pair = [panel](QLabel*& caption, const char* captionName, const char* text, QLabel*& value,
                         const char* valueName) {
         caption = makeLabel(panel, QString::fromLatin1(captionName), QString::fromLatin1(text));
-        value = makeLabel(panel, QString::fromLatin1(valueName));
+        value = makeValueLabel(panel, QString::fromLatin1(valueName));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     };
     pair(lblViewFileNameCaption, "lblViewFileNameCaption", "File Name:", lblViewFileName, "lblViewFileName");
@@ -33,7 +34,7 @@ void ConfigurationView::makeValueLabels(QWidget* panel)
          "lblGearConfiguration");
     pair(lblPersonCaption, "lblPersonCaption", "Person:", lblPerson, "lblPerson");
     pair(lblProjectIDCaption, "lblProjectIDCaption", "Project ID:", lblProjectID, "lblProjectID");
-    lblProjectName = makeLabel(panel, QStringLiteral("lblProjectName"));
+    lblProjectName = makeValueLabel(panel, QStringLiteral("lblProjectName"));
     pair(lblDepthUnitsCaption, "lblDepthUnitsCaption", "Depth Units:", lblDepthUnits, "lblDepthUnits");
     pair(lblTimeZoneCaption, "lblTimeZoneCaption", "Time Zone:", lblTimeZone, "lblTimeZone");
     lblTripCaption->hide();

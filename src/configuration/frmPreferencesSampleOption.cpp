@@ -17,6 +17,7 @@
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
+#include "platform/valuelabel.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -64,8 +65,8 @@ void frmPreferencesSampleOption::buildTransport()
     MSHFlexSampleTransportation->setColumnLayout(
         storedColumnLayout(u"frmPreferencesSampleOption", u"MSHFlexSampleTransportation", {1300, 3400}));
     cmdSampleTransportClear = makeButton(frameSampleTransportID, QStringLiteral("cmdSampleTransportClear"), QStringLiteral("Clear"));
-    lblSampleTransportID = makeLabel(frameSampleTransportID, QStringLiteral("lblSampleTransportID"));
-    lblSampleTransportName = makeLabel(frameSampleTransportID, QStringLiteral("lblSampleTransportName"));
+    lblSampleTransportID = makeValueLabel(frameSampleTransportID, QStringLiteral("lblSampleTransportID"));
+    lblSampleTransportName = makeValueLabel(frameSampleTransportID, QStringLiteral("lblSampleTransportName"));
 
     auto* layout = new QGridLayout(frameSampleTransportID);
     layout->addWidget(MSHFlexSampleTransportation, 0, 0, 1, 3);
@@ -100,9 +101,9 @@ void frmPreferencesSampleOption::buildSpecifications()
     MSHFlexPerson->setDataSource(AdodcPerson);
     MSHFlexPerson->setColumnLayout(storedColumnLayout(u"frmPreferencesSampleOption", u"MSHFlexPerson", {2500, 2500}));
     cmdNameDelete = makeButton(framePerson, QStringLiteral("cmdNameDelete"), QStringLiteral("Clear"));
-    lblSelectedName = makeLabel(framePerson, QStringLiteral("lblSelectedName"));
-    lblLastName = makeLabel(framePerson, QStringLiteral("lblLastName"), QString(), false);
-    lblFirstName = makeLabel(framePerson, QStringLiteral("lblFirstName"), QString(), false);
+    lblSelectedName = makeValueLabel(framePerson, QStringLiteral("lblSelectedName"));
+    lblLastName = makeValueLabel(framePerson, QStringLiteral("lblLastName"), false);
+    lblFirstName = makeValueLabel(framePerson, QStringLiteral("lblFirstName"), false);
     auto* personLayout = new QGridLayout(framePerson);
     personLayout->addWidget(MSHFlexPerson, 0, 0, 1, 4);
     personLayout->addWidget(cmdNameDelete, 1, 0);
@@ -118,10 +119,10 @@ void frmPreferencesSampleOption::buildSpecifications()
     MSHFlexProjects->setColumnLayout(storedColumnLayout(u"frmPreferencesSampleOption", u"MSHFlexProjects", {1300, 4000}));
     cmdProjectClear = makeButton(FrameProject, QStringLiteral("cmdProjectClear"), QStringLiteral("<= Clear"));
     cmdProjectTwoClear = makeButton(FrameProject, QStringLiteral("cmdProjectTwoClear"), QStringLiteral("<= Clear"));
-    lblSelectedProject = makeLabel(FrameProject, QStringLiteral("lblSelectedProject"));
-    lblProjectName = makeLabel(FrameProject, QStringLiteral("lblProjectName"));
-    lblSelectedProjectTwo = makeLabel(FrameProject, QStringLiteral("lblSelectedProjectTwo"));
-    lblProjectNameTwo = makeLabel(FrameProject, QStringLiteral("lblProjectNameTwo"));
+    lblSelectedProject = makeValueLabel(FrameProject, QStringLiteral("lblSelectedProject"));
+    lblProjectName = makeValueLabel(FrameProject, QStringLiteral("lblProjectName"));
+    lblSelectedProjectTwo = makeValueLabel(FrameProject, QStringLiteral("lblSelectedProjectTwo"));
+    lblProjectNameTwo = makeValueLabel(FrameProject, QStringLiteral("lblProjectNameTwo"));
     auto* projectLayout = new QGridLayout(FrameProject);
     projectLayout->addWidget(MSHFlexProjects, 0, 0, 1, 4);
     projectLayout->addWidget(new QLabel(QStringLiteral("Project One:"), FrameProject), 1, 0);

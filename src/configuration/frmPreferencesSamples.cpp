@@ -8,6 +8,7 @@
 #include "platform/datacontrol.h"
 #include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -59,13 +60,13 @@ void frmPreferencesSamples::buildNameAndDisplay()
     frameDisplay = makePanel(this, QStringLiteral("frameDisplay"),
                              QStringLiteral("Sample Collection Procedures And Field Gear Display"), true);
     lblSampleCollectionCaption = makeLabel(frameDisplay, QStringLiteral("lblSampleCollectionCaption"), QStringLiteral("Sample Collection ID:"));
-    lblSampleCollectionProcedureID = makeLabel(frameDisplay, QStringLiteral("lblSampleCollectionProcedureID"));
+    lblSampleCollectionProcedureID = makeValueLabel(frameDisplay, QStringLiteral("lblSampleCollectionProcedureID"));
     lblGearTypeCaption = makeLabel(frameDisplay, QStringLiteral("lblGearTypeCaption"), QStringLiteral("Gear Type:"));
-    lblFieldGearID = makeLabel(frameDisplay, QStringLiteral("lblFieldGearID"));
+    lblFieldGearID = makeValueLabel(frameDisplay, QStringLiteral("lblFieldGearID"));
     lblFieldGearIDCaption = makeLabel(frameDisplay, QStringLiteral("lblFieldGearIDCaption"), QStringLiteral("Field Gear ID:"));
-    lblFieldGearIDSelected = makeLabel(frameDisplay, QStringLiteral("lblFieldGearIDSelected"));
+    lblFieldGearIDSelected = makeValueLabel(frameDisplay, QStringLiteral("lblFieldGearIDSelected"));
     lblGearConfigurationCaption = makeLabel(frameDisplay, QStringLiteral("lblGearConfigurationCaption"), QStringLiteral("Gear Configuration ID:"));
-    lblGearConfiguration = makeLabel(frameDisplay, QStringLiteral("lblGearConfiguration"));
+    lblGearConfiguration = makeValueLabel(frameDisplay, QStringLiteral("lblGearConfiguration"));
     cmdChange = makeButton(frameDisplay, QStringLiteral("cmdChange"), QStringLiteral("Change =>"), true, false);
     cmdKeep = makeButton(frameDisplay, QStringLiteral("cmdKeep"), QStringLiteral("<= Keep"), true, false);
 

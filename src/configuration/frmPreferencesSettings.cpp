@@ -12,6 +12,7 @@
 #include "platform/datacontrol.h"
 #include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -63,8 +64,8 @@ void frmPreferencesSettings::buildOrganization()
     MSHFlexOrganization->setDataSource(AdodcOrganization);
     MSHFlexOrganization->setColumnLayout(storedColumnLayout(u"frmPreferencesSettings", u"MSHFlexOrganization", {1300, 3000}));
     lblOrganizationCaption = makeLabel(frameView, QStringLiteral("lblOrganizationCaption"), QStringLiteral("Organization:"));
-    lblSelectedOrganization = makeLabel(frameView, QStringLiteral("lblSelectedOrganization"));
-    lblOrganizationName = makeLabel(frameView, QStringLiteral("lblOrganizationName"));
+    lblSelectedOrganization = makeValueLabel(frameView, QStringLiteral("lblSelectedOrganization"));
+    lblOrganizationName = makeValueLabel(frameView, QStringLiteral("lblOrganizationName"));
 
     auto* layout = new QGridLayout(frameView);
     layout->addWidget(MSHFlexOrganization, 0, 0, 1, 3);
@@ -149,8 +150,8 @@ void frmPreferencesSettings::buildTrip()
     MSHFlexTrip->setDataSource(AdodcTrips);
     MSHFlexTrip->setColumnLayout(storedColumnLayout(u"frmPreferencesSettings", u"MSHFlexTrip", {1300, 3000, 1200}));
     lblTripCaption = makeLabel(frameTrip, QStringLiteral("lblTripCaption"), QStringLiteral("Trip:"));
-    lblTrip = makeLabel(frameTrip, QStringLiteral("lblTrip"));
-    lblTripName = makeLabel(frameTrip, QStringLiteral("lblTripName"));
+    lblTrip = makeValueLabel(frameTrip, QStringLiteral("lblTrip"));
+    lblTripName = makeValueLabel(frameTrip, QStringLiteral("lblTripName"));
     lblTripNumber = makeLabel(frameTrip, QStringLiteral("lblTripNumber"), QString(), false);
 
     auto* layout = new QGridLayout(frameTrip);

@@ -4,6 +4,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
+#include "platform/valuelabel.h"
 #include "shared/forms.h"
 
 #include <QGridLayout>
@@ -50,7 +51,7 @@ void frmImport::buildSelections()
     auto* layout = new QGridLayout(frameSelections);
     int row = 0;
     const auto addValue = [&](const QString& caption, const QString& name) {
-        QLabel* value = makeLabel(frameSelections, name);
+        QLabel* value = makeValueLabel(frameSelections, name);
         layout->addWidget(new QLabel(caption, frameSelections), row, 0);
         layout->addWidget(value, row++, 1);
         return value;

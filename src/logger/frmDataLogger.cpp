@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -45,8 +46,8 @@ void frmDataLogger::buildOrganizations()
     AdodcOrganization = new DataControl(this, QStringLiteral("AdodcOrganization"));
     MSHFlexOrganization = new MSHFlexGrid(frameOrganizations, QStringLiteral("MSHFlexOrganization"));
     MSHFlexOrganization->setDataSource(AdodcOrganization);
-    lblOrganizationSelect = makeLabel(frameOrganizations, QStringLiteral("lblOrganizationSelect"));
-    lblOrgName = makeLabel(frameOrganizations, QStringLiteral("lblOrgName"));
+    lblOrganizationSelect = makeValueLabel(frameOrganizations, QStringLiteral("lblOrganizationSelect"));
+    lblOrgName = makeValueLabel(frameOrganizations, QStringLiteral("lblOrgName"));
     cmdLoggerNext = makeButton(frameOrganizations, QStringLiteral("cmdLoggerNext"), QStringLiteral("Continue =>"), false);
 
     auto* column = new QVBoxLayout(frameOrganizations);
@@ -81,7 +82,7 @@ void frmDataLogger::buildGroups()
     AdodcGroups = new DataControl(this, QStringLiteral("AdodcGroups"));
     MSHFlexGroups = new MSHFlexGrid(frameCharacteristicGroup, QStringLiteral("MSHFlexGroups"));
     MSHFlexGroups->setDataSource(AdodcGroups);
-    lblGroupName = makeLabel(frameCharacteristicGroup, QStringLiteral("lblGroupName"));
+    lblGroupName = makeValueLabel(frameCharacteristicGroup, QStringLiteral("lblGroupName"));
     AdodcChars = new DataControl(this, QStringLiteral("AdodcChars"));
     MSHFlexContents = new MSHFlexGrid(frameCharacteristicGroup, QStringLiteral("MSHFlexContents"));
     MSHFlexContents->setDataSource(AdodcChars);

@@ -13,6 +13,7 @@
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "shared/forms.h"
 
 #include <QDir>
@@ -111,15 +112,15 @@ void frmDataLoggerResults::buildDisplay()
     frameDisplay = makePanel(this, QStringLiteral("frameDisplay"), QStringLiteral("Display File"), true);
     lstLoggerFile = new QListWidget(frameDisplay);
     lstLoggerFile->setObjectName(QStringLiteral("lstLoggerFile"));
-    lblInstallationIDConvert = makeLabel(frameDisplay, QStringLiteral("lblInstallationIDConvert"));
-    lblOperatingPeriodLogConvert = makeLabel(frameDisplay, QStringLiteral("lblOperatingPeriodLogConvert"));
+    lblInstallationIDConvert = makeValueLabel(frameDisplay, QStringLiteral("lblInstallationIDConvert"));
+    lblOperatingPeriodLogConvert = makeValueLabel(frameDisplay, QStringLiteral("lblOperatingPeriodLogConvert"));
     lblStartDateTime = makeLabel(frameDisplay, QStringLiteral("lblStartDateTime"));
     lblStopDateTime = makeLabel(frameDisplay, QStringLiteral("lblStopDateTime"));
     cmdConvert = makeButton(frameDisplay, QStringLiteral("cmdConvert"), QStringLiteral("Convert =>"), false);
     lblSelectedFileConverted = makeLabel(frameDisplay, QStringLiteral("lblSelectedFileConverted"), QString(), false);
     lblConvertedFile = makeLabel(frameDisplay, QStringLiteral("lblConvertedFile"),
                                  QStringLiteral("Has Been Converted To Vantir Format "), false);
-    lblInstallationID = makeLabel(frameDisplay, QStringLiteral("lblInstallationID"));
+    lblInstallationID = makeValueLabel(frameDisplay, QStringLiteral("lblInstallationID"));
     lblOperatingPeriodLog = makeLabel(frameDisplay, QStringLiteral("lblOperatingPeriodLog"));
     lblRowId = makeLabel(frameDisplay, QStringLiteral("lblRowId"), QStringLiteral("Row ID"));
     lblDisplayName = makeLabel(frameDisplay, QStringLiteral("lblDisplayName"), QStringLiteral("Display Name"));

@@ -10,6 +10,7 @@
 #include "platform/marrowfenfolders.h"
 #include "platform/panelrows.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -106,10 +107,10 @@ void frmLogger::buildChoices()
 void frmLogger::buildSummary()
 {
     FrameDetailsDisplay = makePanel(this, QStringLiteral("FrameDetailsDisplay"), QString());
-    lblOrganization = makeLabel(FrameDetailsDisplay, QStringLiteral("lblOrganization"));
-    lblOrganizationName = makeLabel(FrameDetailsDisplay, QStringLiteral("lblOrganizationName"));
-    lblInstallationID = makeLabel(FrameDetailsDisplay, QStringLiteral("lblInstallationID"));
-    lblLogFile = makeLabel(FrameDetailsDisplay, QStringLiteral("lblLogFile"));
+    lblOrganization = makeValueLabel(FrameDetailsDisplay, QStringLiteral("lblOrganization"));
+    lblOrganizationName = makeValueLabel(FrameDetailsDisplay, QStringLiteral("lblOrganizationName"));
+    lblInstallationID = makeValueLabel(FrameDetailsDisplay, QStringLiteral("lblInstallationID"));
+    lblLogFile = makeValueLabel(FrameDetailsDisplay, QStringLiteral("lblLogFile"));
     auto* column = new QVBoxLayout(FrameDetailsDisplay);
     addRow(column, {fixedText(FrameDetailsDisplay, QStringLiteral("Organization:")), lblOrganization, lblOrganizationName});
     addRow(column, {fixedText(FrameDetailsDisplay, QStringLiteral("Installation ID:")), lblInstallationID});

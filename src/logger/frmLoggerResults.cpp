@@ -11,6 +11,7 @@
 #include "platform/flexgrid.h"
 #include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
+#include "platform/valuelabel.h"
 #include "platform/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
@@ -52,7 +53,7 @@ void frmLoggerResults::buildGroups()
     MSHFlexCharGroup = new MSHFlexGrid(frameCharacteristicGroup, QStringLiteral("MSHFlexCharGroup"));
     MSHFlexCharGroup->setDataSource(AdodcCharGroup);
     MSHFlexCharGroup->setColumnLayout(storedColumnLayout(u"frmLoggerResults", u"MSHFlexCharGroup"));
-    lblCharGroup = makeLabel(frameCharacteristicGroup, QStringLiteral("lblCharGroup"));
+    lblCharGroup = makeValueLabel(frameCharacteristicGroup, QStringLiteral("lblCharGroup"));
     AdodcCharacteristics = new DataControl(this, QStringLiteral("AdodcCharacteristics"));
     MSHFlexChars = new MSHFlexGrid(frameCharacteristicGroup, QStringLiteral("MSHFlexChars"));
     MSHFlexChars->setDataSource(AdodcCharacteristics);

@@ -128,25 +128,72 @@ void Form::letBodyFill()
     outer_->setStretchFactor(body_, 1);
 }
 
+namespace {
+// The frame around a window as known today; none before the window manager has framed it.
+QMargins frameAround(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+}  // namespace
+
+QRect Form::fittedInside(const QRect& room, const QRect& inner, const QMargins& frame)
+{
+    QRect outer(inner.topLeft(), inner.size().boundedTo(room.size().shrunkBy(frame)));
+    outer = outer.marginsAdded(frame);
+    outer.moveRight(std::min(outer.right(), room.right()));
+    outer.moveBottom(std::min(outer.bottom(), room.bottom()));
+    outer.moveLeft(std::max(outer.left(), room.left()));
+    outer.moveTop(std::max(outer.top(), room.top()));
+    return outer.marginsRemoved(frame);
+}
+
+QMargins Form::expectedFrame() const
+{
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        const QMargins frame = frameAround(other);
+        if (other != this && !frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+void Form::fitScreen(const QMargins& frame, bool place)
+{
+    const QScreen* on = screen();
+    if (!on || testAttribute(Qt::WA_DontShowOnScreen))
+        return;
+    const QRect fits = fittedInside(on->availableGeometry(), geometry(), frame);
+    if (fits.size() != size())
+        resize(fits.size());
+    if (place && fits.topLeft() != geometry().topLeft())
+        move(fits.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
 void Form::showEvent(QShowEvent* event)
 {
-    // Never larger than the screen it opens on; the panels scroll instead.
-    if (QScreen* on = screen()) {
-        const QRect room = on->availableGeometry();
-        const QSize chrome = frameGeometry().size() - geometry().size();
-        const QSize fits = size().boundedTo(room.size() - chrome);
-        if (fits != size())
-            resize(fits);
-        QRect frame = frameGeometry();
-        if (!room.contains(frame)) {
-            frame.moveRight(std::min(frame.right(), room.right()));
-            frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-            frame.moveLeft(std::max(frame.left(), room.left()));
-            frame.moveTop(std::max(frame.top(), room.top()));
-            move(frame.topLeft());
+    // Never larger than the screen it opens on; the panels scroll instead. A window shown for
+    // the first time has no frame yet: it is sized for the frame the others have and placed by
+    // the window manager, then fitted again once its own frame is known.
+    const QMargins frame = frameAround(this);
+    refitOnceFramed_ = frame.isNull();
+    fitScreen(refitOnceFramed_ ? expectedFrame() : frame, !refitOnceFramed_);
+    QMainWindow::showEvent(event);
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (refitOnceFramed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible()) {
+        const QMargins frame = frameAround(this);
+        if (!frame.isNull()) {
+            refitOnceFramed_ = false;
+            fitScreen(frame, true);
         }
     }
-    QMainWindow::showEvent(event);
+    return handled;
 }
 
 QString Form::noticeText() const { return lblNotice->text(); }

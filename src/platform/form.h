@@ -4,7 +4,9 @@
 #include "platform/formhost.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPixmap>
+#include <QRect>
 #include <QPoint>
 #include <QVector>
 
@@ -47,6 +49,11 @@ public:
     // column from the left, each column from the top.
     static QVector<QPoint> tilePositions(int outerWidthTwips, int outerHeightTwips);
 
+    // Where a window's inner area goes so that, with the frame the window manager puts
+    // around it, the window lies inside the screen's room: no larger, and moved in only
+    // as far as it stood out.
+    static QRect fittedInside(const QRect& room, const QRect& inner, const QMargins& frame);
+
     // Shows a failure to the user; empty hides the line.
     void showNotice(const QString& text);
     void clearNotice() { showNotice(QString()); }
@@ -79,8 +86,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Makes the window with this frame fit the screen it opens on; placing it is left to
+    // the window manager when asked.
+    void fitScreen(const QMargins& frame, bool place);
+    // The frame the window manager puts around a window of the program, as far as known
+    // before this window is framed: the frame of any window of it that has been shown.
+    QMargins expectedFrame() const;
+
+    bool refitOnceFramed_ = false;
     FormHost& host_;
     Style style_;
     QPixmap tile_;

@@ -7,6 +7,7 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
+#include "configuration/settingssteps.h"
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImport.h"
 #include "conversion/frmImportContinue.h"
@@ -17,14 +18,18 @@
 #include "logger/frmLoggerResults.h"
 #include "logger/frmPortableDataLogger.h"
 #include "mainwindow/frmStart.h"
+#include "platform/valuelabel.h"
 #include "shared/frmHelp.h"
 #include "support/vantirtest.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 #include <functional>
@@ -61,10 +66,16 @@ const std::vector<std::pair<const char*, FormOf>>& everyForm()
     return all;
 }
 
+// The longest name the demo data holds (an organization's, as wide as its column).
+const QString longestDemoName = QStringLiteral("River Keepers of the Upper Fenwater and Its Tributaries Coal");
+
 // Shows every panel of a form and what each panel holds, as the form's steps
-// can show them, with a long notice on top.
+// can show them, every value read from the database as long as the demo data's
+// longest, with a long notice on top.
 void showEveryPanel(Form& form)
 {
+    for (ValueLabel* value : form.findChildren<ValueLabel*>())
+        value->setText(longestDemoName);
     for (QGroupBox* panel : form.findChildren<QGroupBox*>()) {
         panel->setVisible(true);
         for (QWidget* inside : panel->findChildren<QWidget*>())
@@ -154,5 +165,84 @@ TEST_F(ScreenFit, TheHelpTextFillsTheHelpWindowAndFollowsItsSize)
         const QWidget* inner = help.centralWidget();
         EXPECT_GE(help.txtHelp->height(), inner->height() - 40) << size.width() << "x" << size.height();
         EXPECT_GE(help.txtHelp->width(), inner->width() - 40) << size.width() << "x" << size.height();
+    }
+}
+
+namespace {
+// Lies inside its window's inner area, where the user sees it without scrolling sideways.
+void expectInSight(const QWidget* widget)
+{
+    const QWidget* inner = qobject_cast<const QMainWindow*>(widget->window())->centralWidget();
+    const QRect at(widget->mapTo(inner, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(inner->rect().contains(at)) << widget->objectName().toStdString() << " at " << at.x() << "," << at.y()
+                                            << " " << at.width() << "x" << at.height() << " in " << inner->width();
+}
+
+// Shows its whole text, or the text cut with the whole of it in the tool tip.
+void expectReadable(const QLabel* label)
+{
+    const bool whole = label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text());
+    EXPECT_TRUE(whole || label->toolTip() == label->text())
+        << label->objectName().toStdString() << " " << label->width() << " for " << label->text().toStdString();
+}
+}  // namespace
+
+class ScreenFitNames : public SettingsSteps {};
+
+// The demo data's longest organization name, and its widest one (accents).
+TEST_F(ScreenFitNames, SettingsStep1KeepsTheTimeZonesAndContinueInSightWithTheLongestOrganizations)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const char* id : {"RIVRKEEP", "SOCEAUQC"}) {
+        SCOPED_TRACE(id);
+        pickOrganization(QString::fromLatin1(id));
+        setValue(step1().chkSample, 1);
+        setValue(step1().chkWater, 1);
+        const QWidget* panels = step1().findChild<QWidget*>(QStringLiteral("body"));
+        EXPECT_LE(step1().minimumSizeHint().width(), smallScreen.width());
+        EXPECT_LE(panels->minimumSizeHint().width(), smallScreen.width() - 24);
+        // Laid out at the size of a small screen, whatever the size of the screen the tests have.
+        step1().setAttribute(Qt::WA_DontShowOnScreen);
+        for (const QSize size : {smallScreen, QSize(1024, 700)}) {
+            showAt(step1(), size);
+            const auto* scroller = step1().findChild<QScrollArea*>(QStringLiteral("scroller"));
+            EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0) << step1().width();
+            expectInSight(step1().lstTimeZone);
+            expectInSight(step1().cmdSave);
+            expectReadable(step1().lblOrganizationName);
+        }
+        step1().hide();
+    }
+}
+
+// A window manager frames a window only once it is shown, so a window shown for the first
+// time is fitted for the frame the program's other windows have; a reshown one for its own.
+struct FitCase {
+    const char* name;
+    QRect room;
+    QRect inner;
+    QMargins frame;
+    QRect fitted;
+};
+
+TEST(ScreenFitFrame, AWindowAndItsFrameLieInsideTheScreensRoom)
+{
+    const QRect screen(0, 0, 1024, 768);
+    const QRect besidePanel(0, 0, 1024, 648);
+    const QMargins openbox(1, 21, 1, 5);
+    const FitCase cases[] = {
+        {"FullScreenSizeShrinksByTheFrame", screen, {0, 20, 1024, 768}, openbox, {1, 21, 1022, 742}},
+        {"StandingOutBelowMovesUp", screen, {100, 300, 760, 560}, openbox, {100, 203, 760, 560}},
+        {"StandingOutRightMovesLeft", screen, {500, 40, 760, 560}, openbox, {263, 40, 760, 560}},
+        {"AboveTheScreenMovesDown", screen, {10, 0, 760, 560}, openbox, {10, 21, 760, 560}},
+        {"InsideStaysPut", screen, {40, 60, 760, 560}, openbox, {40, 60, 760, 560}},
+        {"WithoutAFrameTheWholeScreen", screen, {0, 0, 1100, 800}, {}, {0, 0, 1024, 768}},
+        {"RoomBesideAPanel", besidePanel, {0, 0, 1040, 660}, openbox, {1, 21, 1022, 622}},
+    };
+    for (const FitCase& c : cases) {
+        const QRect fitted = Form::fittedInside(c.room, c.inner, c.frame);
+        EXPECT_EQ(fitted, c.fitted) << c.name << ": " << fitted.x() << "," << fitted.y() << " " << fitted.width() << "x"
+                                    << fitted.height();
+        EXPECT_TRUE(c.room.contains(fitted.marginsAdded(c.frame))) << c.name;
     }
 }
