@@ -1,5 +1,6 @@
 #include "conversion/kovrecord.h"
 #include "platform/filebytes.h"
+#include "support/casename.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NormalisationCase{" 7.2 ", " 7.2 ", "7.2"},
                     NormalisationCase{"0", "0", "0"},
                     NormalisationCase{"   ", "   ", ""},
-                    NormalisationCase{"", "", ""}));
+                    NormalisationCase{"", "", ""}),
+    [](const auto& info) { return caseName(QString::fromUtf8(info.param.cell)); });
 
 TEST(KovTime, PadsOnlyTextsOfExactlyThreeCharacters)
 {
