@@ -34,6 +34,7 @@ class frmHelp;
 // the accessor named as the form, runs its load step then, and lives as long
 // as the registry. Tests make a registry of their own with a drive root of
 // their own, so nothing here is global.
+// Its code lives in src/flow/ (forms.cpp; the resets in resets.cpp and configurationeditorreset.cpp).
 class Forms final : public FormHost {
 public:
     explicit Forms(const QString& driveCRoot = DrivePaths::defaultDriveCRoot(),

@@ -1,6 +1,8 @@
 #include "characteristics/lookuplists.h"
 #include "platform/filebytes.h"
+#include "support/casename.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Resources, InstalledLookupList,
                          testing::Values(InstalledList{"samplefraction.txt", 10, "Dissolved"},
                                          InstalledList{"statistictype.txt", 18, "Standard Deviation"},
                                          InstalledList{"duration.txt", 10, "7 Day"},
-                                         InstalledList{"temperature.txt", 18, "20 deg C"}));
+                                         InstalledList{"temperature.txt", 18, "20 deg C"}),
+                         [](const auto& info) { return caseName(QFileInfo(info.param.file).baseName()); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "conversion/kovrecord.h"
 #include "conversion/kovconversion.h"
 #include "platform/filebytes.h"
+#include "support/casename.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NormalisationCase{" 7.2 ", " 7.2 ", "7.2"},
                     NormalisationCase{"0", "0", "0"},
                     NormalisationCase{"   ", "   ", ""},
-                    NormalisationCase{"", "", ""}));
+                    NormalisationCase{"", "", ""}),
+    [](const auto& info) { return caseName(QString::fromUtf8(info.param.cell)); });
 
 TEST(KovTime, PadsOnlyTextsOfExactlyThreeCharacters)
 {

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -71,16 +72,21 @@ protected:
         return found.size() == 1 ? list.row(found.first()) : -1;
     }
 
-    // Clicks the button; should a reader wait on the FIFO, a writer lets it go, so the test ends either way.
+    // Clicks the button. Until the click returns, a writer lets go of any reader that waits on the
+    // FIFO (opening it for writing succeeds only once a reader has it open), so the test ends either way.
     void clickBesideFifo(QPushButton* button, const QString& fifo)
     {
-        std::thread release([path = QFile::encodeName(host(fifo))] {
-            std::this_thread::sleep_for(std::chrono::seconds(3));
-            const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
+        std::atomic<bool> clicked = false;
+        std::thread release([&clicked, path = QFile::encodeName(host(fifo))] {
+            while (!clicked) {
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         });
         button->click();
+        clicked = true;
         release.join();
     }
 

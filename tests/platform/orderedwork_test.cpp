@@ -61,7 +61,12 @@ TEST_P(OrderedWork, TakesEveryBatchOnceInOrderWithWhatWasMadeOfIt)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OrderedWork,
                          testing::Values(OrderedCase{0, 4, 3}, OrderedCase{1, 4, 3}, OrderedCase{100, 6, 3},
-                                         OrderedCase{100, 2, 7}, OrderedCase{50, 1, 3}, OrderedCase{50, 4, 0}));
+                                         OrderedCase{100, 2, 7}, OrderedCase{50, 1, 3}, OrderedCase{50, 4, 0}),
+                         [](const auto& info) {
+                             const OrderedCase& c = info.param;
+                             return std::to_string(c.count) + "BatchesIn" + std::to_string(c.slots) + "SlotsBy"
+                                    + std::to_string(c.workers) + "Workers";
+                         });
 
 TEST(OrderedWorkStop, AFalseTakeStopsTheWorkAndNothingLaterIsTaken)
 {

@@ -1,5 +1,6 @@
 #include "platform/filebytes.h"
 #include "platform/textfile.h"
+#include "support/casename.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, Windows1252Codec,
                                          CodecCase{u"\u20AC 5", "\x80 5"},
                                          CodecCase{u"caf\u00E9", "caf\xE9"},
                                          CodecCase{u"\u2026\u2019\u0178", "\x85\x92\x9F"},
-                                         CodecCase{u"", ""}));
+                                         CodecCase{u"", ""}),
+                         [](const auto& info) { return caseName(QString::fromUtf16(info.param.text)); });
 
 TEST(Windows1252Codec, EveryByteSurvivesDecodingAndEncoding)
 {
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, Windows1252Refusal,
                          testing::Values(RefusalCase{u"Ohm \u03A9", "U+03A9"},
                                          RefusalCase{u"\U0001F600", "U+1F600"},
                                          RefusalCase{u"\u0080", "U+0080"},
-                                         RefusalCase{u"\u4E2D", "U+4E2D"}));
+                                         RefusalCase{u"\u4E2D", "U+4E2D"}),
+                         [](const auto& info) { return caseName(QString::fromUtf16(info.param.text)); });
 
 TEST(Windows1252Refusal, ErrorShowsTheCharacterItself)
 {

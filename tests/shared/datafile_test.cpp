@@ -221,7 +221,7 @@ TEST(DataFile, ReadsAsTheTextCodecDoes)
         "ST-01", "a", " ", "\t", "\t\t\t\t\t\t\t\t\t\t", "\r", "\n", "\r\n", "\u00B5g/L", "\u00B0C", "\u20AC",
         "\xB5", "\x80", "\xEF\xBB\xBF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\x80",
         "\xF0\x9F\x8C\x8A"};
-    std::mt19937 random(1103);
+    std::mt19937 random(std::mt19937::default_seed);
     QTemporaryDir dir;
     for (int round = 0; round < 400; ++round) {
         // Mostly well-formed text, so that both code pages come up often.
