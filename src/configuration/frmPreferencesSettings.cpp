@@ -10,6 +10,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacontrol.h"
+#include "platform/filelists.h"
 #include "platform/marrowfenfolders.h"
 #include "platform/textfile.h"
 #include "platform/valuelabel.h"
@@ -123,8 +124,7 @@ void frmPreferencesSettings::buildActivity()
         mediumLayout->addWidget(box);
 
     frameTimeZone = makePanel(frameActivity, QStringLiteral("frameTimeZone"), QStringLiteral("Activity Start Time Time Zone"));
-    lstTimeZone = new QListWidget(frameTimeZone);
-    lstTimeZone->setObjectName(QStringLiteral("lstTimeZone"));
+    lstTimeZone = new ListBox(frameTimeZone, QStringLiteral("lstTimeZone"));
     lstTimeZone->setSelectionMode(QAbstractItemView::SingleSelection);
     lstTimeZone->setMinimumWidth(290);  // the longest entry, unclipped
     lblTimeZone = makeLabel(frameTimeZone, QStringLiteral("lblTimeZone"));
@@ -184,7 +184,7 @@ void frmPreferencesSettings::connectHandlers()
 {
     connect(MSHFlexOrganization, &MSHFlexGrid::Click, this, [this] { MSHFlexOrganization_Click(); });
     connect(MSHFlexTrip, &MSHFlexGrid::Click, this, [this] { MSHFlexTrip_Click(); });
-    connect(lstTimeZone, &QListWidget::itemClicked, this, [this] { lstTimeZone_Click(); });
+    connect(lstTimeZone, &ListBox::Click, this, [this] { lstTimeZone_Click(); });
     onClick(cmdSave, [this] { cmdSave_Click(); });
     onClick(cmdStationCheck, [this] { cmdStationCheck_Click(); });
     onClick(chkSample, [this] { chkSample_Click(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/filelists.h"
 #include "platform/form.h"
 
 #include <initializer_list>
@@ -56,7 +57,7 @@ public:
     QCheckBox* chkSoil = nullptr;
     QCheckBox* chkBiological = nullptr;
     QGroupBox* frameTimeZone = nullptr;
-    QListWidget* lstTimeZone = nullptr;
+    ListBox* lstTimeZone = nullptr;
     QLabel* lblTimeZone = nullptr;
     QPushButton* cmdSave = nullptr;
 

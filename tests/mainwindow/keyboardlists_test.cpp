@@ -1,11 +1,13 @@
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSettings.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "logger/frmDataLoggerResults.h"
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "shared/timezones.h"
 #include "support/drive.h"
 
 #include <QAction>
@@ -283,4 +285,23 @@ TEST_F(KeyboardLists, TheTranslationScreensNameListRecordsTheNameReachedByKey)
 
     translation.lstCharacteristics->setCurrentRow(1);
     EXPECT_EQ(translation.lblCharacteristics->text(), "PH") << "a write from code records nothing";
+}
+
+TEST_F(KeyboardLists, SettingsStep1TakesTheTimeZoneReachedByKey)
+{
+    frmPreferencesSettings& step1 = forms().frmPreferencesSettings();
+    step1.lstTimeZone->addItems(timeZoneEntries());
+    step1.show();
+    clickEntry(*step1.lstTimeZone, step1.lstTimeZone->item(1)->text());
+    const QString clicked = step1.lblTimeZone->text();
+
+    QTest::keyClick(step1.lstTimeZone, Qt::Key_Down);
+    EXPECT_EQ(step1.lblTimeZone->text(), step1.lstTimeZone->item(2)->text().left(3).trimmed());
+    EXPECT_NE(step1.lblTimeZone->text(), clicked);
+    QTest::keyClick(step1.lstTimeZone, Qt::Key_Home);
+    EXPECT_EQ(step1.lblTimeZone->text(), step1.lstTimeZone->item(0)->text().left(3).trimmed());
+
+    step1.lstTimeZone->setCurrentRow(3);
+    EXPECT_EQ(step1.lblTimeZone->text(), step1.lstTimeZone->item(0)->text().left(3).trimmed())
+        << "a write from code records nothing";
 }
