@@ -108,9 +108,10 @@ private:
 // --- Files replaced whole -------------------------------------------------------------------
 // A file is replaced by writing its new bytes under a temporary name in its folder and renaming
 // that over it. The temporary name is hidden and carries a fixed marker, ".~marrowfen-" with six
-// letters or digits and ".part", so that no file list shows it. A writer holds a lock on its
-// temporary file while it lives; a kill drops the lock and leaves the file, which the next write
-// into that folder removes. A file merely named like one is the user's and stays.
+// letters or digits and ".part" (".note" for the note of files replaced together), so that no
+// file list shows it. A writer holds a lock on its temporary file while it lives; a kill drops
+// the lock and leaves the file, which the next write into that folder removes. A file merely
+// named like one is the user's and stays.
 
 // Whether the name is one the program gives its temporary files (a file list leaves them out).
 bool isProgramTemporaryName(QStringView fileName);
@@ -132,7 +133,6 @@ public:
     bool create(const QString& hostFolder, QString* reason);
     QFile& file() { return file_; }
     const QString& path() const { return path_; }
-    bool isHeld() const { return file_.isOpen(); }
     // Gives the file the permissions that finalHostPath has (a new file keeps those of any new
     // file) and renames it to finalHostPath, after writing it out to the disk when asked; false
     // with the reason. The file stays held until it is let go.
