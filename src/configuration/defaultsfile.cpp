@@ -108,16 +108,25 @@ DefaultsValues parseDefaultsLines(const QStringList& lines)
 
 }  // namespace
 
-WriteResult writeDefaultsFile(const QString& hostPath, const DefaultsSettings& settings)
+std::optional<QStringList> defaultsFileLines(const DefaultsSettings& settings, QString* problem)
 {
     QStringList lines;
     for (const Entry& entry : entriesToWrite(settings)) {
-        const QString problem = lineValueProblem(entry.value);
-        if (!problem.isEmpty())
-            return {false, QStringLiteral("\"%1\": %2 Nothing was written.").arg(entry.key->caption, problem)};
+        const QString why = lineValueProblem(entry.value);
+        if (!why.isEmpty()) {
+            *problem = QStringLiteral("\"%1\": %2 Nothing was written.").arg(entry.key->caption, why);
+            return std::nullopt;
+        }
         lines.append(entry.key->key.toString().leftJustified(keyWidth, u' ') + u'=' + entry.value);
     }
-    return writeTextFileWhole(hostPath, lines);
+    return lines;
+}
+
+WriteResult writeDefaultsFile(const QString& hostPath, const DefaultsSettings& settings)
+{
+    QString problem;
+    const std::optional<QStringList> lines = defaultsFileLines(settings, &problem);
+    return lines ? writeTextFileWhole(hostPath, *lines) : WriteResult{false, problem};
 }
 
 std::optional<DefaultsValues> readDefaultsFile(const QString& hostPath, QString* error)

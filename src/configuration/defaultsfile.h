@@ -54,6 +54,9 @@ struct DefaultsSettings {
     bool fieldMeasurements = false;  // "Field Measurements and Observations" ticked: the sample lines are left out
 };
 
+// The Defaults file's lines; nullopt with the problem when a value cannot stand on a line.
+std::optional<QStringList> defaultsFileLines(const DefaultsSettings& settings, QString* problem);
+
 // Replaces the Defaults file whole; a value holding a line break (or a character 1252 cannot hold) is refused by name.
 WriteResult writeDefaultsFile(const QString& hostPath, const DefaultsSettings& settings);
 

@@ -33,7 +33,8 @@ bool sameFileName(const QString& entry, const QString& wanted)
 
 bool frmPreferences::acceptTypedName()
 {
-    QString problem = bareFileNameProblem(txtFileName->text());
+    // Its files are named as the trimmed name with ".txt".
+    QString problem = bareFileNameProblem(trimBlanks(txtFileName->text()), u".txt");
     // The name is written into the configuration's files, which hold Windows-1252 only.
     if (problem.isEmpty())
         problem = lineValueProblem(txtFileName->text());

@@ -71,7 +71,7 @@ QStringList suggestionLines(const SuggestionFileInput& input)
 
 }  // namespace
 
-WriteResult writeSuggestionFile(const QString& hostPath, const SuggestionFileInput& input)
+std::optional<QStringList> suggestionFileLines(const SuggestionFileInput& input, QString* problem)
 {
     const std::array<std::pair<QStringView, const QString*>, 3> values = {{
         {u"Configuration name", &input.typedName},
@@ -79,9 +79,18 @@ WriteResult writeSuggestionFile(const QString& hostPath, const SuggestionFileInp
         {u"Organization ID", &input.organization},
     }};
     for (const auto& [caption, value] : values) {
-        const QString problem = lineValueProblem(*value);
-        if (!problem.isEmpty())
-            return {false, QStringLiteral("\"%1\": %2 Nothing was written.").arg(caption, problem)};
+        const QString why = lineValueProblem(*value);
+        if (!why.isEmpty()) {
+            *problem = QStringLiteral("\"%1\": %2 Nothing was written.").arg(caption, why);
+            return std::nullopt;
+        }
     }
-    return writeTextFileWhole(hostPath, suggestionLines(input));
+    return suggestionLines(input);
+}
+
+WriteResult writeSuggestionFile(const QString& hostPath, const SuggestionFileInput& input)
+{
+    QString problem;
+    const std::optional<QStringList> lines = suggestionFileLines(input, &problem);
+    return lines ? writeTextFileWhole(hostPath, *lines) : WriteResult{false, problem};
 }

@@ -13,5 +13,8 @@ struct SuggestionFileInput {
     QString organization;  // the configuration's organization id, written as held
 };
 
+// The suggestion file's lines; nullopt with the problem when a value cannot stand on a line.
+std::optional<QStringList> suggestionFileLines(const SuggestionFileInput& input, QString* problem);
+
 // Replaces the suggestion file whole; a value holding a line break is refused by name.
 WriteResult writeSuggestionFile(const QString& hostPath, const SuggestionFileInput& input);

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -42,20 +42,13 @@ std::optional<QString> KovOutputFile::startRecords(const QString& outputPath, QS
 {
     removeAside();
     outputPath_ = outputPath;
-    // No ".txt" in the name, so the list of converted files never shows it.
-    QTemporaryFile aside(QFileInfo(outputPath).dir().filePath(QStringLiteral("kov-records-XXXXXX.part")));
-    aside.setAutoRemove(false);
-    if (!aside.open()) {
-        *reason = aside.errorString();
+    const QString folder = QFileInfo(outputPath).absolutePath();
+    // Earlier versions wrote the records under this name, and a kill left it behind.
+    static const QRegularExpression earlierRecords(QStringLiteral("^kov-records-[A-Za-z0-9]{6}\\.part$"));
+    removeLeftoverTemporaries(folder, earlierRecords);
+    if (!aside_.create(folder, reason))
         return std::nullopt;
-    }
-    asidePath_ = aside.fileName();
-    // The finished file is read as the one it replaces was (a temporary file is private).
-    const QFileInfo existing(outputPath);
-    aside.setPermissions(existing.exists() ? existing.permissions()
-                                           : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                                 | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    return asidePath_;
+    return aside_.path();
 }
 
 bool KovOutputFile::commit(QString* reason)
@@ -69,14 +62,12 @@ bool KovOutputFile::commit(QString* reason)
     // this road made holds nothing to keep, so it goes first.
     if (agreedPath_.isEmpty() && createdPath_ == outputPath_ && createdFileIsOursAndEmpty())
         QFile::remove(createdPath_);
-    std::error_code failed;
-    std::filesystem::rename(fsPath(asidePath_), fsPath(outputPath_), failed);
-    if (failed) {
-        *reason = QString::fromStdString(failed.message());
+    // Not forced to the disk first: the records are large, and a kill loses nothing the system holds.
+    if (!aside_.putInPlace(outputPath_, reason, false)) {
         removeAside();
         return false;
     }
-    asidePath_.clear();
+    aside_.letGo();
     createdPath_.clear();
     if (otherFileAgreed)
         QFile::remove(agreedPath_);
@@ -101,9 +92,4 @@ bool KovOutputFile::createdFileIsOursAndEmpty() const
     return created.isFile() && created.size() == 0;
 }
 
-void KovOutputFile::removeAside()
-{
-    if (!asidePath_.isEmpty())
-        QFile::remove(asidePath_);
-    asidePath_.clear();
-}
+void KovOutputFile::removeAside() { aside_.remove(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textfile.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,7 +10,8 @@
 // "Convert". The records are written to a file beside it that takes its place only once
 // all of them are written: an existing file the user agreed to replace keeps its bytes
 // until then, and a conversion that does not finish leaves the folder as the road found
-// it. Paths are host paths.
+// it. A conversion that is killed leaves the records file, under a hidden temporary name no
+// list shows; the next conversion into the folder removes it. Paths are host paths.
 class KovOutputFile {
 public:
     // A new output name: nothing is created or agreed for it yet.
@@ -42,5 +45,5 @@ private:
     QString agreedPath_;   // the existing file the user agreed to replace
     QString createdPath_;  // the empty file this road created
     QString outputPath_;   // where the records go once written
-    QString asidePath_;    // the records while they are written
+    HeldTemporaryFile aside_;  // the records while they are written
 };

@@ -1,8 +1,14 @@
 #include "conversion/outputname.h"
 
 #include <QDir>
+#include <QFile>
 
-QString bareFileNameProblem(const QString& name)
+namespace {
+// Bytes a file name may hold on the file systems the program's folders live on.
+constexpr qsizetype fileNameLimit = 255;
+}  // namespace
+
+QString bareFileNameProblem(const QString& name, QStringView extension)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral("The file name is empty. Type a file name.");
@@ -14,6 +20,13 @@ QString bareFileNameProblem(const QString& name)
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("The file name holds a control character. Type a file name of printable characters.");
     }
+    // Files are written under a temporary name of fixed length, so the name itself is what must fit.
+    const qsizetype bytes = QFile::encodeName(name + extension.toString()).size();
+    if (bytes > fileNameLimit)
+        return QStringLiteral("The name is too long: its file name would take %1 bytes, and a file name holds at most "
+                              "%2 (an accented letter takes two). Type a shorter name.")
+            .arg(bytes)
+            .arg(fileNameLimit);
     return {};
 }
 

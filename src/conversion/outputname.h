@@ -6,8 +6,9 @@
 // that always lands inside the converted-files folder.
 
 // Why the text cannot be a bare file name (a folder in it, "..", a control
-// character, nothing but blanks), or an empty text when it can.
-QString bareFileNameProblem(const QString& name);
+// character, nothing but blanks, more bytes than a file name holds once the
+// extension is added), or an empty text when it can.
+QString bareFileNameProblem(const QString& name, QStringView extension = {});
 
 // The file name an output name box holds: the part after the folder when the
 // text starts with the folder (letter case ignored), else the whole text.

@@ -1,5 +1,6 @@
 #include "mainwindow/frmStart.h"
 
+#include "configuration/configurationfiles.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -259,6 +260,7 @@ void frmStart::Form_Load()
     // An existing folder, or one that cannot be made, is passed over.
     for (const QString* folder : subFolders)
         QDir().mkdir(forms.host(*folder));
+    finishConfigurationSaveLeftUndone(forms.host(marrowfen::preferencesFolder));
     txtOracleID->setFocus();
 }
 

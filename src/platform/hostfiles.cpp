@@ -50,7 +50,7 @@ QList<ListedFile> listRegularFiles(const QByteArray& hostFolder, const QString& 
         if (bytes == "." || bytes == "..")
             continue;
         ListedFile file{decodeUtf8OrWindows1252(bytes), prefix + bytes};  // shown name, own bytes
-        if (match.match(file.name).hasMatch() && isRegular(file.hostPath, nullptr))
+        if (match.match(file.name).hasMatch() && !isProgramTemporaryName(file.name) && isRegular(file.hostPath, nullptr))
             files.append(std::move(file));
     }
     ::closedir(folder);

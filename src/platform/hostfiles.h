@@ -13,8 +13,8 @@ struct ListedFile {
 };
 
 // The regular files of a host folder whose shown names match the wildcard pattern in any
-// letter case (an empty pattern matches all), hidden ones included, sorted by name without
-// regard to case. A folder that cannot be read lists nothing.
+// letter case (an empty pattern matches all), hidden ones included but for the program's own
+// temporary files, sorted by name without regard to case. A folder that cannot be read lists nothing.
 QList<ListedFile> listRegularFiles(const QByteArray& hostFolder, const QString& pattern);
 
 // Whether the shown name leads back to the same file when joined into a drive-letter path.

@@ -1,11 +1,20 @@
 #include "platform/textfile.h"
 
-#include <QSaveFile>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -282,37 +291,6 @@ std::optional<QStringList> readTextLines(const QString& hostPath, QString* error
     return splitTextLines(text);
 }
 
-WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines)
-{
-    qsizetype total = 0;
-    for (const QString& line : lines)
-        total += line.size() + 2;
-    QByteArray bytes(total, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (qsizetype row = 0; row < lines.size(); ++row) {
-        const QString& line = lines[row];
-        const qsizetype bad = encodeInto(line, out, true);
-        if (bad >= 0)
-            return {false, QStringLiteral("Line %1: %2 Nothing was written.").arg(QString::number(row + 1), problemAt(line, bad))};
-        out += line.size();
-        *out++ = '\r';
-        *out++ = '\n';
-    }
-
-    QSaveFile file(hostPath);
-    // Unbuffered, so a failing write reports its own reason rather than a later flush's.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, fileError(QStringLiteral("write"), hostPath, file.errorString())};
-    if (!writeAll(file, bytes.constData(), bytes.size())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {false, fileError(QStringLiteral("write"), hostPath, reason)};
-    }
-    if (!file.commit())
-        return {false, fileError(QStringLiteral("write"), hostPath, file.errorString())};
-    return {};
-}
-
 TextLineAppender::TextLineAppender(const QString& hostPath)
     : file_(hostPath), buffer_(appendBufferSize)
 {
@@ -417,4 +395,339 @@ WriteResult appendTextLines(const QString& hostPath, const QStringList& lines)
     if (!file.finish(&error))
         return {false, error};
     return {};
+}
+
+// --- Files replaced whole -------------------------------------------------------------------
+
+namespace {
+
+const QString temporaryPrefix = QStringLiteral(".~marrowfen-");
+const QString temporarySuffix = QStringLiteral(".part");
+const QString noteSuffix = QStringLiteral(".note");
+
+const QRegularExpression& temporaryName()
+{
+    static const QRegularExpression name(QStringLiteral("^\\.~marrowfen-[A-Za-z0-9]{6}\\.part$"));
+    return name;
+}
+
+const QRegularExpression& noteName()
+{
+    static const QRegularExpression name(QStringLiteral("^\\.~marrowfen-[A-Za-z0-9]{6}\\.note$"));
+    return name;
+}
+
+QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// Whether the path still names the open file (a file removed or replaced since it was opened does not).
+bool namesOpenFile(const QString& hostPath, int descriptor)
+{
+    struct stat byName {};
+    struct stat open {};
+    return ::stat(QFile::encodeName(hostPath).constData(), &byName) == 0 && ::fstat(descriptor, &open) == 0
+           && byName.st_dev == open.st_dev && byName.st_ino == open.st_ino;
+}
+
+bool lockWithoutWaiting(int descriptor) { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
+
+QString randomLettersAndDigits(int count)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return text;
+}
+
+// The file a write to the path replaces: the one a symbolic link points to, through every link.
+QString fileToReplace(const QString& hostPath)
+{
+    QFileInfo info(hostPath);
+    int depth = 128;
+    while (info.isSymLink() && --depth > 0)
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : hostPath;
+}
+
+QString nothingChanged() { return QStringLiteral(" Nothing was changed."); }
+
+QString folderOf(const QString& hostPath) { return QFileInfo(hostPath).absolutePath(); }
+
+// The whole file, or nothing when there is none; an error when it is there but cannot be read.
+std::optional<QByteArray> earlierContent(const QString& hostPath, QString* error)
+{
+    QFile file(hostPath);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+// A file back to what it held before (removed when there was none); false when it cannot be.
+bool putBack(const QString& hostPath, const std::optional<QByteArray>& earlier)
+{
+    if (!earlier)
+        return QFile::remove(hostPath) || !QFile::exists(hostPath);
+    return replaceFileWhole(hostPath, *earlier).ok;
+}
+
+// A note of files replaced together: each file's path and its new bytes.
+constexpr quint32 noteMark = 0x4d464e31;
+
+QByteArray noteOf(const QStringList& paths, const QList<QByteArray>& contents)
+{
+    QByteArray note;
+    QDataStream out(&note, QIODevice::WriteOnly);
+    out << noteMark << qint32(paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        out << paths[i] << contents[i];
+    return note;
+}
+
+// The files a note names with their bytes; nullopt when the note cannot be read whole.
+std::optional<QList<std::pair<QString, QByteArray>>> readNote(const QByteArray& note)
+{
+    QDataStream in(note);
+    quint32 mark = 0;
+    qint32 count = 0;
+    in >> mark >> count;
+    if (mark != noteMark || count < 0)
+        return std::nullopt;
+    QList<std::pair<QString, QByteArray>> files;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        std::pair<QString, QByteArray> file;
+        in >> file.first >> file.second;
+        files.append(std::move(file));
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    return files;
+}
+
+// Writes the bytes into a new temporary file in the folder; false with the reason.
+bool writeAside(HeldTemporaryFile& aside, const QString& hostFolder, const QByteArray& bytes, QString* reason)
+{
+    if (!aside.create(hostFolder, reason))
+        return false;
+    if (writeAll(aside.file(), bytes.constData(), bytes.size()))
+        return true;
+    *reason = aside.file().errorString();
+    aside.remove();
+    return false;
+}
+
+}  // namespace
+
+bool isProgramTemporaryName(QStringView fileName)
+{
+    return temporaryName().match(fileName).hasMatch() || noteName().match(fileName).hasMatch();
+}
+
+void removeLeftoverTemporaries(const QString& hostFolder, const QRegularExpression& earlierLeftover)
+{
+    const QDir folder(hostFolder);
+    const bool earlier = !earlierLeftover.pattern().isEmpty();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temporaryName().match(name).hasMatch() && !(earlier && earlierLeftover.match(name).hasMatch()))
+            continue;
+        const QString path = folder.filePath(name);
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (descriptor < 0)
+            continue;
+        struct stat info {};
+        // A writer that still runs holds its file locked.
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && lockWithoutWaiting(descriptor)
+            && namesOpenFile(path, descriptor))
+            ::unlink(QFile::encodeName(path).constData());
+        ::close(descriptor);
+    }
+}
+
+HeldTemporaryFile::~HeldTemporaryFile() { letGo(); }
+
+bool HeldTemporaryFile::create(const QString& hostFolder, QString* reason)
+{
+    const QDir folder(hostFolder);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = folder.filePath(temporaryPrefix + randomLettersAndDigits(6) + temporarySuffix);
+        file_.setFileName(path);
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            if (QFileInfo::exists(path))
+                continue;
+            *reason = file_.errorString();
+            return false;
+        }
+        // Another run's clean-up may have taken the new file for a leftover before it was locked.
+        if (lockWithoutWaiting(file_.handle()) && namesOpenFile(path, file_.handle())) {
+            path_ = path;
+            placed_ = false;
+            return true;
+        }
+        file_.close();
+    }
+    *reason = QStringLiteral("no temporary file could be made in the folder");
+    return false;
+}
+
+bool HeldTemporaryFile::putInPlace(const QString& finalHostPath, QString* reason, bool writeOutFirst)
+{
+    if (writeOutFirst && ::fsync(file_.handle()) != 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    const QFileInfo existing(finalHostPath);
+    if (existing.exists())
+        file_.setPermissions(existing.permissions());
+    if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(finalHostPath).constData()) != 0) {
+        *reason = systemReason(errno);
+        return false;
+    }
+    path_ = finalHostPath;
+    placed_ = true;
+    return true;
+}
+
+void HeldTemporaryFile::letGo() { file_.close(); }
+
+void HeldTemporaryFile::remove()
+{
+    if (!placed_ && !path_.isEmpty())
+        QFile::remove(path_);  // before the lock goes, so that no clean-up meets it unlocked
+    path_.clear();
+    letGo();
+}
+
+std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* error)
+{
+    qsizetype total = 0;
+    for (const QString& line : lines)
+        total += line.size() + 2;
+    QByteArray bytes(total, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        const QString& line = lines[row];
+        const qsizetype bad = encodeInto(line, out, true);
+        if (bad >= 0) {
+            *error = QStringLiteral("Line %1: %2 Nothing was written.").arg(QString::number(row + 1), problemAt(line, bad));
+            return std::nullopt;
+        }
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return bytes;
+}
+
+WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes)
+{
+    const QString target = fileToReplace(hostPath);
+    removeLeftoverTemporaries(folderOf(target));
+    HeldTemporaryFile aside;
+    QString reason;
+    if (!writeAside(aside, folderOf(target), bytes, &reason))
+        return {false, fileError(QStringLiteral("write"), hostPath, reason)};
+    if (!aside.putInPlace(target, &reason)) {
+        aside.remove();
+        return {false, fileError(QStringLiteral("write"), hostPath, reason)};
+    }
+    return {};
+}
+
+WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = encodeTextLines(lines, &error);
+    if (!bytes)
+        return {false, error};
+    return replaceFileWhole(hostPath, *bytes);
+}
+
+WriteResult replaceFilesTogether(const QString& noteFolder, const QList<FileReplacement>& files)
+{
+    QStringList targets;
+    QList<QByteArray> contents;
+    std::vector<std::optional<QByteArray>> earlier;
+    for (const FileReplacement& file : files) {
+        QString error;
+        std::optional<QByteArray> bytes = encodeTextLines(file.lines, &error);
+        if (!bytes)
+            return {false, error};
+        targets << fileToReplace(file.hostPath);
+        contents << *bytes;
+        // Kept to put the file back should a later one fail in this run.
+        earlier.push_back(earlierContent(targets.last(), &error));
+        if (!error.isEmpty())
+            return {false, QStringLiteral("The file \"%1\" cannot be read: %2 Nothing was written.")
+                               .arg(file.hostPath, asSentence(error))};
+    }
+
+    std::vector<std::unique_ptr<HeldTemporaryFile>> asides;
+    HeldTemporaryFile note;
+    QString notePath;
+    const auto dropAsides = [&] {
+        for (auto& aside : asides)
+            aside->remove();
+    };
+    const auto dropNote = [&] {
+        if (!notePath.isEmpty())
+            QFile::remove(notePath);  // while it is held, so that no other run finishes it
+        note.remove();
+    };
+    QString reason;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        removeLeftoverTemporaries(folderOf(targets[i]));
+        asides.push_back(std::make_unique<HeldTemporaryFile>());
+        if (!writeAside(*asides.back(), folderOf(targets[i]), contents[i], &reason)) {
+            dropAsides();
+            return {false, fileError(QStringLiteral("write"), files[i].hostPath, reason) + nothingChanged()};
+        }
+    }
+    // From the note on, the change is made whole even when this run is killed.
+    if (!writeAside(note, noteFolder, noteOf(targets, contents), &reason)
+        || !note.putInPlace(note.path().chopped(temporarySuffix.size()) + noteSuffix, &reason)) {
+        dropAsides();
+        note.remove();
+        return {false, fileError(QStringLiteral("write"), noteFolder, reason) + nothingChanged()};
+    }
+    notePath = note.path();
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        if (asides[i]->putInPlace(targets[i], &reason))
+            continue;
+        const QString failed = fileError(QStringLiteral("write"), files[i].hostPath, reason);
+        dropAsides();
+        QStringList notBack;
+        for (qsizetype j = 0; j < i; ++j)
+            if (!putBack(targets[j], earlier[j]))
+                notBack << files[j].hostPath;
+        dropNote();
+        if (notBack.isEmpty())
+            return {false, failed + nothingChanged()};
+        return {false, failed + QStringLiteral(" %1 could not be put back as it was.").arg(notBack.join(QStringLiteral(", ")))};
+    }
+    dropNote();
+    return {};
+}
+
+void finishReplacementsLeftUndone(const QString& noteFolder)
+{
+    const QDir folder(noteFolder);
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time | QDir::Reversed)) {
+        if (!noteName().match(name).hasMatch())
+            continue;
+        QFile note(folder.filePath(name));
+        // A note still locked belongs to a change a running program is making.
+        if (!note.open(QIODevice::ReadOnly) || !lockWithoutWaiting(note.handle()))
+            continue;
+        const std::optional<QList<std::pair<QString, QByteArray>>> files = readNote(note.readAll());
+        bool done = true;
+        if (files)
+            for (const auto& [path, bytes] : *files)
+                done = replaceFileWhole(path, bytes).ok && done;
+        // A note that cannot be read promises nothing; one whose files could not be written waits.
+        if (done || !files)
+            note.remove();
+    }
 }

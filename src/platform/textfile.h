@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
+#include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -62,7 +64,8 @@ struct WriteResult {
     QString error;  // what went wrong, for the user; empty when ok
 };
 
-// Replaces the file whole with the lines (CR LF, Windows-1252); on any failure the old file stays.
+// Replaces the file whole with the lines (CR LF, Windows-1252) through a temporary file beside it
+// (below); on any failure the old file stays.
 WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines);
 
 // Appends the lines to the file (created when missing; its folder is not), or nothing when one
@@ -101,3 +104,71 @@ private:
     std::size_t used_ = 0;
     QString failure_;  // the first open or write failure; every later call reports it
 };
+
+// --- Files replaced whole -------------------------------------------------------------------
+// A file is replaced by writing its new bytes under a temporary name in its folder and renaming
+// that over it. The temporary name is hidden and carries a fixed marker, ".~marrowfen-" with six
+// letters or digits and ".part" (".note" for the note of files replaced together), so that no
+// file list shows it. A writer holds a lock on its temporary file while it lives; a kill drops
+// the lock and leaves the file, which the next write into that folder removes. A file merely
+// named like one is the user's and stays.
+
+// Whether the name is one the program gives its temporary files (a file list leaves them out).
+bool isProgramTemporaryName(QStringView fileName);
+
+// Removes the folder's temporary files whose writer no longer runs, and files named as
+// earlierLeftover (a whole-name pattern) that no running writer holds.
+void removeLeftoverTemporaries(const QString& hostFolder, const QRegularExpression& earlierLeftover = {});
+
+// A new, empty temporary file of the program in a folder, open for writing and locked while
+// this object holds it, so that another run of the program leaves it alone.
+class HeldTemporaryFile {
+public:
+    HeldTemporaryFile() = default;
+    ~HeldTemporaryFile();  // lets go of the file; it stays where it is
+    HeldTemporaryFile(const HeldTemporaryFile&) = delete;
+    HeldTemporaryFile& operator=(const HeldTemporaryFile&) = delete;
+
+    // Makes the file in the folder; false with the reason when it cannot.
+    bool create(const QString& hostFolder, QString* reason);
+    QFile& file() { return file_; }
+    const QString& path() const { return path_; }
+    // Gives the file the permissions that finalHostPath has (a new file keeps those of any new
+    // file) and renames it to finalHostPath, after writing it out to the disk when asked; false
+    // with the reason. The file stays held until it is let go.
+    bool putInPlace(const QString& finalHostPath, QString* reason, bool writeOutFirst = true);
+    // Closes the file, dropping the lock; the file stays.
+    void letGo();
+    // Removes the file, unless it was put in place, and lets go of it.
+    void remove();
+
+private:
+    QFile file_;
+    QString path_;         // where the file is now
+    bool placed_ = false;  // renamed to its final name
+};
+
+// The bytes of lines as a file holds them (Windows-1252, CR LF); nullopt with the reason, naming
+// the line, when one cannot be written.
+std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* error);
+
+// Replaces the file whole with the bytes through a temporary file beside it; on any failure the
+// old file stays. A path that is a symbolic link replaces the file it points to.
+WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes);
+
+// A file's new content, for files replaced together.
+struct FileReplacement {
+    QString hostPath;
+    QStringList lines;
+};
+
+// Replaces the files whole as one change: either all of them get their new content, or none
+// is changed. Each is written aside first; then a note of the whole change is put in noteFolder
+// and the files are put in place. A run killed after the note was written leaves it, and
+// finishReplacementsLeftUndone() completes the change; one killed before leaves the files as they
+// were. A failure inside the run puts back what had been replaced.
+WriteResult replaceFilesTogether(const QString& noteFolder, const QList<FileReplacement>& files);
+
+// Completes the changes that runs killed in the middle of replaceFilesTogether() noted in the
+// folder (a change still being made by a running program is left to it).
+void finishReplacementsLeftUndone(const QString& noteFolder);

@@ -982,6 +982,21 @@ TEST_F(SavingDetails, ASaveThatCannotWriteNamesTheFileAsTheUserSeesIt)
     EXPECT_FALSE(notice.contains(root.path())) << notice.toStdString();
 }
 
+// A name as long as a file name may be is saved like any other, over the file saved before.
+TEST_F(SavingDetails, ANameAsLongAsAFileNameMayBeIsSaved)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString name(251, u'L');
+    writeFile("c:\\marrowfen\\characteristics\\" + name + ".txt", "saved before\r\n");
+    chooser().txtFileName->setText(name);
+    grid().setRows(2);
+    grid().setTextMatrix(1, Name, "pH");
+    save();
+    yes();
+    EXPECT_EQ(details().noticeText(), "");
+    EXPECT_EQ(readFile("c:\\marrowfen\\characteristics\\" + name + ".txt"), detailsLines({{"pH"}}));
+}
+
 TEST_F(SavingDetails, WithoutAConfigurationNameNothingIsWritten)
 {
     REQUIRE_TEST_DATABASE();

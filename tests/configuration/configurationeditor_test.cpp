@@ -456,6 +456,26 @@ TEST_F(ConfigurationEditorNext, NewConfigurationWhoseSuggestionFailsKeepsItsEmpt
     EXPECT_TRUE(forms().frmCharSource().isHidden());
 }
 
+// A name as long as a file name may be: both files are written under it.
+TEST_F(ConfigurationEditorNext, ANameAsLongAsAFileNameMayBeWritesBothFiles)
+{
+    logOn();
+    const QString name = QString(125, u'\u00e9') + QStringLiteral("L");  // 251 bytes, 255 with ".txt"
+    writeFile("c:\\marrowfen\\preferences\\" + name + ".txt", "");
+    chooser().txtFileName->setText(name);
+    chooser().lblOrganization->setText("LAKEWTCH");
+    setValue(chooser().chkEdit, 0);
+    step3().lblSelectedProject->setText("LAKES04");
+    step3().cmdNext->setEnabled(true);
+    step3().show();
+    next();
+
+    EXPECT_EQ(step3().noticeText(), "");
+    EXPECT_TRUE(step3().isHidden());
+    EXPECT_TRUE(readFile("c:\\marrowfen\\preferences\\" + name + ".txt").contains("LAKES04"));
+    EXPECT_TRUE(readFile("c:\\marrowfen\\kovconfiguration\\" + name + ".txt").contains("LAKEWTCH"));
+}
+
 TEST_F(ConfigurationEditorNext, ValueThatWouldBreakALineIsRefusedAndNothingIsWritten)
 {
     logOn();

@@ -10,6 +10,7 @@
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
 #include "shared/timezones.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -630,7 +631,7 @@ protected:
         c.show();
         c.optMarrowfenNew->click();
         c.txtFileName->clear();
-        QTest::keyClicks(c.txtFileName, name);
+        typeText(c.txtFileName, name);
         QTest::mouseClick(c.cmdNewFileSave, Qt::LeftButton);
     }
 
@@ -712,6 +713,31 @@ TEST_F(NewFiles, ANameThatIsNoBareFileNameIsRefusedOnTheForm)
         EXPECT_TRUE(QDir(host(preferences)).entryList(QDir::Files).isEmpty()) << name.toStdString();
         EXPECT_TRUE(QDir(host("c:\\marrowfen")).entryList(QDir::Files).isEmpty()) << name.toStdString();
     }
+}
+
+// Every file of a configuration is named as typed with ".txt", and a file name holds at most 255
+// bytes: a longer one is refused when typed, not at a later save. Letters beyond ASCII take two.
+TEST_F(NewFiles, ANameWhoseFileNameWouldBeTooLongIsRefusedAtSave)
+{
+    const struct {
+        QString name;
+        int bytes;
+    } cases[] = {{QString(252, u'L'), 256}, {QString(126, u'\u00e9'), 256}, {QString(300, u'x'), 304}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        typeAndSave(c.name);
+        EXPECT_EQ(chooser().noticeText(),
+                  QStringLiteral("The configuration was not created. The name is too long: its file name would take %1 "
+                                 "bytes, and a file name holds at most 255 (an accented letter takes two). "
+                                 "Type a shorter name.")
+                      .arg(c.bytes));
+        EXPECT_TRUE(step1().isHidden());
+        EXPECT_FALSE(chooser().frameNewFile->isHidden());
+        EXPECT_TRUE(QDir(host(preferences)).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    typeAndSave(QString(125, u'\u00e9') + QStringLiteral("L"));
+    EXPECT_EQ(chooser().noticeText(), "");
+    EXPECT_FALSE(step1().isHidden());
 }
 
 TEST_F(NewFiles, BlanksAroundTheNameAreTrimmedOnce)

@@ -490,7 +490,7 @@ TEST_F(ConvertRoad, AConversionThatCannotWriteItsFileNamesItAsTheUserSeesIt)
             << notice.toStdString();
         expectNamedAsTheUserSeesIt(notice, output);
         EXPECT_EQ(screen().lblConvertedFile->text(), "");
-        EXPECT_TRUE(QDir(host(folder)).entryList({"*.part"}).isEmpty());
+        EXPECT_TRUE(QDir(host(folder)).entryList({"*.part"}, QDir::Files | QDir::Hidden).isEmpty());
     }
 }
 
@@ -602,6 +602,32 @@ TEST_F(ConvertRoad, ReplacingAFileNamedInOtherLetterCaseLeavesOneFile)
     chooseFirstRowAndConvert();
 
     EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+}
+
+// A conversion killed while it wrote left its records file beside the output; the next
+// conversion in the folder removes such leftovers, and nothing the user put there.
+TEST_F(ConvertRoad, TheNextConversionRemovesTheRecordsFilesKilledConversionsLeft)
+{
+    const QString folder = QStringLiteral("c:\\marrowfen\\kovoutfiles\\");
+    const QStringList leftovers = {QStringLiteral(".~marrowfen-Ab12Cd.part"), QStringLiteral("kov-records-kAxqTG.part")};
+    const QStringList users = {QStringLiteral(".~marrowfen-notes.part"), QStringLiteral("kov-records-2024.part"),
+                               QStringLiteral("notes.part"), QStringLiteral("old.txt.kAxqTG")};
+    for (const QString& name : leftovers + users)
+        writeFile(folder + name, "records of an earlier run\r\n");
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    EXPECT_EQ(listedConvertedFiles(), QStringList({"lake-survey.txt", "old.txt.kAxqTG"}));
+    mapEveryColumn();
+    chooseFirstRowAndConvert();
+
+    QStringList expected = users;
+    expected << QStringLiteral("lake-survey.txt");
+    expected.sort();
+    QStringList found = convertedFolderEntries();
+    found.sort();
+    EXPECT_EQ(found, expected);
     EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
 }
 

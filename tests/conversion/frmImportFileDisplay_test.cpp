@@ -12,6 +12,7 @@
 #include "platform/flexgrid.h"
 #include "support/choosefile.h"
 #include "support/drive.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -515,6 +516,33 @@ TEST_F(ConversionScreen, ATypedNameThatIsNoBareFileNameIsRefusedOnTheForm)
     EXPECT_TRUE(QDir(host("c:\\")).entryList({"escape.txt"}).isEmpty());
 }
 
+// A file name holds at most 255 bytes: a longer output name is refused when typed, a name at the
+// limit is made.
+TEST_F(ConversionScreen, AnOutputNameLongerThanAFileNameMayBeIsRefusedWhenTyped)
+{
+    viewFile();
+    answerYesAndAttach();
+    frmImportFileDisplay& s = screen();
+    const QString tooLong = QString(125, u'\u00e9') + QStringLiteral("LL.txt");  // 256 bytes
+    QTest::mouseClick(s.txtSave, Qt::LeftButton);
+    s.txtSave->clear();
+    typeText(s.txtSave, tooLong);
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(s.noticeText(), "The converted file cannot be named so. The name is too long: its file name would take 256 "
+                              "bytes, and a file name holds at most 255 (an accented letter takes two). "
+                              "Type a shorter name.");
+    EXPECT_TRUE(s.frameActivity->isHidden());
+    EXPECT_TRUE(QDir(host("c:\\marrowfen\\kovoutfiles")).isEmpty());
+
+    const QString atTheLimit = QString(125, u'\u00e9') + QStringLiteral("L.txt");
+    s.txtSave->clear();
+    typeText(s.txtSave, atTheLimit);
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(s.noticeText(), "");
+    EXPECT_FALSE(s.frameActivity->isHidden());
+    EXPECT_TRUE(QFile::exists(host(kovOut + atTheLimit)));
+}
+
 TEST_F(ConversionScreen, AFailedCreationIsReportedAndTheStepDoesNotAdvance)
 {
     viewFile();
@@ -544,9 +572,12 @@ TEST(OutputName, BareFileNames)
         const char* name;
         bool accepted;
     };
+    const std::string longest(255, 'x');  // a file name's limit in bytes
+    const std::string tooLong(256, 'x');
     for (const Case& c : {Case{"survey1.txt", true}, Case{"a b.txt.bak", true}, Case{"x", true},
                           Case{"", false}, Case{"  ", false}, Case{"a\\b", false}, Case{"a/b", false},
-                          Case{"..", false}, Case{"a..b", false}, Case{"tab\there", false}, Case{"cr\rlf", false}}) {
+                          Case{"..", false}, Case{"a..b", false}, Case{"tab\there", false}, Case{"cr\rlf", false},
+                          Case{longest.c_str(), true}, Case{tooLong.c_str(), false}}) {
         EXPECT_EQ(bareFileNameProblem(QString::fromLatin1(c.name)).isEmpty(), c.accepted) << c.name;
     }
     EXPECT_EQ(nameInFolder("C:\\Marrowfen\\KOVOUTFILES\\x.txt", "c:\\marrowfen\\kovoutfiles"), "x.txt");

@@ -3,11 +3,13 @@
 #include "support/casename.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 namespace {
@@ -218,7 +220,46 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(QLatin1String("out.txt"))) << result.error.toStdString();
     EXPECT_EQ(fileBytes(path("out.txt")), QByteArray("old\r\n"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"out.txt"});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
+}
+
+// A save removes what killed saves left in the folder: files under the program's temporary names
+// that no running writer holds. A file that is the user's, however named, stays.
+TEST_F(TextFileTest, ASaveRemovesTheLeftoversOfKilledSavesAlone)
+{
+    const QStringList leftovers = {".~marrowfen-Ab12Cd.part", ".~marrowfen-000000.part"};
+    const QStringList kept = {".~marrowfen-Ab12Cd.txt", ".~marrowfen-Ab12C.part", "~marrowfen-Ab12Cd.part",
+                              "out.txt.kAxqTG", ".~marrowfen-held00.part"};
+    for (const QString& name : leftovers + kept)
+        ASSERT_TRUE(writeFileBytes(dir_.filePath(name), "bytes\r\n"));
+    // Another run of the program is still writing this one.
+    QFile held(dir_.filePath(".~marrowfen-held00.part"));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(writeTextFileWhole(path("out.txt"), {"new"}).ok);
+    QStringList expected = kept;
+    expected << "out.txt";
+    expected.sort();
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+
+    held.close();
+    ASSERT_TRUE(writeTextFileWhole(path("out.txt"), {"newer"}).ok);
+    expected.removeOne(".~marrowfen-held00.part");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(fileBytes(path("out.txt")), QByteArray("newer\r\n"));
+}
+
+// The written file is the one a link points to, with the permissions it had.
+TEST_F(TextFileTest, AReplacedFileKeepsItsPermissionsAndItsLinks)
+{
+    ASSERT_TRUE(writeFileBytes(path("target.txt"), "old\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(path("target.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::link(path("target.txt"), path("link.txt")));
+    ASSERT_TRUE(writeTextFileWhole(path("link.txt"), {"new"}).ok);
+    EXPECT_TRUE(QFileInfo(path("link.txt")).isSymLink());
+    EXPECT_EQ(fileBytes(path("target.txt")), QByteArray("new\r\n"));
+    EXPECT_EQ(QFile::permissions(path("target.txt")) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(TextFileTest, AppenderReportsAFailedWrite)
