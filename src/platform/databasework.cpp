@@ -244,7 +244,7 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     if (const QString why = whyNoWorkStarts(); !why.isEmpty())
         return refused(why);
     auto shared = std::make_shared<SharedWork>();
-    startThread([shared, job = std::move(job)]() mutable { work(shared, job); });
+    startThread([shared, job = std::move(job)] { work(shared, job); });
 
     if (onApplicationThread())
         waitWithEvents(*shared);
