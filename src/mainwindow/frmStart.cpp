@@ -332,16 +332,17 @@ void frmStart::txtOraclePassWord_Enter()
 
 void frmStart::cmdUIDok_Click()
 {
-    bool loggedOn = false;
+    LogonCheck logon;
     {
         const BusyPointer busy;
         frameOracleLogon->setVisible(false);
-        loggedOn = logonCheck(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource());
+        logon = checkLogon(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource());
     }
-    if (loggedOn) {
+    if (logon.accepted) {
         // From here on every query takes the credentials from the session, as typed now.
         forms.logonSession().logOn(txtOracleID->text(), txtOraclePassWord->text());
         mnuFiles->menuAction()->setEnabled(true);
+        showNotice(logon.driverEntryNotice);
         return;
     }
     forms.logonSession().logOff();

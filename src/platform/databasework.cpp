@@ -21,18 +21,33 @@ namespace {
 
 constexpr int pollMilliseconds = 10;
 
+// Work the database never answered keeps its thread, and perhaps a connection, until the driver
+// or the server ends it. Past this many, the database is taken as not answering: waiting for more
+// work would only leave one more behind.
+constexpr int givenUpAllowed = 3;
+
 // Threads of database work (or of cancelling it) that have not ended yet.
 std::atomic<int> runningThreads{0};
+// Work given up on that has not ended yet.
+std::atomic<int> givenUpRunning{0};
+// A wait runs on the application's thread (touched there only).
+bool applicationThreadWaits = false;
 
+// Runs job on a thread of its own, counted until the job and everything it holds is destroyed,
+// so that no exit runs the libraries' exit handlers under it.
 template <typename Job>
 void startThread(Job job)
 {
     ++runningThreads;
     std::thread([job = std::move(job)]() mutable {
-        job();
+        {
+            Job owned = std::move(job);
+            owned();
+        }
         --runningThreads;
     }).detach();
 }
+
 // Waits shorter than this show no busy pointer, so quick lookups do not flicker.
 constexpr int busyPointerDelayMilliseconds = 250;
 
@@ -42,6 +57,7 @@ struct SharedWork {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
+    bool givenUp = false;  // the waiter returned without the outcome
     DatabaseOutcome outcome;
 
     bool finished()
@@ -52,12 +68,13 @@ struct SharedWork {
     bool over() { return finished() || watch.overdue(); }
 };
 
-void work(const std::shared_ptr<SharedWork>& shared,
-          const std::function<odbc::ResultSet(odbc::Watch&)>& job)
+using Job = std::function<odbc::ResultSet(odbc::Watch&)>;
+
+DatabaseOutcome outcomeOf(const Job& job, odbc::Watch& watch)
 {
     DatabaseOutcome outcome;
     try {
-        outcome.result = job(shared->watch);
+        outcome.result = job(watch);
     } catch (const odbc::Error& error) {
         outcome.end = DatabaseOutcome::End::Failed;
         outcome.detail = error.message();
@@ -65,21 +82,32 @@ void work(const std::shared_ptr<SharedWork>& shared,
         outcome.end = DatabaseOutcome::End::Failed;
         outcome.detail = QString::fromLocal8Bit(error.what());
     }
-    outcome.step = shared->watch.step();
+    outcome.step = watch.step();
+    return outcome;
+}
+
+void work(const std::shared_ptr<SharedWork>& shared, const Job& job)
+{
+    DatabaseOutcome outcome = outcomeOf(job, shared->watch);
+    bool givenUp = false;
     {
         const std::lock_guard lock(shared->mutex);
         shared->outcome = std::move(outcome);
         shared->done = true;
+        givenUp = shared->givenUp;
     }
     shared->ended.notify_all();
+    if (givenUp)
+        --givenUpRunning;
 }
 
-// Swallows the user's input to every window while it lives, so no click or key runs a handler
-// in the middle of the one that waits.
-class InputSwallower : public QObject {
+// Holds back the user's input to every window while a wait runs, so that nothing the user does
+// runs a handler in the middle of the one that waits: it is dropped, as a disabled window drops
+// it. Repaints, resizes and the program's own timers go on.
+class InputHolder : public QObject {
 public:
-    InputSwallower() { qApp->installEventFilter(this); }
-    ~InputSwallower() override { qApp->removeEventFilter(this); }
+    InputHolder() { qApp->installEventFilter(this); }
+    ~InputHolder() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -88,21 +116,34 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
         case QEvent::NonClientAreaMouseButtonPress:
         case QEvent::NonClientAreaMouseButtonRelease:
         case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
         case QEvent::Wheel:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
+        case QEvent::InputMethod:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
         case QEvent::TabletPress:
+        case QEvent::TabletMove:
         case QEvent::TabletRelease:
+        case QEvent::Gesture:
+        case QEvent::NativeGesture:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
         case QEvent::Drop:
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken by the focus widget as far as the shortcuts know, so none of them fires.
+            event->accept();
             return true;
         case QEvent::Close:
             return event->spontaneous();
@@ -112,9 +153,19 @@ protected:
     }
 };
 
+// Marks the application's thread as waiting while it lives.
+class ApplicationThreadWait {
+public:
+    ApplicationThreadWait() { applicationThreadWaits = true; }
+    ~ApplicationThreadWait() { applicationThreadWaits = false; }
+    ApplicationThreadWait(const ApplicationThreadWait&) = delete;
+    ApplicationThreadWait& operator=(const ApplicationThreadWait&) = delete;
+};
+
 void waitWithEvents(SharedWork& shared)
 {
-    const InputSwallower swallower;
+    const ApplicationThreadWait waiting;
+    const InputHolder holder;
     std::optional<BusyPointer> busy;
     QEventLoop loop;
     QTimer poll;
@@ -155,14 +206,43 @@ QString DatabaseOutcome::report() const
 {
     if (succeeded())
         return {};
-    const QString sentence = step == odbc::Watch::Step::Connecting
-                                 ? QStringLiteral("The Vantir database could not be reached.")
-                                 : QStringLiteral("The lookup failed.");
+    QString sentence = QStringLiteral("The lookup failed.");
+    if (end == End::Refused)
+        sentence = QStringLiteral("The lookup was not started.");
+    else if (step == odbc::Watch::Step::Connecting)
+        sentence = QStringLiteral("The Vantir database could not be reached.");
     return sentence + QLatin1Char('\n') + detail;
 }
 
+namespace {
+DatabaseOutcome refused(const QString& why)
+{
+    DatabaseOutcome outcome;
+    outcome.end = DatabaseOutcome::End::Refused;
+    outcome.detail = why;
+    return outcome;
+}
+
+// Why no work may start now; empty when it may.
+QString whyNoWorkStarts()
+{
+    // A timer or queued call that runs inside the wait: nesting a second wait in the first would
+    // hold the first handler up behind the second.
+    if (onApplicationThread() && applicationThreadWaits)
+        return QStringLiteral("Another lookup is still waiting for the database.");
+    if (givenUpRunning.load() >= givenUpAllowed)
+        return QStringLiteral(
+                   "The database has not answered %1 earlier lookups, which still hold their "
+                   "connections; a new one starts once one of them has ended.")
+            .arg(givenUpAllowed);
+    return {};
+}
+}  // namespace
+
 DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch)> job)
 {
+    if (const QString why = whyNoWorkStarts(); !why.isEmpty())
+        return refused(why);
     auto shared = std::make_shared<SharedWork>();
     startThread([shared, job = std::move(job)] { work(shared, job); });
 
@@ -171,9 +251,16 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     else
         waitWithoutEvents(*shared);
 
-    const std::lock_guard lock(shared->mutex);
-    if (shared->done)
-        return std::move(shared->outcome);
+    {
+        const std::lock_guard lock(shared->mutex);
+        if (shared->done)
+            return std::move(shared->outcome);
+        shared->givenUp = true;
+        ++givenUpRunning;
+    }
+    // The work stops at its next step; a statement that runs is cancelled, which may take as long
+    // as the driver needs to reach the server.
+    shared->watch.giveUp();
 
     DatabaseOutcome timedOut;
     timedOut.end = DatabaseOutcome::End::TimedOut;
@@ -181,6 +268,16 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     timedOut.detail = QStringLiteral("The database did not answer within %1 seconds.").arg(shared->watch.stepSeconds());
     startThread([shared] { shared->watch.cancelStatement(); });
     return timedOut;
+}
+
+int givenUpDatabaseWorkAllowed()
+{
+    return givenUpAllowed;
+}
+
+int databaseWorkRunning()
+{
+    return runningThreads.load();
 }
 
 void exitNowIfDatabaseWorkRuns(int status)

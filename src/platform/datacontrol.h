@@ -33,8 +33,9 @@ public:
 
     // Connects read-only, runs the record source, fetches every row, disconnects, all on a thread
     // of its own while the windows keep repainting; returns when that has ended or taken longer
-    // than a time-out. On failure the result is emptied, lastError() says why and false is
-    // returned.
+    // than a time-out, or at once when no lookup may start now (another one waits, or too many
+    // given up on still run). On failure the result is emptied, lastError() says why and false
+    // is returned.
     bool refresh();
 
     const odbc::ResultSet& result() const { return result_; }

@@ -103,11 +103,17 @@ struct PreparedConnection {
     Handle connection;
 };
 
-PreparedConnection prepareConnection(int loginTimeoutSeconds, bool readOnly)
+Handle odbc3Environment()
 {
     Handle environment = allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE, QStringLiteral("no ODBC environment"));
     check(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION, integerAttribute(SQL_OV_ODBC3), 0),
           QStringLiteral("ODBC 3 not available"), SQL_HANDLE_ENV, environment.get(), {});
+    return environment;
+}
+
+PreparedConnection prepareConnection(int loginTimeoutSeconds, bool readOnly)
+{
+    Handle environment = odbc3Environment();
     Handle connection = allocate(SQL_HANDLE_DBC, environment.get(), QStringLiteral("no ODBC connection handle"));
     const SQLULEN timeout = SQLULEN(qMax(0, loginTimeoutSeconds));
     check(SQLSetConnectAttrW(connection.get(), SQL_ATTR_LOGIN_TIMEOUT, integerAttribute(timeout), 0),
@@ -182,6 +188,12 @@ void Watch::cancelStatement()
         SQLCancel(statement_);
 }
 
+void Watch::stopIfGivenUp() const
+{
+    if (givenUp_)
+        throw Error(QStringLiteral("the work was given up"));
+}
+
 void Watch::start(Step step, int seconds)
 {
     const std::lock_guard lock(stepMutex_);
@@ -247,6 +259,23 @@ void Connection::close() noexcept
     secret_.clear();
 }
 
+Connection Connection::opened(void* environment, void* connection, const QString& password, Watch* watch, bool readOnly,
+                              int loginTimeoutSeconds)
+{
+    Connection made(environment, connection, password, watch);
+    // A connection that opens after the waiter gave up runs nothing.
+    made.stopIfGivenUp();
+    if (readOnly)
+        made.keepReadOnly(loginTimeoutSeconds);
+    return made;
+}
+
+void Connection::stopIfGivenUp() const
+{
+    if (watch_)
+        watch_->stopIfGivenUp();
+}
+
 Connection Connection::open(const QString& dataSource, const QString& user, const QString& password,
                             int loginTimeoutSeconds, bool readOnly, Watch* watch)
 {
@@ -258,10 +287,8 @@ Connection Connection::open(const QString& dataSource, const QString& user, cons
                     wide(user), SQLSMALLINT(user.size()), wide(password), SQLSMALLINT(password.size()));
     check(code, QStringLiteral("connecting to %1 failed").arg(dataSource), SQL_HANDLE_DBC,
           prepared.connection.get(), password);
-    Connection connection(prepared.environment.release(), prepared.connection.release(), password, watch);
-    if (readOnly)
-        connection.keepReadOnly(loginTimeoutSeconds);
-    return connection;
+    return opened(prepared.environment.release(), prepared.connection.release(), password, watch, readOnly,
+                  loginTimeoutSeconds);
 }
 
 Connection Connection::openWithConnectionString(const QString& connectionString,
@@ -276,10 +303,8 @@ Connection Connection::openWithConnectionString(const QString& connectionString,
         SQLDriverConnectW(prepared.connection.get(), nullptr, wide(connectionString),
                           SQLSMALLINT(connectionString.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     check(code, QStringLiteral("connecting failed"), SQL_HANDLE_DBC, prepared.connection.get(), password);
-    Connection connection(prepared.environment.release(), prepared.connection.release(), password, watch);
-    if (readOnly)
-        connection.keepReadOnly(loginTimeoutSeconds);
-    return connection;
+    return opened(prepared.environment.release(), prepared.connection.release(), password, watch, readOnly,
+                  loginTimeoutSeconds);
 }
 
 QString Connection::dbmsName() const
@@ -324,6 +349,7 @@ ResultSet Connection::run(const QString& sql, const QStringList& textParameters,
 {
     if (!connection_)
         throw Error(QStringLiteral("the connection is closed"));
+    stopIfGivenUp();
     Handle statementHandle = allocate(SQL_HANDLE_STMT, connection_, QStringLiteral("no statement handle"));
     SQLHSTMT statement = statementHandle.get();
     const Watch::Held held(watch_, statement);
@@ -348,6 +374,7 @@ ResultSet Connection::run(const QString& sql, const QStringList& textParameters,
     }
 
     const SQLRETURN executed = SQLExecute(statement);
+    stopIfGivenUp();
     if (executed != SQL_NO_DATA)
         check(executed, QStringLiteral("the statement failed"), SQL_HANDLE_STMT, statement, secret_);
 
@@ -361,6 +388,7 @@ ResultSet Connection::run(const QString& sql, const QStringList& textParameters,
         return result;
 
     for (;;) {
+        stopIfGivenUp();
         const SQLRETURN fetched = SQLFetch(statement);
         if (fetched == SQL_NO_DATA)
             break;
@@ -372,6 +400,71 @@ ResultSet Connection::run(const QString& sql, const QStringList& textParameters,
         result.rows.push_back(std::move(row));
     }
     return result;
+}
+
+namespace {
+
+// The driver entry a data source names, as SQLDataSources lists it; empty when unknown.
+QString driverEntryName(SQLHENV environment, const QString& dataSource)
+{
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    for (;;) {
+        SQLWCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
+        SQLWCHAR driver[512] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT driverLength = 0;
+        if (!succeeded(SQLDataSourcesW(environment, direction, name, SQLSMALLINT(std::size(name)), &nameLength, driver,
+                                       SQLSMALLINT(std::size(driver)), &driverLength)))
+            return {};
+        direction = SQL_FETCH_NEXT;
+        if (fromWide(name, shownLength(nameLength, std::size(name))).compare(dataSource, Qt::CaseInsensitive) == 0)
+            return fromWide(driver, shownLength(driverLength, std::size(driver)));
+    }
+}
+
+// The driver entry's attributes as SQLDrivers lists them, "key=value" each.
+QStringList driverAttributes(SQLHENV environment, const QString& driverEntry)
+{
+    if (driverEntry.isEmpty())
+        return {};
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    for (;;) {
+        SQLWCHAR name[512] = {};
+        SQLWCHAR attributes[4096] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT attributesLength = 0;
+        if (!succeeded(SQLDriversW(environment, direction, name, SQLSMALLINT(std::size(name)), &nameLength, attributes,
+                                   SQLSMALLINT(std::size(attributes)), &attributesLength)))
+            return {};
+        direction = SQL_FETCH_NEXT;
+        if (fromWide(name, shownLength(nameLength, std::size(name))) != driverEntry)
+            continue;
+        // Pairs end with a NUL each, the list with a second one.
+        const QString pairs = fromWide(attributes, shownLength(attributesLength, std::size(attributes)));
+        return pairs.split(QChar(u'\0'), Qt::SkipEmptyParts);
+    }
+}
+
+}  // namespace
+
+DriverEntry driverEntryOf(const QString& dataSource)
+{
+    DriverEntry entry;
+    try {
+        const Handle environment = odbc3Environment();
+        entry.name = driverEntryName(environment.get(), dataSource);
+        for (const QString& pair : driverAttributes(environment.get(), entry.name)) {
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            if (equals > 0 &&
+                pair.left(equals).trimmed().compare(QLatin1String("Threading"), Qt::CaseInsensitive) == 0) {
+                bool number = false;
+                const int level = pair.mid(equals + 1).trimmed().toInt(&number);
+                entry.threading = number ? level : -1;
+            }
+        }
+    } catch (const Error&) {
+    }
+    return entry;
 }
 
 namespace {

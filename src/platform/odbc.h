@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -41,6 +42,11 @@ public:
     // SQLCancel on the running statement, if any. It lasts as long as the driver needs to reach
     // the server, so it belongs on a thread of its own.
     void cancelStatement();
+    // The waiter has given up: the connection stops at its next step (see stopIfGivenUp).
+    void giveUp() { givenUp_ = true; }
+    bool givenUp() const { return givenUp_; }
+    // Throws Error once the waiter has given up, so that work nobody waits for ends.
+    void stopIfGivenUp() const;
 
 private:
     friend class Connection;
@@ -66,6 +72,7 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::mutex statementMutex_;  // held while cancelling, so the handle is not freed meanwhile
     void* statement_ = nullptr;
+    std::atomic<bool> givenUp_{false};
 };
 
 class Connection {
@@ -95,6 +102,10 @@ public:
 private:
     // SQLHENV and SQLHDBC, kept opaque so that the ODBC headers stay out of this one.
     Connection(void* environment, void* connection, QString secret, Watch* watch);
+    // Takes over the open handles, then makes the session read-only when asked.
+    static Connection opened(void* environment, void* connection, const QString& password, Watch* watch, bool readOnly,
+                             int loginTimeoutSeconds);
+    void stopIfGivenUp() const;
     QString dbmsName() const;
     void keepReadOnly(int timeoutSeconds);
     ResultSet run(const QString& sql, const QStringList& textParameters, int timeoutSeconds);
@@ -104,6 +115,13 @@ private:
     QString secret_;  // scrubbed from every error message
     Watch* watch_ = nullptr;
 };
+
+// The driver entry (odbcinst.ini) a data source names, as the driver manager lists it.
+struct DriverEntry {
+    QString name;  // empty when the data source is unknown
+    int threading = -1;  // its Threading value; -1 when it sets none
+};
+DriverEntry driverEntryOf(const QString& dataSource);
 
 // "DATABASE=VANTIR2;UID=<user>;PWD=<password>;DSN=vantir", each value in braces when it holds
 // ";", "=", "{" or "}" (a "}" doubled inside), else as typed.

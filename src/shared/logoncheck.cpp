@@ -3,32 +3,60 @@
 #include "platform/databasework.h"
 #include "platform/odbc.h"
 
+#include <memory>
+
 namespace {
 constexpr int loginTimeoutSeconds = 15;
 constexpr int statementTimeoutSeconds = 30;
+// The driver manager's level that serialises every call of the process on one lock, whatever
+// the environment or connection.
+constexpr int processWideLock = 3;
 
-// The logon, then the SELECT when there is one.
-bool succeeds(const QString& user, const QString& password, const QString& selectText, const QString& dataSource)
+QString driverEntryNotice(const QString& entryName, int threading)
 {
-    return runDatabaseWork([connectionString = odbc::logonConnectionString(user, password, dataSource),
-                            selectText](odbc::Watch& watch) {
-               odbc::Connection connection = odbc::Connection::openWithConnectionString(
-                   connectionString, loginTimeoutSeconds, true, &watch);
-               if (!selectText.isEmpty())
-                   connection.select(selectText, {}, statementTimeoutSeconds);
-               return odbc::ResultSet{};
-           })
-        .succeeded();
+    if (threading != processWideLock)
+        return {};
+    return QStringLiteral(
+               "The ODBC driver entry \"%1\" holds Threading=%2: a lookup the database does not "
+               "answer would hold up every later one until it ends. Set Threading=0 in that entry "
+               "(odbcinst.ini), or leave the line out.")
+        .arg(entryName)
+        .arg(threading);
+}
+
+// The logon, then the SELECT when there is one. The driver entry is read on the work's thread
+// too: under a process-wide lock the reading waits like any other call.
+LogonCheck check(const QString& user, const QString& password, const QString& selectText, const QString& dataSource)
+{
+    const auto entry = std::make_shared<odbc::DriverEntry>();
+    LogonCheck result;
+    result.accepted = runDatabaseWork([connectionString = odbc::logonConnectionString(user, password, dataSource),
+                                       selectText, dataSource, entry](odbc::Watch& watch) {
+                          odbc::Connection connection = odbc::Connection::openWithConnectionString(
+                              connectionString, loginTimeoutSeconds, true, &watch);
+                          *entry = odbc::driverEntryOf(dataSource);
+                          if (!selectText.isEmpty())
+                              connection.select(selectText, {}, statementTimeoutSeconds);
+                          return odbc::ResultSet{};
+                      }).succeeded();
+    if (result.accepted)
+        result.driverEntryNotice = driverEntryNotice(entry->name, entry->threading);
+    return result;
 }
 }  // namespace
 
+LogonCheck checkLogon(const QString& user, const QString& password, const QString& dataSource)
+{
+    return check(user, password, QString(), dataSource);
+}
+
 bool logonCheck(const QString& user, const QString& password, const QString& dataSource)
 {
-    return succeeds(user, password, QString(), dataSource);
+    return checkLogon(user, password, dataSource).accepted;
 }
 
 bool logonCheckWithSelect(const QString& user, const QString& password, const QString& selectText,
                           const QString& dataSource)
 {
-    return succeeds(user, password, selectText, dataSource);
+    return check(user, password, selectText, dataSource).accepted;
 }

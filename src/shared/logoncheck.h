@@ -2,9 +2,20 @@
 
 #include <QString>
 
+// What a logon check found.
+struct LogonCheck {
+    bool accepted = false;
+    // When the data source's driver entry lets one lookup the database never answers hold up every
+    // later one: what the entry must hold instead. Empty otherwise.
+    QString driverEntryNotice;
+};
+
 // Proves a Vantir user id and password by opening a read-only connection through the data
-// source (no driver prompt, 15 s to log on) and closing it at once. Success or failure only:
-// the reason is never reported, so no secret can travel with it.
+// source (no driver prompt, 15 s to log on) and closing it at once, and reads the data source's
+// driver entry meanwhile. Success or failure only: the reason is never reported, so no secret
+// can travel with it.
+LogonCheck checkLogon(const QString& user, const QString& password,
+                      const QString& dataSource = QStringLiteral("vantir"));
 bool logonCheck(const QString& user, const QString& password,
                 const QString& dataSource = QStringLiteral("vantir"));
 

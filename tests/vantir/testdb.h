@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -120,9 +121,10 @@ private:
     int port_ = 0;
 };
 
-// A relay on a port of 127.0.0.1 to the test database's server that stops relaying a connection
-// for good, both ways, once its client sends the trigger text: a server that hangs in the middle
-// of a statement. Everything else, cancel requests included, passes through.
+// A relay on a port of 127.0.0.1 to the test database's server that stops relaying a connection,
+// both ways, once its client sends the trigger text: a server that hangs in the middle of a
+// statement, until resume() lets the held links go on. Everything else, cancel requests
+// included, passes through.
 class HangingRelay {
 public:
     HangingRelay(int port, int serverPort, QByteArray trigger)
@@ -146,13 +148,46 @@ public:
 
     int port() const { return listening_.port(); }
     bool hung() const { return hung_; }
+    // Links that hang now.
+    int hungLinks() const { return hungLinks_; }
+    // The held links send what they held and relay again; the trigger no longer stops any.
+    void resume() { resume_ = true; }
+    // Whether a client has sent text through to the server (a chunk holding it whole).
+    bool relayed(const QByteArray& text) const
+    {
+        const std::lock_guard lock(sentMutex_);
+        for (const QByteArray& chunk : sent_)
+            if (chunk.contains(text))
+                return true;
+        return false;
+    }
 
 private:
     struct Link {
         int client;
         int server;
         bool hung = false;
+        QByteArray held;  // what the client sent when it hung
     };
+
+    void keepSent(const QByteArray& chunk)
+    {
+        const std::lock_guard lock(sentMutex_);
+        sent_.push_back(chunk);
+    }
+
+    void resumeHeldLinks()
+    {
+        for (Link& link : links_) {
+            if (!link.hung)
+                continue;
+            link.hung = false;
+            --hungLinks_;
+            keepSent(link.held);
+            if (::write(link.server, link.held.constData(), size_t(link.held.size())) != link.held.size())
+                ::shutdown(link.client, SHUT_RDWR);
+        }
+    }
 
     static int connectTo(int port)
     {
@@ -175,17 +210,24 @@ private:
         const ssize_t got = ::read(from, buffer, sizeof buffer);
         if (got <= 0)
             return false;
-        if (from == link.client && QByteArray::fromRawData(buffer, got).contains(trigger_)) {
+        const QByteArray chunk(buffer, got);
+        if (from == link.client && !resume_ && chunk.contains(trigger_)) {
             link.hung = true;
+            link.held = chunk;
             hung_ = true;
+            ++hungLinks_;
             return true;
         }
+        if (from == link.client)
+            keepSent(chunk);
         return ::write(to, buffer, size_t(got)) == got;
     }
 
     void relay()
     {
         while (!stop_) {
+            if (resume_)
+                resumeHeldLinks();
             std::vector<pollfd> watched{{listening_.socket(), POLLIN, 0}};
             for (const Link& link : links_)
                 if (!link.hung)
@@ -196,7 +238,7 @@ private:
                 const int client = ::accept(listening_.socket(), nullptr, nullptr);
                 const int server = client >= 0 ? connectTo(serverPort_) : -1;
                 if (server >= 0)
-                    links_.push_back({client, server});
+                    links_.push_back({client, server, false, {}});
                 else if (client >= 0)
                     ::close(client);
             }
@@ -224,6 +266,10 @@ private:
     std::vector<Link> links_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> hung_{false};
+    std::atomic<int> hungLinks_{0};
+    std::atomic<bool> resume_{false};
+    mutable std::mutex sentMutex_;
+    std::vector<QByteArray> sent_;
     std::thread thread_;
 };
 
