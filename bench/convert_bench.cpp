@@ -19,6 +19,7 @@
 #include "conversion/kovconversion.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
+#include "shared/datafile.h"
 #include "shared/forms.h"
 
 #include <QApplication>
@@ -67,14 +68,14 @@ bool resetPeak()
 
 // A survey file: station, date, time, sample, depth, notes, collector, then 40 results,
 // some of them "<0.5" and "ND", which the conversion rewrites.
-FlexTable generateGrid(int rows)
+std::string surveyFile(int rows)
 {
-    FlexTable table;
-    table.reserve(std::size_t(rows) + 1);
+    std::string file;
+    file.reserve(std::size_t(rows + 1) * 300);
     std::string heading = "Station\tDate\tTime\tSample\tDepth\tNotes\tCollector";
     for (int k = 0; k < kResultColumns; ++k)
         heading += "\tResult " + std::to_string(k + 1);
-    table.appendCells(heading, 50);
+    file += heading + "\r\n";
     char cell[32];
     for (int r = 1; r <= rows; ++r) {
         std::string row;
@@ -97,7 +98,30 @@ FlexTable generateGrid(int rows)
                 row += cell;
             }
         }
-        table.appendCells(row, 50);
+        file += row + "\r\n";
+    }
+    return file;
+}
+
+// The grid as "View File =>" loads it, so that the rows the conversion rewrites have the room a
+// loaded grid gives them. The file is written once per size.
+FlexTable generateGrid(int rows)
+{
+    static const QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("survey_%1.txt").arg(rows));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        const std::string bytes = surveyFile(rows);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+            std::fprintf(stderr, "convert_bench: could not write %s\n", qPrintable(path));
+            std::exit(2);
+        }
+    }
+    FlexTable table;
+    QString error;
+    if (!loadDataFile(path, table, &error)) {
+        std::fprintf(stderr, "convert_bench: could not load %s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(2);
     }
     return table;
 }
