@@ -357,6 +357,10 @@ bool benchFile(const QString& path, bool targets, bool detail, int repeats)
             measureLimits();
         {
             MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
+            // Set up as the conversion screen sets up its data grid.
+            grid.setFixedRows(0);
+            grid.setFixedCols(0);
+            grid.setFrozenRows(1);
             grid.resize(1000, 700);
             grid.show();
             QApplication::processEvents();

@@ -27,8 +27,6 @@ void FrozenPaneView::makePanes()
 QTableView* FrozenPaneView::makePane()
 {
     auto* pane = new QTableView(this);
-    pane->setModel(model());
-    pane->setSelectionModel(selectionModel());
     pane->setItemDelegate(itemDelegate());
     pane->horizontalHeader()->hide();
     pane->verticalHeader()->hide();
@@ -63,7 +61,29 @@ void FrozenPaneView::freeze(int rows, int cols)
 {
     rows_ = rows;
     cols_ = cols;
+    attachPane(topPane_, rows > 0);
+    attachPane(leftPane_, cols > 0);
+    attachPane(cornerPane_, rows > 0 && cols > 0);
     hideFrozen();
+}
+
+// A pane holds the model only while it shows something: every view of a model lays out a
+// section per row on each reset, which for a grid of many rows is a good part of a load.
+void FrozenPaneView::attachPane(QTableView* pane, bool shows)
+{
+    if ((pane->model() != nullptr) == shows)
+        return;
+    if (!shows) {
+        pane->setModel(nullptr);
+        return;
+    }
+    QList<int> widths;
+    for (int col = 0; col < model()->columnCount(); ++col)
+        widths << shownColumnWidth(col);
+    pane->setModel(model());
+    pane->setSelectionModel(selectionModel());
+    for (int col = 0; col < widths.size(); ++col)
+        pane->setColumnWidth(col, widths[col]);
 }
 
 // The view hides what the panes show; each pane hides what lies under another.
@@ -75,11 +95,13 @@ void FrozenPaneView::hideFrozen()
     const int shownCols = std::min(std::max(cols, hiddenCols_), model()->columnCount());
     for (int row = 0; row < shownRows; ++row) {
         setRowHidden(row, row < rows);
-        leftPane_->setRowHidden(row, row < rows);
+        if (leftPane_->model())
+            leftPane_->setRowHidden(row, row < rows);
     }
     for (int col = 0; col < shownCols; ++col) {
         setColumnHidden(col, col < cols);
-        topPane_->setColumnHidden(col, col < cols);
+        if (topPane_->model())
+            topPane_->setColumnHidden(col, col < cols);
     }
     hiddenRows_ = rows;
     hiddenCols_ = cols;
@@ -95,7 +117,7 @@ void FrozenPaneView::placePanes()
     const int top = frozenRowCount() * verticalHeader()->defaultSectionSize();
     int left = 0;
     for (int col = 0; col < frozenColCount(); ++col)
-        left += cornerPane_->columnWidth(col);
+        left += leftPane_->columnWidth(col);
     // The view keeps room for its headers beside the cells; sized to the panes and
     // covered by them, they keep exactly the panes' room free.
     QHeaderView* across = horizontalHeader();
@@ -135,10 +157,10 @@ void FrozenPaneView::setColumnWidthEverywhere(int col, int pixels)
     placePanes();
 }
 
-// The view reports a hidden column as 0 wide, so a frozen column's width is the corner's.
+// The view reports a hidden column as 0 wide, so a frozen column's width is the left pane's.
 int FrozenPaneView::shownColumnWidth(int col) const
 {
-    return col < frozenColCount() ? cornerPane_->columnWidth(col) : columnWidth(col);
+    return col < hiddenCols_ && leftPane_->model() ? leftPane_->columnWidth(col) : columnWidth(col);
 }
 
 const QTableView* FrozenPaneView::viewShowing(int row, int col) const

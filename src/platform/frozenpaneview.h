@@ -34,6 +34,7 @@ protected:
 
 private:
     QTableView* makePane();
+    void attachPane(QTableView* pane, bool shows);
     void hideFrozen();
     void placePanes();
     const QTableView* viewShowing(int row, int col) const;
