@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC's SQLWCHAR is UTF-16");
@@ -404,22 +405,32 @@ ResultSet Connection::run(const QString& sql, const QStringList& textParameters,
 
 namespace {
 
-// The driver entry a data source names, as SQLDataSources lists it; empty when unknown.
-QString driverEntryName(SQLHENV environment, const QString& dataSource)
+// Walks a listing of the driver manager (data sources or drivers), entry by entry, until found
+// takes one: list(direction, name, details) fetches the next; the details of the entry found,
+// or nullopt when none is.
+template <typename List>
+std::optional<QString> findListed(List list, const QString& wanted, Qt::CaseSensitivity matching)
 {
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
     for (;;) {
-        SQLWCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
-        SQLWCHAR driver[512] = {};
+        SQLWCHAR name[512] = {};
+        SQLWCHAR details[4096] = {};
         SQLSMALLINT nameLength = 0;
-        SQLSMALLINT driverLength = 0;
-        if (!succeeded(SQLDataSourcesW(environment, direction, name, SQLSMALLINT(std::size(name)), &nameLength, driver,
-                                       SQLSMALLINT(std::size(driver)), &driverLength)))
-            return {};
+        SQLSMALLINT detailsLength = 0;
+        if (!succeeded(list(direction, name, SQLSMALLINT(std::size(name)), &nameLength, details,
+                            SQLSMALLINT(std::size(details)), &detailsLength)))
+            return std::nullopt;
         direction = SQL_FETCH_NEXT;
-        if (fromWide(name, shownLength(nameLength, std::size(name))).compare(dataSource, Qt::CaseInsensitive) == 0)
-            return fromWide(driver, shownLength(driverLength, std::size(driver)));
+        if (fromWide(name, shownLength(nameLength, std::size(name))).compare(wanted, matching) == 0)
+            return fromWide(details, shownLength(detailsLength, std::size(details)));
     }
+}
+
+// The driver entry a data source names, as SQLDataSources lists it; empty when unknown.
+QString driverEntryName(SQLHENV environment, const QString& dataSource)
+{
+    const auto sources = [environment](auto... fetch) { return SQLDataSourcesW(environment, fetch...); };
+    return findListed(sources, dataSource, Qt::CaseInsensitive).value_or(QString());
 }
 
 // The driver entry's attributes as SQLDrivers lists them, "key=value" each.
@@ -427,22 +438,10 @@ QStringList driverAttributes(SQLHENV environment, const QString& driverEntry)
 {
     if (driverEntry.isEmpty())
         return {};
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    for (;;) {
-        SQLWCHAR name[512] = {};
-        SQLWCHAR attributes[4096] = {};
-        SQLSMALLINT nameLength = 0;
-        SQLSMALLINT attributesLength = 0;
-        if (!succeeded(SQLDriversW(environment, direction, name, SQLSMALLINT(std::size(name)), &nameLength, attributes,
-                                   SQLSMALLINT(std::size(attributes)), &attributesLength)))
-            return {};
-        direction = SQL_FETCH_NEXT;
-        if (fromWide(name, shownLength(nameLength, std::size(name))) != driverEntry)
-            continue;
-        // Pairs end with a NUL each, the list with a second one.
-        const QString pairs = fromWide(attributes, shownLength(attributesLength, std::size(attributes)));
-        return pairs.split(QChar(u'\0'), Qt::SkipEmptyParts);
-    }
+    const auto drivers = [environment](auto... fetch) { return SQLDriversW(environment, fetch...); };
+    // Pairs end with a NUL each, the list with a second one.
+    const QString pairs = findListed(drivers, driverEntry, Qt::CaseSensitive).value_or(QString());
+    return pairs.split(QChar(u'\0'), Qt::SkipEmptyParts);
 }
 
 }  // namespace
