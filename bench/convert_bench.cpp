@@ -7,11 +7,15 @@
 // Each conversion is set beside the two fastest ways to have its output on disk: one write of
 // the ready bytes, and copying the finished output file as cat does. Conversions and baselines
 // take turns, round after round, with all the CPUs the process may use and pinned to one; each
-// figure is the median of the rounds. Then the conversion alone with 0 to 4 record makers, which
-// shows where more makers stop helping. The peak memory beyond the loaded data grid (VmHWM) is
-// taken on every conversion; without a row count it is also taken at 10,000 and 650,000 rows.
+// figure is the median of the rounds. Then the conversion alone with 0 to 6 record makers, which
+// shows where more makers stop helping. Memory is taken on every conversion, and without a row
+// count also at 10,000 and 650,000 rows: the peak (VmHWM) beyond the loaded data grid and the
+// bytes the conversion writes into the grid's rows (padded times, filled ids, "*Non-detect"),
+// which the screen shows and so must keep; and what the grid takes before and after, beside the
+// file.
 // Exits 1 when a target is missed: conversion within 1.5x the copy of its output with all CPUs;
-// memory beyond the grid under 16 MB at every size.
+// memory beyond the grid and its new bytes under 16 MB at every size; at 650,000 rows, what the
+// grid takes for its new bytes at most 1.2x those bytes.
 
 #include "characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
@@ -26,6 +30,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -103,12 +108,17 @@ std::string surveyFile(int rows)
     return file;
 }
 
+QString surveyPath(int rows)
+{
+    static const QTemporaryDir files;
+    return files.filePath(QStringLiteral("survey_%1.txt").arg(rows));
+}
+
 // The grid as "View File =>" loads it, so that the rows the conversion rewrites have the room a
 // loaded grid gives them. The file is written once per size.
 FlexTable generateGrid(int rows)
 {
-    static const QTemporaryDir files;
-    const QString path = files.filePath(QStringLiteral("survey_%1.txt").arg(rows));
+    const QString path = surveyPath(rows);
     if (!QFile::exists(path)) {
         QFile file(path);
         const std::string bytes = surveyFile(rows);
@@ -271,9 +281,23 @@ private:
     cpu_set_t all_;
 };
 
+double megabytes(double kilobytes) { return kilobytes / 1024.0; }
+
+// The bytes of a grid's rows, in MB.
+double rowMegabytes(const FlexTable& table)
+{
+    double bytes = 0;
+    for (int r = 0; r < table.rowCount(); ++r)
+        bytes += double(table.row(r).size());
+    return bytes / (1024.0 * 1024.0);
+}
+
 struct Measured {
     double seconds = 0;
-    double addedMegabytes = 0;  // peak memory beyond the loaded grid
+    double fileMegabytes = 0;
+    double loadedGrid = 0, convertedGrid = 0;  // memory the grid takes, in MB
+    double rowsGrew = 0;                       // bytes the conversion wrote into the rows, in MB
+    double beyondGrid = 0;                     // peak beyond the grid and its new bytes, in MB
     bool peakReset = false;
     bool converted = false;
 };
@@ -282,7 +306,9 @@ struct Measured {
 Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
 {
     frmImportFileDisplay& screen = forms.frmImportFileDisplay();
+    const FlexTable& grid = screen.MSFlexVantirIN->table();
     screen.MSFlexVantirIN->setTable(FlexTable(), 50);
+    const long rssWithoutGrid = statusKilobytes("VmRSS:");
     screen.MSFlexVantirIN->setTable(generateGrid(rows), 50);
     mapColumns(screen);
     configure(forms.frmPreferences(), kov);
@@ -295,6 +321,8 @@ Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
         std::fprintf(stderr, "convert_bench: Continue made no output file\n");
 
     Measured m;
+    m.fileMegabytes = QFileInfo(surveyPath(rows)).size() / (1024.0 * 1024.0);
+    const double rowsBefore = rowMegabytes(grid);
     ::sync();
     const long rssBefore = statusKilobytes("VmRSS:");
     m.peakReset = resetPeak();
@@ -302,7 +330,10 @@ Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
     timer.start();
     screen.cmdFormatConfirm_Click();
     m.seconds = timer.nsecsElapsed() / 1e9;
-    m.addedMegabytes = (statusKilobytes("VmHWM:") - rssBefore) / 1024.0;
+    m.rowsGrew = rowMegabytes(grid) - rowsBefore;
+    m.beyondGrid = megabytes(statusKilobytes("VmHWM:") - rssBefore) - m.rowsGrew;
+    m.loadedGrid = megabytes(rssBefore - rssWithoutGrid);
+    m.convertedGrid = megabytes(statusKilobytes("VmRSS:") - rssWithoutGrid);
     m.converted = screen.lblConverted->text().startsWith(QStringLiteral("Has been created"));
     if (!m.converted)
         std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
@@ -311,13 +342,15 @@ Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
 
 constexpr double kTimeTarget = 1.5;
 constexpr double kMemoryTargetMegabytes = 16;
+// What the grid takes for the bytes the conversion writes into it, beside those bytes.
+constexpr double kGrowthTarget = 1.2;
 
 // The figures of one configuration with one set of CPUs, round by round.
 struct Series {
     bool kov = false;
     bool oneCpu = false;
     std::vector<double> conversion, write, copy;
-    double mostAdded = 0;
+    double mostBeyond = 0;
     bool peaksReset = true;
     bool converted = true;
     qint64 bytes = 0;
@@ -325,7 +358,7 @@ struct Series {
 
 bool memoryMet(const Series& s)
 {
-    return s.peaksReset && s.mostAdded < kMemoryTargetMegabytes;
+    return s.peaksReset && s.mostBeyond < kMemoryTargetMegabytes;
 }
 
 // Prints a series and tells whether it met its targets; the time target holds with all CPUs only.
@@ -335,10 +368,10 @@ bool report(const Series& s, int rows)
     const bool timeMet = s.oneCpu || conversion <= kTimeTarget * copy;
     std::printf(
         "%-18s %-8s %7d rows %6.1f MB  convert %6.3f s  one write %6.3f s  cat copy %6.3f s  "
-        "convert/copy %4.2f%s  convert/write %4.2f  memory beyond the grid %5.1f MB%s\n",
+        "convert/copy %4.2f%s  convert/write %4.2f  memory beyond the grid and its new bytes %5.1f MB%s\n",
         s.kov ? "KOV configuration" : "40 characteristics", s.oneCpu ? "one CPU" : "all CPUs", rows, s.bytes / 1e6,
         conversion, write, copy, conversion / copy, s.oneCpu ? "" : (timeMet ? " (<= 1.5)" : " (MISSED: > 1.5)"),
-        conversion / write, s.mostAdded, s.peaksReset ? "" : ", PEAK NOT RESET");
+        conversion / write, s.mostBeyond, s.peaksReset ? "" : ", PEAK NOT RESET");
     return s.converted && timeMet && memoryMet(s);
 }
 
@@ -360,7 +393,7 @@ bool timeConversions(Forms& forms, const QString& output, int rows, const Cpus& 
             s.conversion.push_back(m.seconds);
             s.copy.push_back(catCopy(output, output + QStringLiteral(".plain")));
             s.write.push_back(oneWrite(bytes, output + QStringLiteral(".plain")));
-            s.mostAdded = std::max(s.mostAdded, m.addedMegabytes);
+            s.mostBeyond = std::max(s.mostBeyond, m.beyondGrid);
             s.peaksReset = s.peaksReset && m.peakReset;
             s.converted = s.converted && m.converted;
             cpus.unpin();
@@ -372,17 +405,19 @@ bool timeConversions(Forms& forms, const QString& output, int rows, const Cpus& 
     return met;
 }
 
-// The conversion alone with 0 to 4 record makers, the rounds taking turns; no target.
-void timeRecordMakers(const QString& folder, int rows)
+// The conversion alone with 0 to 6 record makers, the rounds taking turns; no target.
+void timeRecordMakers(const QString& folder, int rows, bool kov)
 {
     const FlexTable grid = generateGrid(rows);
     KovConversionInput input;
     input.columnCount = 50;
     input.mapping = {0, 1, 2, 3, 4, 5, 6, kFirstResultColumn, 1};
     input.activityIdFiller = QStringLiteral("WQ");
+    input.configuration.forKovConfiguration = kov;
+    input.configuration.labels.trip = QStringLiteral("TRIP1");
     input.detailsFilePath = folder + QStringLiteral("/marrowfen/characteristics/bench.txt");
     input.outputPath = folder + QStringLiteral("/makers.txt");
-    std::array<std::vector<double>, 5> seconds;
+    std::array<std::vector<double>, 7> seconds;
     for (int round = 0; round < kRounds; ++round)
         for (int makers = 0; makers < int(seconds.size()); ++makers) {
             FlexTable rewritten = grid;
@@ -396,20 +431,35 @@ void timeRecordMakers(const QString& folder, int rows)
             seconds[std::size_t(makers)].push_back(result.ok ? timer.nsecsElapsed() / 1e9 : -1);
         }
     QFile::remove(input.outputPath);
-    std::printf("40 characteristics, record makers (this machine picks %d):", machineRecordMakers());
+    std::printf("%-18s record makers (this machine picks %d):", kov ? "KOV configuration" : "40 characteristics",
+                machineRecordMakers());
     for (std::size_t makers = 0; makers < seconds.size(); ++makers)
         std::printf("  %zu: %.3f s", makers, median(seconds[makers]));
     std::printf("\n");
 }
 
-// One conversion at a size, for its memory alone.
+// One conversion at a size, for its memory alone. What the grid takes for its new bytes is held
+// to a target where they are many enough that pages already in use do not hide them.
 bool measureMemory(Forms& forms, const QString& output, int rows)
 {
     const Measured m = convertOnce(forms, false, rows, output);
     QFile::remove(output);
-    std::printf("%-18s %-8s %7d rows  memory beyond the grid %5.1f MB%s\n", "40 characteristics", "all CPUs", rows,
-                m.addedMegabytes, m.peakReset ? "" : ", PEAK NOT RESET");
-    return m.converted && m.peakReset && m.addedMegabytes < kMemoryTargetMegabytes;
+    const double growth = (m.convertedGrid - m.loadedGrid) / m.rowsGrew;
+    const bool growthTargeted = rows >= 650000;
+    const bool growthMet = !growthTargeted || growth <= kGrowthTarget;
+    const bool beyondMet = m.beyondGrid < kMemoryTargetMegabytes;
+    const QString growthFigure =
+        growthTargeted ? QStringLiteral(", the grid %1x that%2")
+                             .arg(growth, 0, 'f', 2)
+                             .arg(growthMet ? QStringLiteral(" (<= 1.2)") : QStringLiteral(" (MISSED: > 1.2)"))
+                       : QString();
+    std::printf(
+        "%-18s %-8s %7d rows  file %6.1f MB  grid %6.1f MB (%4.2fx the file), converted %6.1f MB (%4.2fx)  "
+        "rows grew %5.1f MB%s  memory beyond the grid and its new bytes %5.1f MB%s%s\n",
+        "40 characteristics", "all CPUs", rows, m.fileMegabytes, m.loadedGrid, m.loadedGrid / m.fileMegabytes,
+        m.convertedGrid, m.convertedGrid / m.fileMegabytes, m.rowsGrew, qPrintable(growthFigure), m.beyondGrid,
+        beyondMet ? "" : " (MISSED: >= 16)", m.peakReset ? "" : ", PEAK NOT RESET");
+    return m.converted && m.peakReset && growthMet && beyondMet;
 }
 
 }  // namespace
@@ -438,7 +488,8 @@ int main(int argc, char** argv)
         "load average %s\n",
         kResultColumns, kResultColumns, cpus.count(), kRounds, qPrintable(loadAverage()));
     bool ok = timeConversions(forms, output, rows, cpus);
-    timeRecordMakers(root.path(), rows);
+    for (bool kov : {true, false})
+        timeRecordMakers(root.path(), rows, kov);
     if (!sizeGiven)
         for (int memoryRows : {10000, 650000})
             ok = measureMemory(forms, output, memoryRows) && ok;

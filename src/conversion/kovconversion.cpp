@@ -174,9 +174,9 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
 
 int machineRecordMakers()
 {
-    // Beyond two makers the writer gains nothing (convert_bench prints a line of 0 to 4 makers;
-    // on an idle 8-CPU machine two beat four).
-    constexpr int mostThatHelp = 2;
+    // Beyond three makers the writer gains nothing (convert_bench prints a line of 0 to 6 makers
+    // for each configuration; on an idle 8-CPU machine three are the fastest, five or more slower).
+    constexpr int mostThatHelp = 3;
     int cpus = int(std::thread::hardware_concurrency());
 #ifdef __linux__
     // The CPUs this process may use (taskset, a container's cpuset), not the machine's.
@@ -184,8 +184,12 @@ int machineRecordMakers()
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
         cpus = CPU_COUNT(&allowed);
 #endif
-    // One CPU is the writing thread's; with it alone, the writer makes the records between writes.
-    return std::clamp(cpus - 1, 0, mostThatHelp);
+    // One CPU is the writing thread's; with it alone, the writer makes the records between
+    // writes. A lone maker is no faster than none, while two are, even sharing two CPUs with
+    // the writer (convert_bench under taskset -c 0,1).
+    if (cpus < 2)
+        return 0;
+    return std::clamp(cpus - 1, 2, mostThatHelp);
 }
 
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten)

@@ -12,8 +12,9 @@
 // The conversion keeps at most this many grid rows, the heading row included.
 inline constexpr int maxKovGridRows = 650001;
 
-// As many record makers as help with the CPUs this process may use: one is left to the writing
-// thread, and beyond a few makers more only slow the writing down, as writing is bound by memory.
+// As many record makers as help with the CPUs this process may use: none with one CPU, else
+// one CPU is left to the writing thread, but never a lone maker, which does not help; beyond
+// three, more only slow the writing down.
 int machineRecordMakers();
 
 // Everything one conversion reads. Paths are host paths.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <sched.h>
@@ -593,8 +594,9 @@ TEST(RecordMakers, LeaveOneOfTheCpusTheProcessMayUseToTheWriter)
         if (allowed == 1) {
             EXPECT_EQ(makers, 0) << "one CPU: the writer makes the records itself";
         } else {
-            EXPECT_GE(makers, 1);
-            EXPECT_LE(makers, allowed - 1);
+            EXPECT_GE(makers, 2) << "a lone maker is no faster than the writer alone";
+            EXPECT_LE(makers, std::max(allowed - 1, 2));
+            EXPECT_LE(makers, 3) << "more than three makers only slow the writer";
         }
     }
 }
