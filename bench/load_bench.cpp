@@ -104,7 +104,8 @@ public:
     }
     std::string time() { return padded(pick(24), 2) + ":" + padded(pick(60), 2); }
     std::string depth() { return std::to_string(pick(30)) + "." + std::to_string(pick(10)); }
-    std::string sample(long long row) { return "S" + padded(row, 7); }
+    // Texts are built by appending: "S" + text makes GCC 12 warn falsely at -O3 (-Wrestrict).
+    std::string sample(long long row) { return std::string("S").append(padded(row, 7)); }
     std::string comment()
     {
         static const char* const comments[] = {"", "", "", "", "Field duplicate", "Ice cover", "Windy, light rain"};
@@ -121,7 +122,7 @@ public:
         case 0: return "ND";
         case 1: return "<0.5";
         case 2: return "";
-        case 3: return "<" + std::to_string(1 + pick(9)) + "0";
+        case 3: return std::string("<").append(std::to_string(1 + pick(9))).append("0");
         default: {
             std::string value = std::to_string(pick(1000)) + "." + padded(pick(1000), 3);
             return value;
@@ -155,9 +156,9 @@ bool writeDataFile(const QString& path, long long dataRows)
         line = values.station();
         for (const std::string& cell : {values.date(), values.time(), values.depth(), values.sample(row),
                                         values.comment(), values.person()})
-            line += "\t" + cell;
+            line.append(1, '\t').append(cell);
         for (int i = 0; i < resultColumns; ++i)
-            line += "\t" + values.result();
+            line.append(1, '\t').append(values.result());
         line += "\r\n";
         std::fwrite(line.data(), 1, line.size(), file);
     }
