@@ -281,7 +281,10 @@ private:
     cpu_set_t all_;
 };
 
-double megabytes(double kilobytes) { return kilobytes / 1024.0; }
+double megabytes(double kilobytes)
+{
+    return kilobytes / 1024.0;
+}
 
 // The bytes of a grid's rows, in MB.
 double rowMegabytes(const FlexTable& table)
@@ -296,8 +299,8 @@ struct Measured {
     double seconds = 0;
     double fileMegabytes = 0;
     double loadedGrid = 0, convertedGrid = 0;  // memory the grid takes, in MB
-    double rowsGrew = 0;                       // bytes the conversion wrote into the rows, in MB
-    double beyondGrid = 0;                     // peak beyond the grid and its new bytes, in MB
+    double rowsGrew = 0;  // bytes the conversion wrote into the rows, in MB
+    double beyondGrid = 0;  // peak beyond the grid and its new bytes, in MB
     bool peakReset = false;
     bool converted = false;
 };

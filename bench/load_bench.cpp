@@ -122,7 +122,8 @@ public:
         case 0: return "ND";
         case 1: return "<0.5";
         case 2: return "";
-        case 3: return std::string("<").append(std::to_string(1 + pick(9))).append("0");
+        case 3:
+            return std::string("<").append(std::to_string(1 + pick(9))).append("0");
         default: {
             std::string value = std::to_string(pick(1000)) + "." + padded(pick(1000), 3);
             return value;
