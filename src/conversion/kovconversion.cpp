@@ -18,10 +18,6 @@
 #include <sched.h>
 #endif
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
 namespace {
 
 // What the user is told of an exception that ended the conversion, such as memory running out.

@@ -101,13 +101,22 @@ void work(const std::shared_ptr<SharedWork>& shared, const Job& job)
         --givenUpRunning;
 }
 
-// Holds back the user's input to every window while a wait runs, so that nothing the user does
-// runs a handler in the middle of the one that waits: it is dropped, as a disabled window drops
-// it. Repaints, resizes and the program's own timers go on.
-class InputHolder : public QObject {
+// A wait on the application's thread, while it lives: it marks the thread as waiting and holds
+// back the user's input to every window, so that nothing the user does runs a handler in the
+// middle of the one that waits: it is dropped, as a disabled window drops it. Repaints, resizes
+// and the program's own timers go on.
+class ApplicationThreadWait : public QObject {
 public:
-    InputHolder() { qApp->installEventFilter(this); }
-    ~InputHolder() override { qApp->removeEventFilter(this); }
+    ApplicationThreadWait()
+    {
+        applicationThreadWaits = true;
+        qApp->installEventFilter(this);
+    }
+    ~ApplicationThreadWait() override
+    {
+        qApp->removeEventFilter(this);
+        applicationThreadWaits = false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -153,19 +162,9 @@ protected:
     }
 };
 
-// Marks the application's thread as waiting while it lives.
-class ApplicationThreadWait {
-public:
-    ApplicationThreadWait() { applicationThreadWaits = true; }
-    ~ApplicationThreadWait() { applicationThreadWaits = false; }
-    ApplicationThreadWait(const ApplicationThreadWait&) = delete;
-    ApplicationThreadWait& operator=(const ApplicationThreadWait&) = delete;
-};
-
 void waitWithEvents(SharedWork& shared)
 {
     const ApplicationThreadWait waiting;
-    const InputHolder holder;
     std::optional<BusyPointer> busy;
     QEventLoop loop;
     QTimer poll;

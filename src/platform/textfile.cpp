@@ -405,15 +405,23 @@ const QString temporaryPrefix = QStringLiteral(".~marrowfen-");
 const QString temporarySuffix = QStringLiteral(".part");
 const QString noteSuffix = QStringLiteral(".note");
 
+// The names create() gives: the prefix, six letters or digits, and the suffix.
+QRegularExpression programNameEndingIn(const QString& suffix)
+{
+    return QRegularExpression(
+        QStringLiteral("^%1[A-Za-z0-9]{6}%2$")
+            .arg(QRegularExpression::escape(temporaryPrefix), QRegularExpression::escape(suffix)));
+}
+
 const QRegularExpression& temporaryName()
 {
-    static const QRegularExpression name(QStringLiteral("^\\.~marrowfen-[A-Za-z0-9]{6}\\.part$"));
+    static const QRegularExpression name = programNameEndingIn(temporarySuffix);
     return name;
 }
 
 const QRegularExpression& noteName()
 {
-    static const QRegularExpression name(QStringLiteral("^\\.~marrowfen-[A-Za-z0-9]{6}\\.note$"));
+    static const QRegularExpression name = programNameEndingIn(noteSuffix);
     return name;
 }
 

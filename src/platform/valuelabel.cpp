@@ -27,8 +27,9 @@ QString ValueLabel::shownText() const
 
 void ValueLabel::paintEvent(QPaintEvent* event)
 {
-    updateToolTip();  // the text may have changed since the last paint
-    if (shownText() == text()) {
+    const QString shown = shownText();
+    updateToolTip(shown);  // the text may have changed since the last paint
+    if (shown == text()) {
         QLabel::paintEvent(event);  // whole, with any selection the user made
         return;
     }
@@ -36,18 +37,18 @@ void ValueLabel::paintEvent(QPaintEvent* event)
     drawFrame(&painter);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), shownText(), foregroundRole());
+                          isEnabled(), shown, foregroundRole());
 }
 
 void ValueLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    updateToolTip();
+    updateToolTip(shownText());
 }
 
-void ValueLabel::updateToolTip()
+void ValueLabel::updateToolTip(const QString& shown)
 {
-    const QString tip = shownText() == text() ? QString() : text();
+    const QString tip = shown == text() ? QString() : text();
     if (toolTip() != tip)
         setToolTip(tip);
 }

@@ -20,7 +20,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateToolTip();
+    // The whole value as the tool tip when shown is cut, none when it is whole.
+    void updateToolTip(const QString& shown);
 };
 
 ValueLabel* makeValueLabel(QWidget* parent, const QString& name, bool visible = true);

@@ -351,6 +351,10 @@ bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* err
     char* data = table.storeBytes(capacity);
     std::size_t done = 0;
     LineSplitter splitter(table);
+    // The rows are guessed from the first part, once it has come.
+    const auto reserveRows = [&](std::size_t firstBytes) {
+        table.reserve(estimatedRows({data, std::min(firstBytes, part)}, size));
+    };
     bool text = true;
     bool failed = false;
     if (size >= 4 * part) {
@@ -359,7 +363,7 @@ bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* err
             const std::size_t seen = done;
             std::tie(done, ended) = reader.waitPast(seen);
             if (seen == 0 && done > 0)
-                table.reserve(estimatedRows({data, std::min(done, part)}, size));
+                reserveRows(done);
             text = splitter.split(data, done, false);
         }
         failed = reader.stop();
@@ -374,7 +378,7 @@ bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* err
         if (count <= 0)
             break;
         if (done == 0)
-            table.reserve(estimatedRows({data, std::size_t(count)}, size));
+            reserveRows(std::size_t(count));
         done += std::size_t(count);
         text = splitter.split(data, done, false);
     }

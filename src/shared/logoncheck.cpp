@@ -50,11 +50,6 @@ LogonCheck checkLogon(const QString& user, const QString& password, const QStrin
     return check(user, password, QString(), dataSource);
 }
 
-bool logonCheck(const QString& user, const QString& password, const QString& dataSource)
-{
-    return checkLogon(user, password, dataSource).accepted;
-}
-
 bool logonCheckWithSelect(const QString& user, const QString& password, const QString& selectText,
                           const QString& dataSource)
 {

@@ -16,8 +16,6 @@ struct LogonCheck {
 // can travel with it.
 LogonCheck checkLogon(const QString& user, const QString& password,
                       const QString& dataSource = QStringLiteral("vantir"));
-bool logonCheck(const QString& user, const QString& password,
-                const QString& dataSource = QStringLiteral("vantir"));
 
 // The same logon, then the SELECT runs read-only on that connection; its rows are not kept.
 bool logonCheckWithSelect(const QString& user, const QString& password, const QString& selectText,

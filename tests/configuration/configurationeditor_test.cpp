@@ -372,17 +372,24 @@ INSTANTIATE_TEST_SUITE_P(Roads, NewConfigurationAfterExit,
 
 class ConfigurationEditorNext : public ConfigurationEditor {
 protected:
-    // Step 3 of an edited Lake.txt as the editor leaves it, without the database.
+    // Step 3 with a project picked, as the editor leaves it, without the database: for the
+    // configuration being edited, or for a new one.
+    void showStep3(bool edited)
+    {
+        setValue(chooser().chkEdit, edited ? 1 : 0);
+        step3().lblSelectedProject->setText("LAKES04");
+        step3().cmdNext->setEnabled(true);
+        step3().show();
+    }
+
+    // Step 3 of an edited Lake.txt.
     void prepareEdited()
     {
         logOn();  // the main window makes the working folders
         chooser().txtFileName->setText("");
         chooser().lblSelectedFile->setText("Lake.txt");
         chooser().lblOrganization->setText("LAKEWTCH");
-        setValue(chooser().chkEdit, 1);
-        step3().lblSelectedProject->setText("LAKES04");
-        step3().cmdNext->setEnabled(true);
-        step3().show();
+        showStep3(true);
     }
 
     void fillDetailsGrid(const QStringList& names)
@@ -444,10 +451,7 @@ TEST_F(ConfigurationEditorNext, NewConfigurationWhoseSuggestionFailsKeepsItsEmpt
     writeFile("c:\\marrowfen\\kovconfiguration", "");
     writeFile("c:\\marrowfen\\preferences\\Pond.txt", "");
     chooser().txtFileName->setText("Pond");
-    setValue(chooser().chkEdit, 0);
-    step3().lblSelectedProject->setText("LAKES04");
-    step3().cmdNext->setEnabled(true);
-    step3().show();
+    showStep3(false);
     next();
 
     EXPECT_FALSE(step3().isHidden());
@@ -464,10 +468,7 @@ TEST_F(ConfigurationEditorNext, ANameAsLongAsAFileNameMayBeWritesBothFiles)
     writeFile("c:\\marrowfen\\preferences\\" + name + ".txt", "");
     chooser().txtFileName->setText(name);
     chooser().lblOrganization->setText("LAKEWTCH");
-    setValue(chooser().chkEdit, 0);
-    step3().lblSelectedProject->setText("LAKES04");
-    step3().cmdNext->setEnabled(true);
-    step3().show();
+    showStep3(false);
     next();
 
     EXPECT_EQ(step3().noticeText(), "");

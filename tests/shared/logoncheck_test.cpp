@@ -15,18 +15,18 @@ protected:
 
 TEST_F(LogonCheckTest, CorrectCredentialsSucceed)
 {
-    EXPECT_TRUE(logonCheck(testdb::user(), testdb::password()));
-    EXPECT_TRUE(logonCheck(testdb::user(), testdb::password(), testdb::dataSource()));
+    EXPECT_TRUE(checkLogon(testdb::user(), testdb::password()).accepted);
+    EXPECT_TRUE(checkLogon(testdb::user(), testdb::password(), testdb::dataSource()).accepted);
 }
 
 TEST_F(LogonCheckTest, UnknownDataSourceFails)
 {
-    EXPECT_FALSE(logonCheck(testdb::user(), testdb::password(), QStringLiteral("no_such_source")));
+    EXPECT_FALSE(checkLogon(testdb::user(), testdb::password(), QStringLiteral("no_such_source")).accepted);
 }
 
 TEST_F(LogonCheckTest, PasswordWithSeparatorsAndBracesReachesTheDatabaseWhole)
 {
-    EXPECT_TRUE(logonCheck(testdb::oddUser(), testdb::oddPassword()));
+    EXPECT_TRUE(checkLogon(testdb::oddUser(), testdb::oddPassword()).accepted);
 }
 
 TEST_F(LogonCheckTest, AnythingButTheExactCredentialsFails)
@@ -45,15 +45,15 @@ TEST_F(LogonCheckTest, AnythingButTheExactCredentialsFails)
         {testdb::user() + QStringLiteral(";UID=") + testdb::oddUser(), testdb::oddPassword()},
     };
     for (const auto& credentials : cases)
-        EXPECT_FALSE(logonCheck(credentials[0], credentials[1]))
+        EXPECT_FALSE(checkLogon(credentials[0], credentials[1]).accepted)
             << "'" << credentials[0].toStdString() << "' / '" << credentials[1].toStdString() << "'";
 }
 
 TEST_F(LogonCheckTest, SuccessAfterFailures)
 {
-    EXPECT_FALSE(logonCheck(testdb::user(), QStringLiteral("first try")));
-    EXPECT_FALSE(logonCheck(testdb::user(), QStringLiteral("second try")));
-    EXPECT_TRUE(logonCheck(testdb::user(), testdb::password()));
+    EXPECT_FALSE(checkLogon(testdb::user(), QStringLiteral("first try")).accepted);
+    EXPECT_FALSE(checkLogon(testdb::user(), QStringLiteral("second try")).accepted);
+    EXPECT_TRUE(checkLogon(testdb::user(), testdb::password()).accepted);
 }
 
 TEST_F(LogonCheckTest, UnreachableDatabaseFailsWithinTheLoginTimeout)
@@ -63,7 +63,7 @@ TEST_F(LogonCheckTest, UnreachableDatabaseFailsWithinTheLoginTimeout)
     const testdb::EventPulse pulse;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(logonCheck(testdb::user(), testdb::password(), testdb::silentDataSource()));
+    EXPECT_FALSE(checkLogon(testdb::user(), testdb::password(), testdb::silentDataSource()).accepted);
     EXPECT_GE(clock.elapsed(), 10000);
     EXPECT_LT(clock.elapsed(), 17000);
     EXPECT_GE(pulse.beats(), 100);  // the event loop turned while the check waited
@@ -71,7 +71,7 @@ TEST_F(LogonCheckTest, UnreachableDatabaseFailsWithinTheLoginTimeout)
 
 TEST_F(LogonCheckTest, DataSourceOnClosedPortFails)
 {
-    EXPECT_FALSE(logonCheck(testdb::user(), testdb::password(), testdb::closedDataSource()));
+    EXPECT_FALSE(checkLogon(testdb::user(), testdb::password(), testdb::closedDataSource()).accepted);
     EXPECT_FALSE(logonCheckWithSelect(testdb::user(), testdb::password(),
                                       QStringLiteral("SELECT org_id FROM VANTIR1.KVMORGAN"),
                                       testdb::closedDataSource()));
