@@ -192,8 +192,7 @@ TEST_F(ShownGrid, MovesByCodeLeaveTheViewWhereItIsButAClickedCellCutByTheEdgeCom
     ASSERT_FALSE(grid.cellRect(2, cut).isEmpty());
     clickCellAsShown(2, cut);
     EXPECT_EQ(grid.Col(), cut);
-    // The view brings a clicked cell into sight a moment after the click.
-    QTest::qWait(QApplication::doubleClickInterval() + 200);
-    EXPECT_EQ(grid.cellRect(2, cut).width(), wholeWidth(cut));
+    // The view brings a clicked cell into sight a moment after the click (later on a busy machine).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.cellRect(2, cut).width() == wholeWidth(cut); }, 10000));
     EXPECT_GT(across.value(), 0);
 }
