@@ -590,6 +590,24 @@ TEST_F(ConvertRoad, RunningOutOfMemoryPartWayLeavesTheOldFileWholeAndNoPartFile)
         QStringLiteral("There was not enough memory to convert the whole file."));
 }
 
+// A data file whose result cells are all empty gives no record: the closing panel says so and
+// names no file, a replaced file keeps its bytes and a new one is not made.
+TEST_F(ConvertRoad, AFileWithNoResultWritesNoRecordAndKeepsTheOldFile)
+{
+    writeFile(QStringLiteral("c:\\data\\no-results.txt"),
+              "Station\tDate\tpH\r\nLK-01\t06/14/2005\t\r\nLK-02\t06/15/2005\t   \r\n");
+    failPartWayNewAndReplacing(
+        QStringLiteral("no-results.txt"),
+        [&] {
+            createOutputAndFill(QString());
+            assign(screen().cmdStation, 0);
+            assign(screen().cmdDate, 1);
+            assign(screen().cmdResults, 2);
+            chooseFirstRowAndConvert();
+        },
+        QStringLiteral("The data file holds no result to convert from the first data row on. No record was written."));
+}
+
 TEST_F(ConvertRoad, ReplacingAFileNamedInOtherLetterCaseLeavesOneFile)
 {
     writeFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\LAKE-SURVEY.TXT"), "old records\r\n");
