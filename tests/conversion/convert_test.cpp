@@ -181,6 +181,15 @@ protected:
         click(screen().cmdFormatConfirm);
     }
 
+    // A three-column file: station, date, one result; no filler.
+    void createOutputAndFillForStationDateAndResult()
+    {
+        createOutputAndFill(QString());
+        assign(screen().cmdStation, 0);
+        assign(screen().cmdDate, 1);
+        assign(screen().cmdResults, 2);
+    }
+
     // The whole road for a KOV configuration with every column mapped, to the closing panel.
     void convertEveryColumnForKov(const QString& name, const QString& filler)
     {
@@ -198,10 +207,7 @@ protected:
         chooseKov();
         if (replacingAnExistingFile)
             agreeToReplace();
-        createOutputAndFill(QString());
-        assign(screen().cmdStation, 0);
-        assign(screen().cmdDate, 1);
-        assign(screen().cmdResults, 2);
+        createOutputAndFillForStationDateAndResult();
         chooseFirstRowAndConvert();
     }
 
@@ -580,10 +586,7 @@ TEST_F(ConvertRoad, RunningOutOfMemoryPartWayLeavesTheOldFileWholeAndNoPartFile)
     failPartWayNewAndReplacing(
         QStringLiteral("long.txt"),
         [&] {
-            createOutputAndFill(QString());
-            assign(screen().cmdStation, 0);
-            assign(screen().cmdDate, 1);
-            assign(screen().cmdResults, 2);
+            createOutputAndFillForStationDateAndResult();
             const LargeAllocationsFail outOfMemory(kLongResult);
             chooseFirstRowAndConvert();
         },
@@ -599,10 +602,7 @@ TEST_F(ConvertRoad, AFileWithNoResultWritesNoRecordAndKeepsTheOldFile)
     failPartWayNewAndReplacing(
         QStringLiteral("no-results.txt"),
         [&] {
-            createOutputAndFill(QString());
-            assign(screen().cmdStation, 0);
-            assign(screen().cmdDate, 1);
-            assign(screen().cmdResults, 2);
+            createOutputAndFillForStationDateAndResult();
             chooseFirstRowAndConvert();
         },
         QStringLiteral("The data file holds no result to convert from the first data row on. No record was written."));
