@@ -152,8 +152,16 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
     }
     QString finishError;
     const bool finished = out.finish(&finishError);
-    if (completed && finished)
+    if (completed && finished && result.records > 0)
         return result;
+    if (completed && finished) {
+        // An empty KOV import file would stand for a conversion that never happened.
+        result.ok = false;
+        result.error = QStringLiteral(
+            "The data file holds no result to convert from the first data row on. "
+            "No record was written.");
+        return result;
+    }
     if (result.error.isEmpty())
         result.error = finishError;
     result.ok = false;

@@ -345,6 +345,13 @@ void frmStart::cmdUIDok_Click()
         showNotice(logon.driverEntryNotice);
         return;
     }
+    if (!logon.notCheckedNotice.isEmpty()) {
+        // Nothing was checked, so nothing is said of the user id or password: they stay for another OK.
+        frameOracleLogon->setVisible(true);
+        showNotice(logon.notCheckedNotice);
+        return;
+    }
+    clearNotice();
     forms.logonSession().logOff();
     frameOracleError->setVisible(true);
     frameOracleLogon->setVisible(false);

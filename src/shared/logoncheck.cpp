@@ -30,15 +30,20 @@ LogonCheck check(const QString& user, const QString& password, const QString& se
 {
     const auto entry = std::make_shared<odbc::DriverEntry>();
     LogonCheck result;
-    result.accepted = runDatabaseWork([connectionString = odbc::logonConnectionString(user, password, dataSource),
-                                       selectText, dataSource, entry](odbc::Watch& watch) {
-                          odbc::Connection connection = odbc::Connection::openWithConnectionString(
-                              connectionString, loginTimeoutSeconds, true, &watch);
-                          *entry = odbc::driverEntryOf(dataSource);
-                          if (!selectText.isEmpty())
-                              connection.select(selectText, {}, statementTimeoutSeconds);
-                          return odbc::ResultSet{};
-                      }).succeeded();
+    const DatabaseOutcome outcome =
+        runDatabaseWork([connectionString = odbc::logonConnectionString(user, password, dataSource), selectText,
+                         dataSource, entry](odbc::Watch& watch) {
+            odbc::Connection connection =
+                odbc::Connection::openWithConnectionString(connectionString, loginTimeoutSeconds, true, &watch);
+            *entry = odbc::driverEntryOf(dataSource);
+            if (!selectText.isEmpty())
+                connection.select(selectText, {}, statementTimeoutSeconds);
+            return odbc::ResultSet{};
+        });
+    result.accepted = outcome.succeeded();
+    // Only the program's own words: a refused check never reached the driver.
+    if (outcome.end == DatabaseOutcome::End::Refused)
+        result.notCheckedNotice = QStringLiteral("The user id and password were not checked. ") + outcome.detail;
     if (result.accepted)
         result.driverEntryNotice = driverEntryNotice(entry->name, entry->threading);
     return result;

@@ -181,6 +181,15 @@ protected:
         click(screen().cmdFormatConfirm);
     }
 
+    // A three-column file: station, date, one result; no filler.
+    void createOutputAndFillForStationDateAndResult()
+    {
+        createOutputAndFill(QString());
+        assign(screen().cmdStation, 0);
+        assign(screen().cmdDate, 1);
+        assign(screen().cmdResults, 2);
+    }
+
     // The whole road for a KOV configuration with every column mapped, to the closing panel.
     void convertEveryColumnForKov(const QString& name, const QString& filler)
     {
@@ -198,10 +207,7 @@ protected:
         chooseKov();
         if (replacingAnExistingFile)
             agreeToReplace();
-        createOutputAndFill(QString());
-        assign(screen().cmdStation, 0);
-        assign(screen().cmdDate, 1);
-        assign(screen().cmdResults, 2);
+        createOutputAndFillForStationDateAndResult();
         chooseFirstRowAndConvert();
     }
 
@@ -580,14 +586,26 @@ TEST_F(ConvertRoad, RunningOutOfMemoryPartWayLeavesTheOldFileWholeAndNoPartFile)
     failPartWayNewAndReplacing(
         QStringLiteral("long.txt"),
         [&] {
-            createOutputAndFill(QString());
-            assign(screen().cmdStation, 0);
-            assign(screen().cmdDate, 1);
-            assign(screen().cmdResults, 2);
+            createOutputAndFillForStationDateAndResult();
             const LargeAllocationsFail outOfMemory(kLongResult);
             chooseFirstRowAndConvert();
         },
         QStringLiteral("There was not enough memory to convert the whole file."));
+}
+
+// A data file whose result cells are all empty gives no record: the closing panel says so and
+// names no file, a replaced file keeps its bytes and a new one is not made.
+TEST_F(ConvertRoad, AFileWithNoResultWritesNoRecordAndKeepsTheOldFile)
+{
+    writeFile(QStringLiteral("c:\\data\\no-results.txt"),
+              "Station\tDate\tpH\r\nLK-01\t06/14/2005\t\r\nLK-02\t06/15/2005\t   \r\n");
+    failPartWayNewAndReplacing(
+        QStringLiteral("no-results.txt"),
+        [&] {
+            createOutputAndFillForStationDateAndResult();
+            chooseFirstRowAndConvert();
+        },
+        QStringLiteral("The data file holds no result to convert from the first data row on. No record was written."));
 }
 
 TEST_F(ConvertRoad, ReplacingAFileNamedInOtherLetterCaseLeavesOneFile)

@@ -386,13 +386,22 @@ TEST_F(KovConversion, KovConfigurationLeavesTheActivityToKovAndNamesByHeading)
               " TRIP7 ~ST-01~~06/14/2005~0930~~WQ-1~clear~~1.5~~~~~~~~Crew A~~Lead~~~~~~~~~~*Present >QL~~~\r\n");
 }
 
-TEST_F(KovConversion, NothingToConvertWritesNothing)
+// No data row, or data rows whose result cells are all blank: nothing is written, and the
+// conversion says so instead of reporting an empty file as converted.
+TEST_F(KovConversion, NothingToConvertWritesNothingAndSaysSo)
 {
-    rows({kHeadings});
-    const KovConversionResult result = convert();
-    EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.records, 0);
-    EXPECT_EQ(output(), "");
+    for (const QStringList& lines :
+         {QStringList{kHeadings}, QStringList{kHeadings, "ST-01\td\t930\t\t1.5\tclear\tCrew A\t\t  "}}) {
+        SCOPED_TRACE(lines.size());
+        grid = FlexTable();
+        rows(lines);
+        const KovConversionResult result = convert();
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.records, 0);
+        EXPECT_EQ(result.error,
+                  "The data file holds no result to convert from the first data row on. No record was written.");
+        EXPECT_EQ(output(), "");
+    }
 }
 
 // ---- refusals and failures -------------------------------------------------------

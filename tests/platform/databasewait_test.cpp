@@ -67,6 +67,29 @@ bool waitFor(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, generousMilliseconds);
 }
 
+// Leaves count lookups given up on, each holding a connection the relay keeps hung.
+void leaveLookupsGivenUp(testdb::HangingRelay& relay, int count)
+{
+    ASSERT_EQ(relay.port(), testdb::silentPort());
+    DataControl control;
+    pointAt(control, testdb::silentDataSource(), heldOrganizations);
+    control.setCommandTimeout(1);
+    for (int lookup = 1; lookup <= count; ++lookup) {
+        EXPECT_FALSE(control.refresh());
+        EXPECT_TRUE(control.lastError().startsWith(QStringLiteral("The lookup failed.\n")))
+            << lookup << ": " << control.lastError().toStdString();
+    }
+    ASSERT_TRUE(waitFor([&] { return relay.hungLinks() == count; }));
+}
+
+QString givenUpLookupsNotice()
+{
+    return QStringLiteral(
+               "The database has not answered %1 earlier lookups, which still hold their connections; "
+               "a new one starts once one of them has ended.")
+        .arg(givenUpDatabaseWorkAllowed());
+}
+
 class DatabaseWait : public ::testing::Test {
 protected:
     void SetUp() override { REQUIRE_TEST_DATABASE(); }
@@ -143,23 +166,12 @@ TEST_F(DatabaseWait, LookupsGivenUpOnThatStillHoldAConnectionAreBounded)
     pointAt(healthy, testdb::dataSource(), organizations);
     {
         testdb::HangingRelay relay(testdb::silentPort(), testdb::serverPort(), "held here");
-        ASSERT_EQ(relay.port(), testdb::silentPort());
-        DataControl control;
-        pointAt(control, testdb::silentDataSource(), heldOrganizations);
-        control.setCommandTimeout(1);
-        for (int lookup = 1; lookup <= bound; ++lookup) {
-            EXPECT_FALSE(control.refresh());
-            EXPECT_TRUE(control.lastError().startsWith(QStringLiteral("The lookup failed.\n")))
-                << lookup << ": " << control.lastError().toStdString();
-        }
-        ASSERT_TRUE(waitFor([&] { return relay.hungLinks() == bound; }));
+        leaveLookupsGivenUp(relay, bound);
+        if (HasFatalFailure())
+            return;
 
         EXPECT_FALSE(healthy.refresh());
-        EXPECT_EQ(healthy.lastError(),
-                  QStringLiteral("The lookup was not started.\n"
-                                 "The database has not answered %1 earlier lookups, which still hold "
-                                 "their connections; a new one starts once one of them has ended.")
-                      .arg(bound));
+        EXPECT_EQ(healthy.lastError(), QStringLiteral("The lookup was not started.\n") + givenUpLookupsNotice());
         EXPECT_EQ(relay.hungLinks(), bound);
     }
     // The relay is gone, so the connections it held are closed and their lookups end.
@@ -305,6 +317,42 @@ TEST_F(LogonWait, InputMethodTextWhileTheCheckWaitsReachesNoBox)
     EXPECT_EQ(s.txtOraclePassWord->text(), testdb::password());
     EXPECT_TRUE(s.mnuFiles->menuAction()->isEnabled());
     EXPECT_TRUE(s.frameOracleError->isHidden());
+}
+
+// With lookups given up on still holding their connections the logon is not tried: it says why,
+// never that the user id or password is wrong, and keeps what was typed for another OK.
+TEST_F(LogonWait, WhileGivenUpLookupsHoldTheirConnectionsTheLogonSaysItWasNotTried)
+{
+    REQUIRE_TEST_DATABASE();
+    dataSource = testdb::dataSource();
+    frmStart& s = forms().frmStart();
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    QTest::keyClicks(s.txtOracleID, testdb::user());
+    QTest::keyClicks(s.txtOraclePassWord, testdb::password());
+    {
+        testdb::HangingRelay relay(testdb::silentPort(), testdb::serverPort(), "held here");
+        leaveLookupsGivenUp(relay, givenUpDatabaseWorkAllowed());
+        if (HasFatalFailure())
+            return;
+
+        QTest::mouseClick(s.cmdUIDok, Qt::LeftButton);
+        EXPECT_EQ(s.noticeText(),
+                  QStringLiteral("The user id and password were not checked. ") + givenUpLookupsNotice());
+        EXPECT_TRUE(s.frameOracleError->isHidden());
+        EXPECT_FALSE(s.frameOracleLogon->isHidden());
+        EXPECT_FALSE(s.cmdUIDok->isHidden());
+        EXPECT_EQ(s.txtOracleID->text(), testdb::user());
+        EXPECT_EQ(s.txtOraclePassWord->text(), testdb::password());
+        EXPECT_FALSE(s.mnuFiles->menuAction()->isEnabled());
+        EXPECT_FALSE(forms().logonSession().isLoggedOn());
+    }
+    // The relay is gone, so the lookups end; OK then logs on.
+    ASSERT_TRUE(waitFor([] { return databaseWorkRunning() == 0; }));
+    QTest::mouseClick(s.cmdUIDok, Qt::LeftButton);
+    EXPECT_TRUE(s.mnuFiles->menuAction()->isEnabled());
+    EXPECT_TRUE(s.frameOracleLogon->isHidden());
+    EXPECT_EQ(s.noticeText(), QString());
 }
 
 // With Threading=3 the driver manager runs one call of the whole process at a time, so a lookup
