@@ -123,6 +123,9 @@ void frmPreferencesSampleOption::buildSpecifications()
     lblProjectName = makeValueLabel(FrameProject, QStringLiteral("lblProjectName"));
     lblSelectedProjectTwo = makeValueLabel(FrameProject, QStringLiteral("lblSelectedProjectTwo"));
     lblProjectNameTwo = makeValueLabel(FrameProject, QStringLiteral("lblProjectNameTwo"));
+    // Project names are the longest values here: they take lines, not the screen's width.
+    for (QLabel* name : {lblProjectName, lblProjectNameTwo})
+        name->setWordWrap(true);
     auto* projectLayout = new QGridLayout(FrameProject);
     projectLayout->addWidget(MSHFlexProjects, 0, 0, 1, 4);
     projectLayout->addWidget(new QLabel(QStringLiteral("Project One:"), FrameProject), 1, 0);

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 namespace {
-// One "Caption:" value pair of a view grid; a pair alone on its row spans the row.
-void addValueRow(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* value, int valueSpan = 3)
+// One "Caption:" value row of the view's grid.
+void addValueRow(QGridLayout* grid, int row, QLabel* caption, QLabel* value)
 {
-    placeValuePair(grid, row, column, caption, value, valueSpan);
+    placeValuePair(grid, row, 0, caption, value);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setWordWrap(true);  // a long value takes lines, not the screen's width
 }
@@ -194,28 +194,29 @@ void frmPreferences::buildView()
 
     makeCharacteristicsGrid(frameView);
 
+    // One value a row, each with the whole width beside the captions: a long value (project ids
+    // and names are joined by "/") takes lines.
     auto* values = new QGridLayout;
     int row = 0;
-    addValueRow(values, row++, 0, lblViewFileNameCaption, lblViewFileName);
-    addValueRow(values, row++, 0, lblOrganizationCaption, lblOrganization);
-    addValueRow(values, row++, 0, lblOrganizationNameCaption, lblOrganizationName);
-    addValueRow(values, row++, 0, lblTripCaption, lblTrip);
-    addValueRow(values, row++, 0, lblActivityTypeCaption, lblActivityType);
-    addValueRow(values, row++, 0, lblActivityCategoryCaption, lblActivityCategory);
-    addValueRow(values, row++, 0, lblMediumCaption, lblMedium);
-    addValueRow(values, row++, 0, lblSampleCollectionIDCaption, lblSampleCollectionID);
-    addValueRow(values, row++, 0, lblSampleTransportCaption, lblSampleTransport);
-    addValueRow(values, row++, 0, lblFieldGearIDCaption, lblFieldGearID);
-    addValueRow(values, row++, 0, lblGearTypeCaption, lblGearType);
-    addValueRow(values, row++, 0, lblGearConfigurationCaption, lblGearConfiguration);
-    addValueRow(values, row++, 0, lblPersonCaption, lblPerson);
-    addValueRow(values, row, 0, lblProjectIDCaption, lblProjectID, 1);
-    addValueRow(values, row++, 2, lblProjectNameCaption, lblProjectName, 1);
-    addValueRow(values, row, 0, lblDepthUnitsCaption, lblDepthUnits, 1);
-    addValueRow(values, row++, 2, lblTimeZoneCaption, lblTimeZone, 1);
+    addValueRow(values, row++, lblViewFileNameCaption, lblViewFileName);
+    addValueRow(values, row++, lblOrganizationCaption, lblOrganization);
+    addValueRow(values, row++, lblOrganizationNameCaption, lblOrganizationName);
+    addValueRow(values, row++, lblTripCaption, lblTrip);
+    addValueRow(values, row++, lblActivityTypeCaption, lblActivityType);
+    addValueRow(values, row++, lblActivityCategoryCaption, lblActivityCategory);
+    addValueRow(values, row++, lblMediumCaption, lblMedium);
+    addValueRow(values, row++, lblSampleCollectionIDCaption, lblSampleCollectionID);
+    addValueRow(values, row++, lblSampleTransportCaption, lblSampleTransport);
+    addValueRow(values, row++, lblFieldGearIDCaption, lblFieldGearID);
+    addValueRow(values, row++, lblGearTypeCaption, lblGearType);
+    addValueRow(values, row++, lblGearConfigurationCaption, lblGearConfiguration);
+    addValueRow(values, row++, lblPersonCaption, lblPerson);
+    addValueRow(values, row++, lblProjectIDCaption, lblProjectID);
+    addValueRow(values, row++, lblProjectNameCaption, lblProjectName);
+    addValueRow(values, row++, lblDepthUnitsCaption, lblDepthUnits);
+    addValueRow(values, row++, lblTimeZoneCaption, lblTimeZone);
     values->addWidget(lblChar, row, 0);
     values->setColumnStretch(1, 1);
-    values->setColumnStretch(3, 1);
 
     auto* side = new QVBoxLayout;
     side->addWidget(lblWait);
