@@ -123,9 +123,6 @@ void frmPreferencesSampleOption::buildSpecifications()
     lblProjectName = makeValueLabel(FrameProject, QStringLiteral("lblProjectName"));
     lblSelectedProjectTwo = makeValueLabel(FrameProject, QStringLiteral("lblSelectedProjectTwo"));
     lblProjectNameTwo = makeValueLabel(FrameProject, QStringLiteral("lblProjectNameTwo"));
-    // Project names are the longest values here: they take lines, not the screen's width.
-    for (QLabel* name : {lblProjectName, lblProjectNameTwo})
-        name->setWordWrap(true);
     auto* projectLayout = new QGridLayout(FrameProject);
     projectLayout->addWidget(MSHFlexProjects, 0, 0, 1, 4);
     projectLayout->addWidget(new QLabel(QStringLiteral("Project One:"), FrameProject), 1, 0);
@@ -144,6 +141,9 @@ void frmPreferencesSampleOption::buildSpecifications()
     layout->addWidget(FrameProject, 1, 0);
     layout->addWidget(framePerson, 1, 1);
     layout->addWidget(chkChar, 2, 0);
+    // Project names are longer than person names: the projects take the greater part.
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
     body()->addWidget(frameSampleSpecifications, 1);
 }
 

@@ -176,11 +176,14 @@ void frmPreferences::buildView()
     chkYes = makeCheckBox(frameUseFile, QStringLiteral("chkYes"), QStringLiteral("Yes"));
     cmdConfirm = makeButton(frameUseFile, QStringLiteral("cmdConfirm"), QStringLiteral("Confirm"), false);
     lblUseFile->setWordWrap(true);
-    auto* useFile = new QHBoxLayout(frameUseFile);
-    useFile->addWidget(lblUseFile, 1);
-    useFile->addWidget(chkYes);
-    useFile->addWidget(cmdConfirm);
-    useFile->addStretch(1);
+    // The question above its answers, so the side panel stays narrow beside the values.
+    auto* useFile = new QVBoxLayout(frameUseFile);
+    useFile->addWidget(lblUseFile);
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(chkYes);
+    answers->addWidget(cmdConfirm);
+    answers->addStretch(1);
+    useFile->addLayout(answers);
 
     frameNoChar = makePanel(frameView, QStringLiteral("frameNoChar"), QString());
     lblNoChar = makeLabel(frameNoChar, QStringLiteral("lblNoChar"),
@@ -188,9 +191,9 @@ void frmPreferences::buildView()
                                          "File.  Click Continue To Go To Characteristic Configuration Set Up."));
     lblNoChar->setWordWrap(true);
     cmdContinue = makeButton(frameNoChar, QStringLiteral("cmdContinue"), QStringLiteral("Continue =>"));
-    auto* noChar = new QHBoxLayout(frameNoChar);
-    noChar->addWidget(lblNoChar, 1);
-    noChar->addWidget(cmdContinue);
+    auto* noChar = new QVBoxLayout(frameNoChar);
+    noChar->addWidget(lblNoChar);
+    noChar->addWidget(cmdContinue, 0, Qt::AlignLeft);
 
     makeCharacteristicsGrid(frameView);
 
@@ -224,6 +227,9 @@ void frmPreferences::buildView()
     side->addWidget(frameUseFile);
     side->addWidget(frameNoChar);
     side->addStretch(1);
+    // As wide as the file options; the wrapped texts take lines rather than the values' room.
+    for (QWidget* panel : {static_cast<QWidget*>(frameUseFile), static_cast<QWidget*>(frameNoChar)})
+        panel->setMaximumWidth(frameFileOptions->sizeHint().width());
 
     auto* top = new QHBoxLayout;
     top->addLayout(values, 1);

@@ -252,6 +252,11 @@ TEST_F(ScreenFitView, TheChooserViewShowsTheLongestValuesWholeAtItsOwnSizeAndOnA
         showAt(c, size);
         expectEveryValueWhole(*c.frameView);
     }
+    // Asked whether to use the configuration, the side panel stays as narrow.
+    c.frameFileOptions->hide();
+    c.frameUseFile->show();
+    showAt(c, smallScreen);
+    expectEveryValueWhole(*c.frameView);
 }
 
 TEST_F(ScreenFitNames, SettingsStep3ShowsTheLongestProjectNamesWhole)
