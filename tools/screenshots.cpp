@@ -422,7 +422,8 @@ bool newConfiguration(Walk& walk, Forms& forms, const QString& name)
         return false;
     walk.snap(QStringLiteral("new-step3"));
     walk.click(three.chkMeters);
-    // The organization's longest project and person names.
+    // Two projects, the organization's longest project name the second, and its longest person name.
+    walk.clickRow(three.MSHFlexProjects, 0, QStringLiteral("LAKES04"));
     walk.clickRow(three.MSHFlexProjects, 0, QStringLiteral("SECCHI"));
     walk.clickRow(three.MSHFlexPerson, 0, QStringLiteral("Whitcombe-Fairweather-Smythe"));
     walk.clickRow(three.MSHFlexSampleTransportation, 0, QStringLiteral("ICE-4C"));

@@ -66,6 +66,7 @@ bool frmCharacteristics::searchShortcut(const QString& text)
 void frmCharacteristics::tableRowPicked(const QString& name)
 {
     lblCharacteristics->setText(name);
+    selectedFromList_ = false;
     frameTaxa->setVisible(false);
     setValue(chkNoTaxa, 1);
     setValue(chkTaxa, 0);
@@ -76,23 +77,31 @@ void frmCharacteristics::lstCharacteristics_Click()
     const QListWidgetItem* entry = lstCharacteristics->currentItem();
     if (!entry || !entry->isSelected())
         return;
-    const QString name = trimBlanks(entry->text()).toUpper();
+    const QString name = listedName(entry->text());
     txtCharacteristic->setText(name);
     lblCharacteristics->setText(name);
+    selectedFromList_ = true;
     frameOptions->setVisible(true);
 }
 
-// The list compares its entries upper-cased, the table its names as found; letter case
-// counts in both.
+QString frmCharacteristics::listedName(const QString& entryText)
+{
+    return trimBlanks(entryText).toUpper();
+}
+
+// The table's rows are compared as the selected name was taken: as found after a pick from the
+// table, upper-cased after a pick from the list. An entry is marked only when the rows of its
+// own name took the translation, so the list never shows a name done that the table lacks.
 void frmCharacteristics::acceptRule(const QString& accepted)
 {
     const QString selected = lblCharacteristics->text();
+    const QSet<QString> translated =
+        translateRows(selected, accepted, selectedFromList_ ? NameForm::UpperCased : NameForm::AsFound);
     for (int i = 0; i < lstCharacteristics->count(); ++i) {
         QListWidgetItem* entry = lstCharacteristics->item(i);
-        if (trimBlanks(entry->text()).toUpper() == selected)
+        if (listedName(entry->text()) == selected && translated.contains(trimBlanks(entry->text())))
             entry->setText(QLatin1Char('*') + accepted);
     }
-    translateRows(selected, accepted);
 }
 
 void frmCharacteristics::chkNoTaxa_Click()

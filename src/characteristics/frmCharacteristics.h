@@ -49,4 +49,11 @@ protected:
     bool searchShortcut(const QString& text) override;
     void acceptRule(const QString& accepted) override;
     void tableRowPicked(const QString& name) override;
+
+private:
+    // A list entry's text as the selected name takes it: trimmed, upper-cased.
+    static QString listedName(const QString& entryText);
+
+    // The selected name came from the name list, so it is upper-cased.
+    bool selectedFromList_ = false;
 };

@@ -233,11 +233,16 @@ QString TranslationScreen::acceptedName() const
     return trimBlanks(cmbCharacteristics->Text());
 }
 
-void TranslationScreen::translateRows(const QString& name, const QString& accepted)
+QSet<QString> TranslationScreen::translateRows(const QString& name, const QString& accepted, NameForm form)
 {
     const QString wanted = trimBlanks(name);
+    QSet<QString> translated;
     for (int row = 0; row < MSFlexChar->Rows(); ++row) {
-        if (trimBlanks(MSFlexChar->TextMatrix(row, 0)) == wanted)
-            MSFlexChar->setTextMatrix(row, 1, accepted);
+        const QString found = trimBlanks(MSFlexChar->TextMatrix(row, 0));
+        if ((form == NameForm::UpperCased ? found.toUpper() : found) != wanted)
+            continue;
+        MSFlexChar->setTextMatrix(row, 1, accepted);
+        translated.insert(found);
     }
+    return translated;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/form.h"
 
+#include <QSet>
+
 class DataCombo;
 class DataControl;
 class MSFlexGrid;
@@ -79,8 +81,12 @@ protected:
     // What a pick from the table does beyond the shared part, with the picked name trimmed.
     virtual void tableRowPicked(const QString&) {}
 
-    // Column 1 of every row whose trimmed column 0 equals the trimmed name becomes accepted.
-    void translateRows(const QString& name, const QString& accepted);
+    // How a row's name is compared with the name being translated: trimmed and as found, or
+    // trimmed and upper-cased as a pick from a name list gives it.
+    enum class NameForm { AsFound, UpperCased };
+    // Column 1 of every row whose trimmed column 0, in the given form, equals the trimmed name
+    // becomes accepted; returns the trimmed column 0 of those rows.
+    QSet<QString> translateRows(const QString& name, const QString& accepted, NameForm form = NameForm::AsFound);
 
 private:
     void buildTable(const Texts& texts);

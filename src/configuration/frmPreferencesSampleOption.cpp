@@ -141,6 +141,9 @@ void frmPreferencesSampleOption::buildSpecifications()
     layout->addWidget(FrameProject, 1, 0);
     layout->addWidget(framePerson, 1, 1);
     layout->addWidget(chkChar, 2, 0);
+    // Project names are longer than person names: the projects take the greater part.
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
     body()->addWidget(frameSampleSpecifications, 1);
 }
 

@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 namespace {
-// One "Caption:" value pair of a view grid; a pair alone on its row spans the row.
-void addValueRow(QGridLayout* grid, int row, int column, QLabel* caption, QLabel* value, int valueSpan = 3)
+// One "Caption:" value row of the view's grid.
+void addValueRow(QGridLayout* grid, int row, QLabel* caption, QLabel* value)
 {
-    placeValuePair(grid, row, column, caption, value, valueSpan);
+    placeValuePair(grid, row, 0, caption, value);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     value->setWordWrap(true);  // a long value takes lines, not the screen's width
 }
@@ -176,11 +176,14 @@ void frmPreferences::buildView()
     chkYes = makeCheckBox(frameUseFile, QStringLiteral("chkYes"), QStringLiteral("Yes"));
     cmdConfirm = makeButton(frameUseFile, QStringLiteral("cmdConfirm"), QStringLiteral("Confirm"), false);
     lblUseFile->setWordWrap(true);
-    auto* useFile = new QHBoxLayout(frameUseFile);
-    useFile->addWidget(lblUseFile, 1);
-    useFile->addWidget(chkYes);
-    useFile->addWidget(cmdConfirm);
-    useFile->addStretch(1);
+    // The question above its answers, so the side panel stays narrow beside the values.
+    auto* useFile = new QVBoxLayout(frameUseFile);
+    useFile->addWidget(lblUseFile);
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(chkYes);
+    answers->addWidget(cmdConfirm);
+    answers->addStretch(1);
+    useFile->addLayout(answers);
 
     frameNoChar = makePanel(frameView, QStringLiteral("frameNoChar"), QString());
     lblNoChar = makeLabel(frameNoChar, QStringLiteral("lblNoChar"),
@@ -188,34 +191,35 @@ void frmPreferences::buildView()
                                          "File.  Click Continue To Go To Characteristic Configuration Set Up."));
     lblNoChar->setWordWrap(true);
     cmdContinue = makeButton(frameNoChar, QStringLiteral("cmdContinue"), QStringLiteral("Continue =>"));
-    auto* noChar = new QHBoxLayout(frameNoChar);
-    noChar->addWidget(lblNoChar, 1);
-    noChar->addWidget(cmdContinue);
+    auto* noChar = new QVBoxLayout(frameNoChar);
+    noChar->addWidget(lblNoChar);
+    noChar->addWidget(cmdContinue, 0, Qt::AlignLeft);
 
     makeCharacteristicsGrid(frameView);
 
+    // One value a row, each with the whole width beside the captions: a long value (project ids
+    // and names are joined by "/") takes lines.
     auto* values = new QGridLayout;
     int row = 0;
-    addValueRow(values, row++, 0, lblViewFileNameCaption, lblViewFileName);
-    addValueRow(values, row++, 0, lblOrganizationCaption, lblOrganization);
-    addValueRow(values, row++, 0, lblOrganizationNameCaption, lblOrganizationName);
-    addValueRow(values, row++, 0, lblTripCaption, lblTrip);
-    addValueRow(values, row++, 0, lblActivityTypeCaption, lblActivityType);
-    addValueRow(values, row++, 0, lblActivityCategoryCaption, lblActivityCategory);
-    addValueRow(values, row++, 0, lblMediumCaption, lblMedium);
-    addValueRow(values, row++, 0, lblSampleCollectionIDCaption, lblSampleCollectionID);
-    addValueRow(values, row++, 0, lblSampleTransportCaption, lblSampleTransport);
-    addValueRow(values, row++, 0, lblFieldGearIDCaption, lblFieldGearID);
-    addValueRow(values, row++, 0, lblGearTypeCaption, lblGearType);
-    addValueRow(values, row++, 0, lblGearConfigurationCaption, lblGearConfiguration);
-    addValueRow(values, row++, 0, lblPersonCaption, lblPerson);
-    addValueRow(values, row, 0, lblProjectIDCaption, lblProjectID, 1);
-    addValueRow(values, row++, 2, lblProjectNameCaption, lblProjectName, 1);
-    addValueRow(values, row, 0, lblDepthUnitsCaption, lblDepthUnits, 1);
-    addValueRow(values, row++, 2, lblTimeZoneCaption, lblTimeZone, 1);
+    addValueRow(values, row++, lblViewFileNameCaption, lblViewFileName);
+    addValueRow(values, row++, lblOrganizationCaption, lblOrganization);
+    addValueRow(values, row++, lblOrganizationNameCaption, lblOrganizationName);
+    addValueRow(values, row++, lblTripCaption, lblTrip);
+    addValueRow(values, row++, lblActivityTypeCaption, lblActivityType);
+    addValueRow(values, row++, lblActivityCategoryCaption, lblActivityCategory);
+    addValueRow(values, row++, lblMediumCaption, lblMedium);
+    addValueRow(values, row++, lblSampleCollectionIDCaption, lblSampleCollectionID);
+    addValueRow(values, row++, lblSampleTransportCaption, lblSampleTransport);
+    addValueRow(values, row++, lblFieldGearIDCaption, lblFieldGearID);
+    addValueRow(values, row++, lblGearTypeCaption, lblGearType);
+    addValueRow(values, row++, lblGearConfigurationCaption, lblGearConfiguration);
+    addValueRow(values, row++, lblPersonCaption, lblPerson);
+    addValueRow(values, row++, lblProjectIDCaption, lblProjectID);
+    addValueRow(values, row++, lblProjectNameCaption, lblProjectName);
+    addValueRow(values, row++, lblDepthUnitsCaption, lblDepthUnits);
+    addValueRow(values, row++, lblTimeZoneCaption, lblTimeZone);
     values->addWidget(lblChar, row, 0);
     values->setColumnStretch(1, 1);
-    values->setColumnStretch(3, 1);
 
     auto* side = new QVBoxLayout;
     side->addWidget(lblWait);
@@ -223,6 +227,9 @@ void frmPreferences::buildView()
     side->addWidget(frameUseFile);
     side->addWidget(frameNoChar);
     side->addStretch(1);
+    // As wide as the file options; the wrapped texts take lines rather than the values' room.
+    for (QWidget* panel : {static_cast<QWidget*>(frameUseFile), static_cast<QWidget*>(frameNoChar)})
+        panel->setMaximumWidth(frameFileOptions->sizeHint().width());
 
     auto* top = new QHBoxLayout;
     top->addLayout(values, 1);

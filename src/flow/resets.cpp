@@ -115,6 +115,8 @@ void resetChooser(frmPreferences& f)
     disableAll({f.cmdNewFileSave});
     clearAll({f.lblFileConverted});
     hideAll({f.frameFileConverted, f.frameNewFile, f.frameFileExistsWarning, f.frameConfirm, f.frameView});
+    // Shown while a configuration was attached; the conversion it waited for is over.
+    hideAll({f.lblWait});
     untickAll({f.chkYes});
     disableAll({f.cmdConfirm, f.cmdDelete});
     hideAll({f.frameConfirmDelete});

@@ -12,6 +12,9 @@ ValueLabel::ValueLabel(QWidget* parent) : QLabel(parent)
 
 QSize ValueLabel::minimumSizeHint() const
 {
+    // A wrapping label takes more lines instead; its longest word must still fit.
+    if (wordWrap())
+        return QLabel::minimumSizeHint();
     // Room for a few characters and the ellipsis; the layout gives more when it has it.
     const QMargins around = contentsMargins();
     const int least = fontMetrics().horizontalAdvance(QStringLiteral("MMMM…")) + around.left() + around.right() + 2 * margin();
@@ -21,6 +24,8 @@ QSize ValueLabel::minimumSizeHint() const
 
 QString ValueLabel::shownText() const
 {
+    if (wordWrap())
+        return text();
     const int room = contentsRect().width() - 2 * margin() - std::max(indent(), 0);
     return fontMetrics().elidedText(text(), Qt::ElideRight, room);
 }

@@ -5,7 +5,8 @@
 // A label that shows a value read from the database (a name, a code). Such values can be as
 // wide as their column allows, so the label never makes its window wider: when the room is
 // too small it shows the start of the value, cut with "…", and the whole value as its tool
-// tip. text() is always the whole value.
+// tip. With word wrap it shows the whole value on as many lines as it takes instead. text()
+// is always the whole value.
 class ValueLabel : public QLabel {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
+#include "characteristics/frmCharacteristics.h"
+#include "characteristics/detailsroad.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "characteristics/frmCharacteristics.h"
 #include "characteristics/frmSubjectTaxon.h"
 #include "characteristics/translationtest.h"
 #include "configuration/frmPreferences.h"
@@ -160,43 +161,70 @@ TEST_F(Translation, NoWritesNothingAndOffersTranslateAgainOnBothScreens)
     EXPECT_EQ(entries(), QStringList{"Lead"});
 }
 
-TEST_F(Translation, OneAcceptanceTranslatesEveryRowAndEntryOfTheName)
+TEST_F(Translation, AnAcceptanceReachesTheRowsOfTheNameAsItWasPickedAndMarksOnlyEntriesWhoseRowsTookIt)
 {
-    handOver({"LEAD", "X", "LEAD", "Lead"});
-    frmCharacteristics& s = screen();
-    clickRow(s, 0);
-    typeMatch(s, "Lead, total");
-    translateAndAccept(s);
-    EXPECT_EQ(translations(s), (QStringList{"Lead, total", "", "Lead, total", ""}));
-    // The list compares its entries upper-cased.
-    EXPECT_EQ(entries(), (QStringList{"*Lead, total", "X", "*Lead, total", "*Lead, total"}));
+    const struct {
+        const char* name;
+        QStringList listed;
+        QStringList table;  // empty: the names listed
+        bool fromList;
+        int picked;
+        QStringList translated;
+        QStringList entries;
+    } cases[] = {
+        // From the table a name is compared as found; an entry is compared upper-cased.
+        {"mixed case from the table", {"Lead", "Zinc"}, {}, false, 0, {"Lead, total", ""}, {"Lead", "Zinc"}},
+        {"upper case from the table",
+         {"LEAD", "X", "LEAD", "Lead"},
+         {},
+         false,
+         0,
+         {"Lead, total", "", "Lead, total", ""},
+         {"*Lead, total", "X", "*Lead, total", "Lead"}},
+        // From the list the rows are compared upper-cased, as the entry was.
+        {"mixed case from the list", {"Lead", "Zinc"}, {}, true, 0, {"Lead, total", ""}, {"*Lead, total", "Zinc"}},
+        {"every spelling from the list",
+         {"LEAD", "X", " Lead "},
+         {},
+         true,
+         2,
+         {"Lead, total", "", "Lead, total"},
+         {"*Lead, total", "X", "*Lead, total"}},
+        // The table reloaded from a details file without the listed name: nothing is marked.
+        {"listed name not in the table", {"Lead", "Zinc"}, {"Zinc"}, true, 0, {""}, {"Lead", "Zinc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.reset();
+        handOver(c.listed);
+        frmCharacteristics& s = screen();
+        if (!c.table.isEmpty())
+            fillTable(s, c.table);
+        if (c.fromList)
+            clickEntry(c.picked);
+        else
+            clickRow(s, c.picked);
+        typeMatch(s, "Lead, total");
+        translateAndAccept(s);
+        EXPECT_EQ(translations(s), c.translated);
+        EXPECT_EQ(entries(), c.entries);
+    }
 }
 
-TEST_F(Translation, ANameWithLowerCaseLettersIsTranslatedOnOneSideOnly)
+TEST_F(Translation, AMarkedEntryPickedAgainNamesNoRowSoItKeepsItsMark)
 {
-    handOver({"Lead", "Zinc"});
+    handOver({"Lead"});
     frmCharacteristics& s = screen();
-
-    // Picked from the table: the row is translated, the entry is not marked.
-    clickRow(s, 0);
+    clickEntry(0);
     typeMatch(s, "Lead, total");
     translateAndAccept(s);
-    EXPECT_EQ(translations(s), (QStringList{"Lead, total", ""}));
-    EXPECT_EQ(entries(), (QStringList{"Lead", "Zinc"}));
+    ASSERT_EQ(entries(), QStringList{"*Lead, total"});
 
-    // Picked from the list: the entry is marked, the row keeps its old translation.
     clickEntry(0);
     typeMatch(s, "Lead, dissolved");
     translateAndAccept(s);
-    EXPECT_EQ(translations(s), (QStringList{"Lead, total", ""}));
-    EXPECT_EQ(entries(), (QStringList{"*Lead, dissolved", "Zinc"}));
-
-    // Translated again from the table: column 1 is overwritten, the marked entry stays.
-    clickRow(s, 0);
-    typeMatch(s, "Lead, suspended");
-    translateAndAccept(s);
-    EXPECT_EQ(translations(s), (QStringList{"Lead, suspended", ""}));
-    EXPECT_EQ(entries(), (QStringList{"*Lead, dissolved", "Zinc"}));
+    EXPECT_EQ(translations(s), QStringList{"Lead, total"});
+    EXPECT_EQ(entries(), QStringList{"*Lead, total"});
 }
 
 TEST_F(Translation, AcceptingAnEmptyMatchEmptiesTheTranslation)
@@ -398,9 +426,9 @@ TEST_F(Translation, AutomaticTranslationComparesWithTheNameLastPickedFromTheTabl
     search(s);
 
     EXPECT_FALSE(s.frameAutoTranslate->isHidden());
+    // The translation goes to the selected name, picked from the list: the "Lead" entry and row.
     EXPECT_EQ(entries(), (QStringList{"Turbidity", "*Turbidity"}));
-    // The table compares "Lead" with "LEAD": no row is translated.
-    EXPECT_EQ(translations(s), (QStringList{"", ""}));
+    EXPECT_EQ(translations(s), (QStringList{"", "Turbidity"}));
 }
 
 TEST_F(Translation, ASearchWithoutMatchesShowsAnEmptyList)
@@ -527,4 +555,84 @@ TEST_F(TranslationNext, AFailedNextStaysOnTheTranslationScreen)
     EXPECT_FALSE(s.isHidden());
     EXPECT_FALSE(s.noticeText().isEmpty());
     EXPECT_TRUE(s.cmdNext->isEnabled());
+}
+
+// ---- From a pick in the name list to the details file ----
+
+class TranslationFromTheList : public DetailsRoad {
+protected:
+    // A user's mouse click, pressed and released on the point.
+    static void clickAt(QWidget* widget, QPoint at)
+    {
+        QTest::mouseMove(widget, at);
+        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    }
+    void clickTableRow(int row)
+    {
+        MSFlexGrid& table = *translation().MSFlexChar;
+        clickAt(table.viewport(), table.visualRect(table.model()->index(row, 0)).center());
+    }
+    void clickListEntry(int index)
+    {
+        QListWidget* list = translation().lstCharacteristics;
+        clickAt(list->viewport(), list->visualItemRect(list->item(index)).center());
+    }
+    QStringList entries()
+    {
+        QStringList texts;
+        for (int i = 0; i < translation().lstCharacteristics->count(); ++i)
+            texts << translation().lstCharacteristics->item(i)->text();
+        return texts;
+    }
+    QStringList tableTranslations()
+    {
+        QStringList cells;
+        for (int row = 0; row < translation().MSFlexChar->Rows(); ++row)
+            cells << translation().MSFlexChar->TextMatrix(row, 1);
+        return cells;
+    }
+    // Search for the text typed, click the one match shown, "Translate To =>" and "Yes".
+    void searchAndAccept(const QString& typed)
+    {
+        frmCharacteristics& s = translation();
+        s.txtCharacteristic->selectAll();
+        QTest::keyClicks(s.txtCharacteristic, typed);
+        QTest::mouseClick(s.cmdDisplay, Qt::LeftButton);
+        ASSERT_EQ(s.cmbCharacteristics->count(), 1) << s.noticeText().toStdString();
+        QTest::mouseClick(s.cmbCharacteristics->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(s.cmdChange, Qt::LeftButton);
+        QTest::mouseClick(s.cmdYes, Qt::LeftButton);
+    }
+};
+
+TEST_F(TranslationFromTheList, ANamePickedFromTheListIsTranslatedInTheTableAndTheDetailsFile)
+{
+    REQUIRE_TEST_DATABASE();
+    readyForNext();
+    chooser().txtFileName->setText("lakes");
+    frmCharacteristics& s = translation();
+    s.openWithHeadings(forms().frmImportFileDisplay(), {"pH", "Water Temp C", "Turbidity"}, true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+
+    clickTableRow(0);  // "Search" is offered once a name was picked from the table
+    clickListEntry(1);
+    ASSERT_EQ(s.txtCharacteristic->text(), "WATER TEMP C");
+    searchAndAccept("temperature, water");
+
+    EXPECT_EQ(entries(), (QStringList{"pH", "*Temperature, water", "Turbidity"}));
+    EXPECT_EQ(tableTranslations(), (QStringList{"pH", "Temperature, water", ""}));
+
+    next();
+    ASSERT_FALSE(details().isHidden()) << s.noticeText().toStdString();
+    QTest::mouseClick(details().cmdSave, Qt::LeftButton);
+    QTest::mouseClick(details().cmdYes, Qt::LeftButton);
+    QString error;
+    const auto written =
+        readCharacteristicDetailsFile(host(QStringLiteral("c:\\marrowfen\\characteristics\\lakes.txt")), &error);
+    ASSERT_TRUE(written) << error.toStdString();
+    QStringList names;
+    for (const CharacteristicDetails& row : *written)
+        names << row.name;
+    EXPECT_EQ(names, (QStringList{"pH", "Temperature, water", "Turbidity"}));
 }

@@ -410,6 +410,36 @@ TEST_F(ConvertRoad, QuitThenANewConversionCarriesNothingOfTheOldMapping)
               "~LK-09~~07/01/2005~~~-1~~~~~~~~~~~~~Copper~~~~~~~~~~4~~~\r\n");
 }
 
+TEST_F(ConvertRoad, PleaseWaitIsGoneFromTheChooserOnceTheConversionEnds)
+{
+    for (QRadioButton* frmImportFileDisplay::*ending :
+         {&frmImportFileDisplay::optQuit, &frmImportFileDisplay::optAnotherFile}) {
+        registry.reset();
+        QFile::remove(host(QStringLiteral("c:\\marrowfen\\kovoutfiles\\lake-survey.txt")));
+        SCOPED_TRACE((screen().*ending)->objectName().toStdString());
+        viewFile(QStringLiteral("lake-survey.txt"));
+        attachConfiguration(QStringLiteral("lake.txt"));
+        ASSERT_FALSE(chooser().lblWait->isHidden()) << "shown while the configuration is attached";
+        createOutputAndFill(QStringLiteral("WQ"));
+        mapEveryColumn();
+        chooseFirstRowAndConvert();
+        setChosen(screen().*ending, true);
+        click(screen().cmdConfirm);
+
+        // The next file's configuration, viewed in the chooser.
+        viewFile(QStringLiteral("river-survey.txt"));
+        click(screen().cmdYes);
+        setChosen(chooser().optUseConfig, true);
+        const auto found = chooser().filePreferences->findItems(QStringLiteral("lake.txt"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QListWidget* list = chooser().filePreferences;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        ASSERT_FALSE(chooser().frameView->isHidden());
+        EXPECT_TRUE(chooser().lblWait->isHidden());
+    }
+}
+
 TEST_F(ConvertRoad, ARefusedConversionIsReportedOnTheClosingPanel)
 {
     convertFileWithATilde(false);

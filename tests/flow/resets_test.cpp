@@ -270,6 +270,7 @@ const std::vector<Expected> kStartState = {
     {"frmPreferences", "cmdConfirm", Is::Disabled},
     {"frmPreferences", "cmdDelete", Is::Disabled},
     {"frmPreferences", "frameConfirmDelete", Is::Hidden},
+    {"frmPreferences", "lblWait", Is::Hidden},
 
     {"frmPreferencesSampleOption", "lblSelectedProject", Is::Empty},
     {"frmPreferencesSampleOption", "lblProjectName", Is::Empty},

@@ -239,6 +239,23 @@ TEST_F(Help, HelpOpensTheProgramsHelpFileOnce)
     EXPECT_EQ(viewer.menuBar()->actions().size(), 1);  // Exit only, no Help entry
 }
 
+TEST_F(Help, TheShippedHelpTellsWhatTheProgramDoesAndWhereAFirstUserTrips)
+{
+    QFile shipped(QStringLiteral(MARROWFEN_RESOURCES "/MARROWFEN.HLP"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile("c:\\marrowfen\\MARROWFEN.HLP", shipped.readAll());
+    forms().frmCharacteristicDetails().mnuHelp->trigger();
+    const QString shown = forms().frmHelp().txtHelp->toPlainText().simplified();
+
+    // Exit is not offered on every screen, and "<0.5" loses its number.
+    for (const char* untrue : {"Exit on any screen goes back one step", "with the detection condition KOV expects"})
+        EXPECT_FALSE(shown.contains(QLatin1String(untrue))) << untrue;
+    for (const char* told :
+         {"Pick the value first, then click the cell.", "Click the name in the table (or in the list",
+          "\"<0.5\" is written \"*Non-detect\"", "only until the activity id filler is given"})
+        EXPECT_TRUE(shown.contains(QLatin1String(told))) << told;
+}
+
 class Logon : public MainWindow {
 protected:
     void logOn(const QString& user, const QString& password)

@@ -2,6 +2,7 @@
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
 #include "characteristics/frmSubjectTaxon.h"
+#include "configuration/chooser.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "configuration/frmPreferencesSampleOption.h"
@@ -212,6 +213,69 @@ TEST_F(ScreenFitNames, SettingsStep1KeepsTheTimeZonesAndContinueInSightWithTheLo
             expectReadable(step1().lblOrganizationName);
         }
         step1().hide();
+    }
+}
+
+namespace {
+// Each value label of the panel that is shown holds its whole value, on every line it takes.
+void expectEveryValueWhole(const QWidget& panel)
+{
+    for (const ValueLabel* value : panel.findChildren<ValueLabel*>()) {
+        if (value->isHidden() || value->text().isEmpty())
+            continue;
+        SCOPED_TRACE(value->objectName().toStdString());
+        EXPECT_EQ(value->shownText().toStdString(), value->text().toStdString());
+        EXPECT_TRUE(value->toolTip().isEmpty());
+        EXPECT_GE(value->height(), value->heightForWidth(value->width())) << value->width();
+    }
+}
+}  // namespace
+
+class ScreenFitView : public ChooserTest {};
+
+// The longest values of the demo data, the two projects the screenshot walk picks among them.
+TEST_F(ScreenFitView, TheChooserViewShowsTheLongestValuesWholeAtItsOwnSizeAndOnASmallScreen)
+{
+    writeDefaults(
+        "Lakes.txt",
+        crlf({defaultsLine("organization", "RIVRKEEP"), defaultsLine("organizationname", longestDemoName),
+              defaultsLine("samplecollectionid", "GRAB-SURFACE"), defaultsLine("fieldgearid", "BOTTLE-1L-HDPE"),
+              defaultsLine("projectid", "LAKES04/SECCHI"),
+              defaultsLine("projectname", "Volunteer lake monitoring 2004/Secchi Dip-In, lakes of the north shore"),
+              defaultsLine("person", "O'Brien, Siobhan"), defaultsLine("timezone", "EST")}));
+    viewFromFilesMenu("Lakes.txt");
+    frmPreferences& c = chooser();
+    ASSERT_FALSE(c.frameView->isHidden());
+    c.setAttribute(Qt::WA_DontShowOnScreen);
+    for (const QSize size : {QSize(1280, 1024), smallScreen}) {
+        SCOPED_TRACE(size.width());
+        showAt(c, size);
+        expectEveryValueWhole(*c.frameView);
+    }
+    // Asked whether to use the configuration, the side panel stays as narrow.
+    c.frameFileOptions->hide();
+    c.frameUseFile->show();
+    showAt(c, smallScreen);
+    expectEveryValueWhole(*c.frameView);
+}
+
+TEST_F(ScreenFitNames, SettingsStep3ShowsTheLongestProjectNamesWhole)
+{
+    REQUIRE_TEST_DATABASE();
+    pickOrganization(QStringLiteral("LAKEWTCH"));
+    setValue(step1().chkField, 1);
+    setValue(step1().chkHabitat, 1);
+    step1().cmdSave->click();
+    frmPreferencesSampleOption& three = step3();
+    ASSERT_FALSE(three.isHidden());
+    clickRow(*three.MSHFlexProjects, 0, "LAKES04");
+    clickRow(*three.MSHFlexProjects, 0, "SECCHI");
+    ASSERT_EQ(three.lblProjectNameTwo->text(), "Secchi Dip-In, lakes of the north shore");
+    three.setAttribute(Qt::WA_DontShowOnScreen);
+    for (const QSize size : {QSize(1280, 1024), smallScreen}) {
+        SCOPED_TRACE(size.width());
+        showAt(three, size);
+        expectEveryValueWhole(*three.FrameProject);
     }
 }
 
