@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -43,9 +42,7 @@ std::optional<QString> KovOutputFile::startRecords(const QString& outputPath, QS
     removeAside();
     outputPath_ = outputPath;
     const QString folder = QFileInfo(outputPath).absolutePath();
-    // Earlier versions wrote the records under this name, and a kill left it behind.
-    static const QRegularExpression earlierRecords(QStringLiteral("^kov-records-[A-Za-z0-9]{6}\\.part$"));
-    removeLeftoverTemporaries(folder, earlierRecords);
+    removeLeftoverTemporaries(folder, EarlierLeftovers::ConversionRecords);
     if (!aside_.create(folder, reason))
         return std::nullopt;
     return aside_.path();

@@ -1,5 +1,7 @@
 #include "conversion/outputname.h"
 
+#include "platform/textfile.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -20,8 +22,13 @@ QString bareFileNameProblem(const QString& name, QStringView extension)
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("The file name holds a control character. Type a file name of printable characters.");
     }
+    const QString fileName = name + extension.toString();
+    if (mayBeTakenForLeftover(fileName))
+        return QStringLiteral(
+                   "\"%1\" is a name Marrowfen gives its temporary files, which it removes. Type another name.")
+            .arg(fileName);
     // Files are written under a temporary name of fixed length, so the name itself is what must fit.
-    const qsizetype bytes = QFile::encodeName(name + extension.toString()).size();
+    const qsizetype bytes = QFile::encodeName(fileName).size();
     if (bytes > fileNameLimit)
         return QStringLiteral("The name is too long: its file name would take %1 bytes, and a file name holds at most "
                               "%2 (an accented letter takes two). Type a shorter name.")

@@ -406,22 +406,40 @@ const QString temporarySuffix = QStringLiteral(".part");
 const QString noteSuffix = QStringLiteral(".note");
 
 // The names create() gives: the prefix, six letters or digits, and the suffix.
-QRegularExpression programNameEndingIn(const QString& suffix)
+QString programNamePattern(const QString& suffix)
 {
-    return QRegularExpression(
-        QStringLiteral("^%1[A-Za-z0-9]{6}%2$")
-            .arg(QRegularExpression::escape(temporaryPrefix), QRegularExpression::escape(suffix)));
+    return QStringLiteral("^%1[A-Za-z0-9]{6}%2$")
+        .arg(QRegularExpression::escape(temporaryPrefix), QRegularExpression::escape(suffix));
 }
+
+// The records files that earlier versions wrote beside a conversion's output.
+const QString earlierRecordsPattern = QStringLiteral("^kov-records-[A-Za-z0-9]{6}\\.part$");
 
 const QRegularExpression& temporaryName()
 {
-    static const QRegularExpression name = programNameEndingIn(temporarySuffix);
+    static const QRegularExpression name(programNamePattern(temporarySuffix));
     return name;
 }
 
 const QRegularExpression& noteName()
 {
-    static const QRegularExpression name = programNameEndingIn(noteSuffix);
+    static const QRegularExpression name(programNamePattern(noteSuffix));
+    return name;
+}
+
+const QRegularExpression& earlierRecordsName()
+{
+    static const QRegularExpression name(earlierRecordsPattern);
+    return name;
+}
+
+// Every name a clean-up or the notes' finishing may act on, in any letter case.
+const QRegularExpression& leftoverNameInAnyCase()
+{
+    static const QRegularExpression name(
+        QStringList{programNamePattern(temporarySuffix), programNamePattern(noteSuffix), earlierRecordsPattern}.join(
+            u'|'),
+        QRegularExpression::CaseInsensitiveOption);
     return name;
 }
 
@@ -437,6 +455,18 @@ bool namesOpenFile(const QString& hostPath, int descriptor)
 }
 
 bool lockWithoutWaiting(int descriptor) { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
+
+// Why the file could not be locked without waiting (an errno value), or 0 once it is locked.
+int lockFailure(int descriptor)
+{
+    return lockWithoutWaiting(descriptor) ? 0 : errno;
+}
+
+// Whether the running user may not write the existing file (root may write any).
+bool mayNotWrite(const QString& hostPath)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(hostPath).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
 
 QString randomLettersAndDigits(int count)
 {
@@ -534,23 +564,32 @@ bool isProgramTemporaryName(QStringView fileName)
     return temporaryName().match(fileName).hasMatch() || noteName().match(fileName).hasMatch();
 }
 
-void removeLeftoverTemporaries(const QString& hostFolder, const QRegularExpression& earlierLeftover)
+bool mayBeTakenForLeftover(QStringView fileName)
+{
+    return leftoverNameInAnyCase().match(fileName).hasMatch();
+}
+
+void removeLeftoverTemporaries(const QString& hostFolder, EarlierLeftovers earlier)
 {
     const QDir folder(hostFolder);
-    const bool earlier = !earlierLeftover.pattern().isEmpty();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!temporaryName().match(name).hasMatch() && !(earlier && earlierLeftover.match(name).hasMatch()))
+        if (!temporaryName().match(name).hasMatch() &&
+            !(earlier == EarlierLeftovers::ConversionRecords && earlierRecordsName().match(name).hasMatch()))
             continue;
         const QString path = folder.filePath(name);
         const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (descriptor < 0)
             continue;
         struct stat info {};
+        const bool regular = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+        const int lock = regular ? lockFailure(descriptor) : EWOULDBLOCK;
         // A writer that still runs holds its file locked.
-        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && lockWithoutWaiting(descriptor)
-            && namesOpenFile(path, descriptor))
+        if (lock == 0 && namesOpenFile(path, descriptor))
             ::unlink(QFile::encodeName(path).constData());
         ::close(descriptor);
+        // Without locks a running writer's file cannot be told from a leftover.
+        if (lock == ENOLCK)
+            return;
     }
 }
 
@@ -568,11 +607,20 @@ bool HeldTemporaryFile::create(const QString& hostFolder, QString* reason)
             *reason = file_.errorString();
             return false;
         }
+        const int lock = lockFailure(file_.handle());
         // Another run's clean-up may have taken the new file for a leftover before it was locked.
-        if (lockWithoutWaiting(file_.handle()) && namesOpenFile(path, file_.handle())) {
+        // Where locks are not supported no clean-up runs, and the file goes on unlocked.
+        if ((lock == 0 || lock == ENOLCK) && namesOpenFile(path, file_.handle())) {
             path_ = path;
             placed_ = false;
             return true;
+        }
+        if (lock != 0 && lock != EWOULDBLOCK && lock != ENOLCK) {
+            if (namesOpenFile(path, file_.handle()))
+                ::unlink(QFile::encodeName(path).constData());
+            file_.close();
+            *reason = QStringLiteral("the temporary file beside it could not be locked: %1").arg(systemReason(lock));
+            return false;
         }
         file_.close();
     }
@@ -587,6 +635,11 @@ bool HeldTemporaryFile::putInPlace(const QString& finalHostPath, QString* reason
         return false;
     }
     const QFileInfo existing(finalHostPath);
+    // The rename needs only the folder's permission; a file its user may not write stays as it is.
+    if (existing.exists() && mayNotWrite(finalHostPath)) {
+        *reason = QStringLiteral("Existing file \"%1\" is not writable").arg(finalHostPath);
+        return false;
+    }
     if (existing.exists())
         file_.setPermissions(existing.permissions());
     if (::rename(QFile::encodeName(path_).constData(), QFile::encodeName(finalHostPath).constData()) != 0) {

@@ -116,12 +116,25 @@ private:
 // Whether the name is one the program gives its temporary files (a file list leaves them out).
 bool isProgramTemporaryName(QStringView fileName);
 
-// Removes the folder's temporary files whose writer no longer runs, and files named as
-// earlierLeftover (a whole-name pattern) that no running writer holds.
-void removeLeftoverTemporaries(const QString& hostFolder, const QRegularExpression& earlierLeftover = {});
+// Whether the program could take a file of this name for one of its temporary files, of this
+// version or an earlier one, in any letter case. A name typed for a file may not be one, so that
+// nothing of the user's is ever removed as a leftover.
+bool mayBeTakenForLeftover(QStringView fileName);
+
+// What a clean-up removes besides the temporary files of this version.
+enum class EarlierLeftovers {
+    None,
+    ConversionRecords,  // kov-records-XXXXXX.part, the records files of earlier versions
+};
+
+// Removes the folder's temporary files whose writer no longer runs, and the earlier versions'
+// leftovers that no running writer holds. Where the folder's file system does not support locks
+// it removes nothing: a running writer's file could not be told from a leftover.
+void removeLeftoverTemporaries(const QString& hostFolder, EarlierLeftovers earlier = EarlierLeftovers::None);
 
 // A new, empty temporary file of the program in a folder, open for writing and locked while
-// this object holds it, so that another run of the program leaves it alone.
+// this object holds it, so that another run of the program leaves it alone. Where the folder's
+// file system does not support locks it is held unlocked (no clean-up runs there).
 class HeldTemporaryFile {
 public:
     HeldTemporaryFile() = default;
@@ -135,7 +148,8 @@ public:
     const QString& path() const { return path_; }
     // Gives the file the permissions that finalHostPath has (a new file keeps those of any new
     // file) and renames it to finalHostPath, after writing it out to the disk when asked; false
-    // with the reason. The file stays held until it is let go.
+    // with the reason, also when finalHostPath is a file the running user may not write. The file
+    // stays held until it is let go.
     bool putInPlace(const QString& finalHostPath, QString* reason, bool writeOutFirst = true);
     // Closes the file, dropping the lock; the file stays.
     void letGo();

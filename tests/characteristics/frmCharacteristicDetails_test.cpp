@@ -3,6 +3,7 @@
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
+#include "support/unprivileged.h"
 
 #include <QAction>
 #include <QApplication>
@@ -980,6 +981,27 @@ TEST_F(SavingDetails, ASaveThatCannotWriteNamesTheFileAsTheUserSeesIt)
     EXPECT_FALSE(details().isHidden());
     EXPECT_TRUE(notice.contains("\"c:\\marrowfen\\characteristics\\lakes.txt\"")) << notice.toStdString();
     EXPECT_FALSE(notice.contains(root.path())) << notice.toStdString();
+}
+
+// A details file its user made read-only is not replaced: the save is refused with the notice.
+TEST_F(SavingDetails, AReadOnlyDetailsFileIsNotReplaced)
+{
+    REQUIRE_TEST_DATABASE();
+    writeFile(lakesFile, "earlier\r\n");
+    chooser().txtFileName->setText("lakes");
+    ASSERT_TRUE(giveToUnprivilegedUser(host(lakesFile), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(letEveryoneWriteIn(root.path(), QFileInfo(host(lakesFile)).path()));
+
+    const QString notice = asUnprivilegedUser([this] {
+        save();
+        yes();
+        return details().noticeText();
+    });
+    EXPECT_EQ(notice.toStdString(), QStringLiteral("The characteristic details were not saved in %1: %2")
+                                        .arg(lakesFile, notWritableRefusal(lakesFile))
+                                        .toStdString());
+    EXPECT_EQ(readFile(lakesFile), "earlier\r\n");
+    EXPECT_EQ(QDir(QFileInfo(host(lakesFile)).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lakes.txt"});
 }
 
 // A name as long as a file name may be is saved like any other, over the file saved before.

@@ -7,8 +7,12 @@
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/settingssteps.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "flockshim/flockshim.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "support/unprivileged.h"
+
+#include <QTest>
 
 namespace {
 QByteArray fixture(const char* name)
@@ -488,4 +492,63 @@ TEST_F(ConfigurationEditorNext, ValueThatWouldBreakALineIsRefusedAndNothingIsWri
     EXPECT_FALSE(step3().noticeText().isEmpty());
     EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), fixture("lake_grab_defaults.txt"));
     EXPECT_FALSE(QFile::exists(host("c:\\marrowfen\\kovconfiguration\\Lake.txt")));
+}
+
+// A configuration file its user made read-only is not replaced: Next is refused with the notice,
+// and both files stay as they were.
+TEST_F(ConfigurationEditorNext, AReadOnlyFileOfTheConfigurationIsNotReplaced)
+{
+    for (const QString& folder :
+         {QStringLiteral("c:\\marrowfen\\preferences"), QStringLiteral("c:\\marrowfen\\kovconfiguration")}) {
+        SCOPED_TRACE(folder.toStdString());
+        registry.reset();
+        logOn();
+        const QString defaults = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
+        const QString suggestion = QStringLiteral("c:\\marrowfen\\kovconfiguration\\Lake.txt");
+        for (const QString& earlier : {defaults, suggestion})
+            QFile::remove(host(earlier));
+        writeFile(defaults, fixture("lake_grab_defaults.txt"));
+        writeFile(suggestion, "the suggestion as it was\r\n");
+        const QString readOnly = folder + QStringLiteral("\\Lake.txt");
+        const QFileDevice::Permissions read = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        for (const QString& written : {defaults, suggestion}) {
+            ASSERT_TRUE(
+                giveToUnprivilegedUser(host(written), written == readOnly ? read : read | QFileDevice::WriteOwner));
+            ASSERT_TRUE(letEveryoneWriteIn(root.path(), QFileInfo(host(written)).path()));
+        }
+        prepareEdited();
+        step3().lblSelectedProject->setText("OTHER");
+
+        const QString notice = asUnprivilegedUser([this] {
+            QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+            return step3().noticeText();
+        });
+        EXPECT_EQ(notice.toStdString(), (notWritableRefusal(readOnly) + " Nothing was changed.").toStdString());
+        EXPECT_EQ(readFile(defaults), fixture("lake_grab_defaults.txt"));
+        EXPECT_EQ(readFile(suggestion), "the suggestion as it was\r\n");
+        EXPECT_EQ(QFile::permissions(host(readOnly)) & QFileDevice::Permissions(0x7077), read);
+        for (const QString& written : {defaults, suggestion})
+            EXPECT_EQ(QDir(QFileInfo(host(written)).path()).entryList(QDir::Files | QDir::Hidden),
+                      QStringList{"Lake.txt"});
+    }
+}
+
+// Where the folders' file system has no lock service, Next writes both files without the lock
+// and leaves nothing hidden behind.
+TEST_F(ConfigurationEditorNext, WhereLocksAreNotSupportedNextWritesBothFiles)
+{
+    logOn();
+    writeFile("c:\\marrowfen\\preferences\\Lake.txt", "medium             =Air\r\n");
+    writeFile("c:\\marrowfen\\characteristics\\Lake.txt", "");
+    prepareEdited();
+    {
+        const FlockFails noLockService(ENOLCK);
+        QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+    }
+    EXPECT_EQ(step3().noticeText(), "");
+    EXPECT_TRUE(step3().isHidden());
+    EXPECT_TRUE(readFile("c:\\marrowfen\\preferences\\Lake.txt").contains("LAKES04"));
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
+    for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
+        EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"Lake.txt"}) << folder;
 }

@@ -1,6 +1,7 @@
 #include "conversion/frmImportFileDisplay.h"
 
 #include "configuration/frmPreferences.h"
+#include "flockshim/flockshim.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
@@ -677,6 +678,28 @@ TEST_F(ConvertRoad, TheNextConversionRemovesTheRecordsFilesKilledConversionsLeft
     found.sort();
     EXPECT_EQ(found, expected);
     EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+}
+
+// In a folder whose file system has no lock service, a conversion writes its file without the
+// lock, as a new file and over one the user agreed to replace, and leaves nothing hidden behind.
+TEST_F(ConvertRoad, WhereLocksAreNotSupportedAConversionIsWrittenAndLeavesNothingBehind)
+{
+    const FlockFails noLockService(ENOLCK);
+    for (const bool replacing : {false, true}) {
+        SCOPED_TRACE(replacing ? "replacing" : "new");
+        registry.reset();
+        viewFile(QStringLiteral("lake-survey.txt"));
+        chooseKov();
+        if (replacing)
+            agreeToReplace();
+        createOutputAndFill(QStringLiteral("WQ"));
+        mapEveryColumn();
+        chooseFirstRowAndConvert();
+        EXPECT_EQ(screen().noticeText(), "");
+        EXPECT_EQ(screen().lblConvertedFile->text(), "c:\\marrowfen\\kovoutfiles\\lake-survey.txt");
+        EXPECT_EQ(convertedFolderEntries(), QStringList{"lake-survey.txt"});
+        EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+    }
 }
 
 TEST_F(ConvertRoad, BackingOutAfterTheTwoYesKeepsTheOldFile)

@@ -516,6 +516,36 @@ TEST_F(ConversionScreen, ATypedNameThatIsNoBareFileNameIsRefusedOnTheForm)
     EXPECT_TRUE(QDir(host("c:\\")).entryList({"escape.txt"}).isEmpty());
 }
 
+// The program removes its own temporary files from the folder; a name it could take for one of
+// them, in any letter case, is refused when typed, so that no file of the user's is removed.
+TEST_F(ConversionScreen, ANameOfTheProgramsTemporaryFilesIsRefusedWhenTyped)
+{
+    viewFile();
+    answerYesAndAttach();
+    frmImportFileDisplay& s = screen();
+    for (const QString& typed :
+         {QStringLiteral(".~marrowfen-Ab12Cd.part"), QStringLiteral("kov-records-backup.part"),
+          QStringLiteral(".~MARROWFEN-000000.NOTE"), QStringLiteral("KOV-Records-2024ab.Part")}) {
+        QTest::mouseClick(s.txtSave, Qt::LeftButton);
+        s.txtSave->clear();
+        typeText(s.txtSave, typed);
+        QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(s.noticeText(), QStringLiteral("The converted file cannot be named so. \"%1\" is a name Marrowfen "
+                                                 "gives its temporary files, which it removes. Type another name.")
+                                      .arg(typed));
+        EXPECT_TRUE(s.frameActivity->isHidden()) << typed.toStdString();
+    }
+    EXPECT_TRUE(QDir(host("c:\\marrowfen\\kovoutfiles")).isEmpty());
+
+    // A name like them that the program never gives is the user's to take.
+    s.txtSave->clear();
+    typeText(s.txtSave, QStringLiteral("kov-records-2024.part"));
+    QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(s.noticeText(), "");
+    EXPECT_FALSE(s.frameActivity->isHidden());
+    EXPECT_TRUE(QFile::exists(host(kovOut + "kov-records-2024.part")));
+}
+
 // A file name holds at most 255 bytes: a longer output name is refused when typed, a name at the
 // limit is made.
 TEST_F(ConversionScreen, AnOutputNameLongerThanAFileNameMayBeIsRefusedWhenTyped)
@@ -574,12 +604,17 @@ TEST(OutputName, BareFileNames)
     };
     const std::string longest(255, 'x');  // a file name's limit in bytes
     const std::string tooLong(256, 'x');
-    for (const Case& c : {Case{"survey1.txt", true}, Case{"a b.txt.bak", true}, Case{"x", true},
-                          Case{"", false}, Case{"  ", false}, Case{"a\\b", false}, Case{"a/b", false},
-                          Case{"..", false}, Case{"a..b", false}, Case{"tab\there", false}, Case{"cr\rlf", false},
-                          Case{longest.c_str(), true}, Case{tooLong.c_str(), false}}) {
+    for (const Case& c :
+         {Case{"survey1.txt", true}, Case{"a b.txt.bak", true}, Case{"x", true}, Case{"", false}, Case{"  ", false},
+          Case{"a\\b", false}, Case{"a/b", false}, Case{"..", false}, Case{"a..b", false}, Case{"tab\there", false},
+          Case{"cr\rlf", false}, Case{longest.c_str(), true}, Case{tooLong.c_str(), false},
+          Case{".~marrowfen-Ab12Cd.part", false}, Case{".~marrowfen-Ab12Cd.note", false},
+          Case{"kov-records-kAxqTG.part", false}, Case{".~marrowfen-Ab12C.part", true},
+          Case{"kov-records-2024.part", true}, Case{"out.txt.kAxqTG", true}}) {
         EXPECT_EQ(bareFileNameProblem(QString::fromLatin1(c.name)).isEmpty(), c.accepted) << c.name;
     }
+    // A configuration's files end in ".txt", so no configuration name gives a temporary file's name.
+    EXPECT_TRUE(bareFileNameProblem(QStringLiteral(".~marrowfen-Ab12Cd.part"), u".txt").isEmpty());
     EXPECT_EQ(nameInFolder("C:\\Marrowfen\\KOVOUTFILES\\x.txt", "c:\\marrowfen\\kovoutfiles"), "x.txt");
     EXPECT_EQ(nameInFolder("x.txt", "c:\\marrowfen\\kovoutfiles"), "x.txt");
     EXPECT_EQ(nameInFolder("c:\\other\\x.txt", "c:\\marrowfen\\kovoutfiles"), "c:\\other\\x.txt");

@@ -2,6 +2,7 @@
 
 #include "logger/frmDataLogger.h"
 #include "logger/loggerroad.h"
+#include "support/unprivileged.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -201,6 +202,23 @@ TEST_F(DataLoggerResults, FailedWriteIsNoticedWithoutASuccessText)
     EXPECT_TRUE(results().frameEnterMoreData->isHidden());
     EXPECT_TRUE(results().cmdConvert->isEnabled());
     EXPECT_FALSE(QFileInfo::exists(host(QStringLiteral("c:\\marrowfen\\logoutfiles"))));
+}
+
+// An output file its user made read-only is not replaced: Convert is refused with the notice.
+TEST_F(DataLoggerResults, AReadOnlyOutputFileIsNotReplaced)
+{
+    const QString output = QString::fromLatin1(outputFile);
+    writeFile(output, "an earlier conversion\r\n");
+    ASSERT_TRUE(giveToUnprivilegedUser(host(output), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(letEveryoneWriteIn(root.path(), QFileInfo(host(output)).path()));
+
+    const QString notice = asUnprivilegedUser([this] {
+        convert();
+        return results().noticeText();
+    });
+    EXPECT_EQ(notice.toStdString(), notWritableRefusal(output).toStdString());
+    EXPECT_EQ(readFile(output), "an earlier conversion\r\n");
+    EXPECT_EQ(QDir(QFileInfo(host(output)).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"sonde.txt"});
 }
 
 TEST_F(DataLoggerResults, ValueThatWouldBreakTheFileIsRefusedBeforeWriting)

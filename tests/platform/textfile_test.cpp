@@ -1,5 +1,6 @@
-#include "platform/filebytes.h"
 #include "platform/textfile.h"
+#include "flockshim/flockshim.h"
+#include "platform/filebytes.h"
 #include "support/casename.h"
 
 #include <QDir>
@@ -8,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -248,6 +250,39 @@ TEST_F(TextFileTest, ASaveRemovesTheLeftoversOfKilledSavesAlone)
     expected.removeOne(".~marrowfen-held00.part");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(fileBytes(path("out.txt")), QByteArray("newer\r\n"));
+}
+
+// Where the folder's file system has no lock service, a save goes on without the lock and leaves
+// no temporary file; what may be another run's temporary file stays, as no lock tells it is not.
+TEST_F(TextFileTest, WhereLocksAreNotSupportedASaveGoesOnAndLeavesNothingBehind)
+{
+    ASSERT_TRUE(writeFileBytes(path("out.txt"), "old\r\n"));
+    ASSERT_TRUE(writeFileBytes(path(".~marrowfen-Ab12Cd.part"), "another run's\r\n"));
+    {
+        const FlockFails noLockService(ENOLCK);
+        for (const char* line : {"new", "newer"}) {
+            const WriteResult result = writeTextFileWhole(path("out.txt"), {line});
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+        }
+    }
+    EXPECT_EQ(fileBytes(path("out.txt")), QByteArray("newer\r\n"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({".~marrowfen-Ab12Cd.part", "out.txt"}));
+}
+
+// A lock that fails for another reason stops the save with that reason and leaves nothing behind.
+TEST_F(TextFileTest, ALockFailingOtherwiseStopsTheSaveNamingItsCause)
+{
+    ASSERT_TRUE(writeFileBytes(path("out.txt"), "old\r\n"));
+    WriteResult result;
+    {
+        const FlockFails failing(EINVAL);
+        result = writeTextFileWhole(path("out.txt"), {"new"});
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(QString::fromLocal8Bit(std::strerror(EINVAL)))) << result.error.toStdString();
+    EXPECT_EQ(fileBytes(path("out.txt")), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
 }
 
 // The written file is the one a link points to, with the permissions it had.
