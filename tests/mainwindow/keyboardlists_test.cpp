@@ -165,17 +165,23 @@ protected:
         return entry.center();
     }
 
-    // Below the list, outside it.
-    static QPoint offTheList(QListWidget& list) { return {list.viewport()->width() / 2, list.height() + 40}; }
+    // Stands for a point below the list, outside it, in a drag.
+    static constexpr int offTheList = -1;
 
-    // Presses on the first point, moves through the others with the button held, and releases on
-    // the last.
-    static void drag(QListWidget& list, const std::vector<QPoint>& points)
+    // Presses on the first entry given by row, moves through the others with the button held, and
+    // releases on the last.
+    static std::function<void(QListWidget&)> dragThrough(const std::vector<int>& rows)
     {
-        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, points.front());
-        for (std::size_t i = 1; i < points.size(); ++i)
-            QTest::mouseMove(list.viewport(), points[i]);
-        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, points.back());
+        return [rows](QListWidget& list) {
+            std::vector<QPoint> points;
+            for (const int row : rows)
+                points.push_back(row == offTheList ? QPoint(list.viewport()->width() / 2, list.height() + 40)
+                                                   : entryPoint(list, row));
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, points.front());
+            for (std::size_t i = 1; i < points.size(); ++i)
+                QTest::mouseMove(list.viewport(), points[i]);
+            QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, points.back());
+        };
     }
 
     static QString highlighted(const QListWidget& list)
@@ -247,31 +253,11 @@ TEST_F(KeyboardLists, EveryUserChangeOfTheChosenEntryRunsTheClickHandlerOnce)
     };
     const std::vector<Action> actions = {
         {"a click", [](QListWidget& l) { QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 3)); }, 3},
-        {"a press on one entry released on another",
-         [](QListWidget& l) {
-             drag(l, {entryPoint(l, 1), entryPoint(l, 2), entryPoint(l, 3)});
-         },
-         3},
-        {"a drag off the list",
-         [](QListWidget& l) {
-             drag(l, {entryPoint(l, 1), entryPoint(l, 2), offTheList(l)});
-         },
-         2},
-        {"a drag from the chosen entry off the list",
-         [](QListWidget& l) {
-             drag(l, {entryPoint(l, 0), entryPoint(l, 1), offTheList(l)});
-         },
-         1},
-        {"a press on the chosen entry released off the list",
-         [](QListWidget& l) {
-             drag(l, {entryPoint(l, 0), offTheList(l)});
-         },
-         0, 0},
-        {"a drag back to the pressed entry",
-         [](QListWidget& l) {
-             drag(l, {entryPoint(l, 2), entryPoint(l, 3), entryPoint(l, 2)});
-         },
-         2},
+        {"a press on one entry released on another", dragThrough({1, 2, 3}), 3},
+        {"a drag off the list", dragThrough({1, 2, offTheList}), 2},
+        {"a drag from the chosen entry off the list", dragThrough({0, 1, offTheList}), 1},
+        {"a press on the chosen entry released off the list", dragThrough({0, offTheList}), 0, 0},
+        {"a drag back to the pressed entry", dragThrough({2, 3, 2}), 2},
         {"a double click",
          [](QListWidget& l) {
              QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 2));
@@ -300,22 +286,6 @@ TEST_F(KeyboardLists, EveryUserChangeOfTheChosenEntryRunsTheClickHandlerOnce)
     }
 }
 
-TEST_F(KeyboardLists, ViewFileOpensTheFileADragEndedOn)
-{
-    writeFiles(QStringLiteral("c:\\data"));
-    frmStart& start = forms().frmStart();
-    FileListBox* list = fileLists().front().open(forms());
-    clickEntry(*list, "alder.txt");
-    drag(*list, {entryPoint(*list, 0), entryPoint(*list, 1), entryPoint(*list, 2)});
-
-    EXPECT_EQ(start.lblSelectedFile->text(), "cedar.txt");
-    QTest::mouseClick(start.cmdView, Qt::LeftButton);
-    frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
-    EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\cedar.txt");
-    ASSERT_EQ(conversion.MSFlexVantirIN->Rows(), 2);
-    EXPECT_EQ(conversion.MSFlexVantirIN->TextMatrix(1, 0), "cedar.txt");
-}
-
 TEST_F(KeyboardLists, DeleteRemovesTheConvertedFileADragEndedOn)
 {
     const QString folder = QStringLiteral("c:\\marrowfen\\kovoutfiles");
@@ -323,7 +293,7 @@ TEST_F(KeyboardLists, DeleteRemovesTheConvertedFileADragEndedOn)
     FileListBox* list = fileLists().at(3).open(forms());
     ASSERT_EQ(list->objectName(), "fileConvertedFiles");
     clickEntry(*list, "birch.txt");
-    drag(*list, {entryPoint(*list, 1), entryPoint(*list, 2), offTheList(*list)});
+    dragThrough({1, 2, offTheList})(*list);
 
     frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
     QTest::mouseClick(conversion.cmdExistingFileDelete, Qt::LeftButton);
@@ -345,20 +315,34 @@ TEST_F(KeyboardLists, AWriteFromCodeRecordsNothing)
     }
 }
 
-TEST_F(KeyboardLists, ViewFileOpensTheFileReachedByTheArrowKeys)
+TEST_F(KeyboardLists, ViewFileOpensTheFileTheUserMovedTo)
 {
+    struct Move {
+        const char* name;
+        QString clicked;
+        std::function<void(QListWidget&)> move;
+        QString reached;
+    };
+    const std::vector<Move> moves = {
+        {"the Up key", "mill_creek.txt", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Up); }, "lake_survey.txt"},
+        {"a drag", "alder.txt", dragThrough({0, 1, 2}), "cedar.txt"},
+    };
     writeFiles(QStringLiteral("c:\\data"));
-    frmStart& start = forms().frmStart();
-    FileListBox* list = fileLists().front().open(forms());
-    clickEntry(*list, "mill_creek.txt");
-    QTest::keyClick(list, Qt::Key_Up);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        registry.reset();
+        frmStart& start = forms().frmStart();
+        FileListBox* list = fileLists().front().open(forms());
+        clickEntry(*list, move.clicked);
+        move.move(*list);
 
-    EXPECT_EQ(start.lblSelectedFile->text(), "lake_survey.txt");
-    QTest::mouseClick(start.cmdView, Qt::LeftButton);
-    frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
-    EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\lake_survey.txt");
-    ASSERT_EQ(conversion.MSFlexVantirIN->Rows(), 2);
-    EXPECT_EQ(conversion.MSFlexVantirIN->TextMatrix(1, 0), "lake_survey.txt");
+        EXPECT_EQ(start.lblSelectedFile->text(), move.reached);
+        QTest::mouseClick(start.cmdView, Qt::LeftButton);
+        frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
+        EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\" + move.reached);
+        ASSERT_EQ(conversion.MSFlexVantirIN->Rows(), 2);
+        EXPECT_EQ(conversion.MSFlexVantirIN->TextMatrix(1, 0), move.reached);
+    }
 }
 
 TEST_F(KeyboardLists, FolderListsMoveByKeyAndOpenTheHighlightedFolderOnEnter)
