@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -475,7 +476,9 @@ void characteristicDetails(Walk& walk, Forms& forms)
     walk.waitFor([&s] { return s.isVisible(); }, QStringLiteral("the data file shows"));
     walk.snap(QStringLiteral("details-question"));
     walk.click(s.cmdCharYes);
-    walk.clickCell(s.MSFlexVantirIN, 0, 4);
+    if (walk.clickCell(s.MSFlexVantirIN, 0, 4))
+        walk.check(s.MSFlexVantirIN->selectionModel()->isColumnSelected(4, {}),
+                   QStringLiteral("Select Characteristics highlights the clicked column whole"));
     walk.snap(QStringLiteral("details-first-column"));
     walk.click(s.cmdCharContinue);
 

@@ -240,9 +240,11 @@ void frmImportFileDisplay::selectCategory(int index)
     showColumnAssignment();
 }
 
+// Whatever the grid asked for before, a click now chooses a column.
 void frmImportFileDisplay::showColumnAssignment()
 {
     MSFlexVantirIN->setHighLight(MSFlexGrid::HighLight::WithFocus);
+    MSFlexVantirIN->setSelectionMode(MSFlexGrid::SelectionMode::ByColumn);
 }
 
 // The Results mark and Continue by the mode: each test acts on what the one before left.

@@ -202,6 +202,9 @@ void MSFlexGrid::setTable(FlexTable&& table, int cols)
     });
     cellColors_.clear();
     keepCurrentOffFixed();
+    // New content starts at its top left, wherever the old was scrolled to.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void MSFlexGrid::setRow(int row) { moveCurrent(row, col_); }

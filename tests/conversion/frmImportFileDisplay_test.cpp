@@ -15,8 +15,13 @@
 #include "support/typing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -53,9 +58,19 @@ protected:
     // Picks c:\data\<name> (a copy of the survey fixture) in the file chooser and views it.
     void viewFile(const QString& name = QStringLiteral("survey1.txt"))
     {
+        copySurvey(name);
+        viewWrittenFile(name);
+    }
+
+    void copySurvey(const QString& name)
+    {
         QFile fixture(surveyFixture);
         ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
         writeFile("c:\\data\\" + name, fixture.readAll());
+    }
+
+    void viewWrittenFile(const QString& name)
+    {
         start().show();
         start().mnuImport_Click();
         chooseDataFile(start(), QStringLiteral("c:\\data"), name);
@@ -91,6 +106,46 @@ protected:
     {
         QTest::mouseClick(category, Qt::LeftButton);
         clickCell(grid(), 1, col);
+    }
+
+    // 200 rows, as wide as the grid: more than the screen shows either way.
+    static QByteArray tallFile()
+    {
+        QByteArray bytes = "Station\tDate\tpH\r\n";
+        for (int i = 1; i <= 200; ++i)
+            bytes += "ST-" + QByteArray::number(i) + "\t06/14/2005\t7.2\r\n";
+        return bytes;
+    }
+
+    // Turns the wheel over the grid, right and down, as far as it goes.
+    void scrollToTheFarCorner(frmImportFileDisplay& s)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+        QCoreApplication::processEvents();
+        QWidget* cells = grid()->viewport();
+        const QPoint at = cells->rect().center();
+        for (const QPoint turn : {QPoint(-1200, 0), QPoint(0, -12000)}) {
+            QWheelEvent wheel(at, cells->mapToGlobal(at), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(cells, &wheel);
+        }
+        ASSERT_GT(grid()->horizontalScrollBar()->value(), 0);
+        ASSERT_GT(grid()->verticalScrollBar()->value(), 0);
+    }
+
+    // The characteristic source's pick of c:\data\<name> (a copy of the survey fixture) and its
+    // "View File =>".
+    void viewInTheCharacteristicSource(const QString& name)
+    {
+        copySurvey(name);
+        frmCharSource& source = forms().frmCharSource();
+        ASSERT_FALSE(source.isHidden());
+        source.Dir1->setPath(QStringLiteral("c:\\data"));
+        const auto found = source.lstImportFileBox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(source.lstImportFileBox->viewport(), Qt::LeftButton, {},
+                          source.lstImportFileBox->visualItemRect(found.first()).center());
+        QTest::mouseClick(source.cmdView, Qt::LeftButton);
     }
 
     bool existsInKovOut(const QString& name) { return QFile::exists(host(kovOut + name)); }
@@ -638,6 +693,69 @@ protected:
     }
 };
 
+TEST_F(CharacteristicSetUp, SelectCharacteristicsOpensAtTheTopLeftOfAFileViewedAfterAnother)
+{
+    writeFile("c:\\data\\tall.txt", tallFile());
+    viewWrittenFile(QStringLiteral("tall.txt"));
+    setValue(start().chkPreferences, 1);
+    scrollToTheFarCorner(screen());
+
+    QTest::mouseClick(screen().cmdCharNo, Qt::LeftButton);
+    viewInTheCharacteristicSource(QStringLiteral("survey1.txt"));
+    QTest::mouseClick(screen().cmdCharYes, Qt::LeftButton);
+    ASSERT_FALSE(screen().frameCharColumn->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(grid()->cellRect(0, 3).isEmpty()) << "the first characteristic heading is in sight";
+}
+
+// The panel asks for a column, so a click highlights the whole column, also when the grid last
+// asked for a row.
+TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsTheClickedColumnWhole)
+{
+    struct Run {
+        const char* name;
+        std::function<void()> before;  // leaves the screen asking "Set Up Characteristic Defaults ..."
+    };
+    const std::vector<Run> runs = {
+        {"a fresh run", [this] { viewSourceFile(); }},
+        {"after a row was asked for",
+         [this] {
+             viewSourceFile();
+             QTest::mouseClick(screen().cmdCharYes, Qt::LeftButton);
+             clickCell(grid(), 0, 3);
+             setValue(forms().frmPreferencesSampleOption().chkChar, 0);
+             QTest::mouseClick(screen().cmdCharContinue, Qt::LeftButton);
+             ASSERT_FALSE(screen().frameRowSelection->isHidden());
+             setValue(forms().frmPreferencesSampleOption().chkChar, 1);
+             // The characteristic source offers the next file.
+             forms().frmCharSource().openFileChooser();
+             viewInTheCharacteristicSource(QStringLiteral("survey1.txt"));
+         }},
+    };
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.name);
+        registry.reset();
+        setValue(forms().frmPreferencesSampleOption().chkChar, 1);
+        run.before();
+        QTest::mouseClick(screen().cmdCharYes, Qt::LeftButton);
+        ASSERT_FALSE(screen().frameCharColumn->isHidden());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen()));
+
+        const QRect cell = grid()->visualRect(grid()->model()->index(2, 4));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+
+        EXPECT_EQ(screen().lblColumnVis->text(), "5");
+        const QItemSelection column = grid()->selectionModel()->selection();
+        ASSERT_EQ(column.size(), 1);
+        EXPECT_EQ(column.first().top(), 0);
+        EXPECT_EQ(column.first().bottom(), grid()->Rows() - 1);
+        EXPECT_EQ(column.first().left(), 4);
+        EXPECT_EQ(column.first().right(), 4);
+    }
+}
+
 TEST_F(CharacteristicSetUp, ViewFileAsksTheCharacteristicQuestion)
 {
     viewSourceFile();
@@ -765,6 +883,21 @@ TEST_F(CharacteristicSetUp, ResultsContinueHandsOverWithoutThePhPresetAndOffersN
     EXPECT_EQ(translation.MSFlexChar->TextMatrix(0, 1), "");
     EXPECT_EQ(forms().frmCharacteristicDetails().MSFlexDetails->Rows(), 3);
     EXPECT_TRUE(translation.cmdNext->isEnabled());
+}
+
+TEST_F(ConversionScreen, AFileViewedAfterAnotherOpensAtItsTopLeft)
+{
+    writeFile("c:\\data\\tall.txt", tallFile());
+    viewWrittenFile(QStringLiteral("tall.txt"));
+    scrollToTheFarCorner(screen());
+
+    QTest::mouseClick(screen().cmdNo, Qt::LeftButton);
+    viewFile(QStringLiteral("next.txt"));
+    ASSERT_EQ(screen().lblSelectedFile->text(), "c:\\data\\next.txt");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(grid()->cellRect(1, 1).isEmpty()) << "the first data cells are in sight";
 }
 
 TEST_F(ConversionScreen, TheHeadingLineStaysInSightAndCanBeClickedWhileTheDataScrolls)

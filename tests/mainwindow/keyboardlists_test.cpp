@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -25,8 +26,9 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 // Every list that records a choice follows the keyboard as well as the mouse: moving the chosen
-// entry by key runs the list's click handler, so what the screen records is what is highlighted.
-// Folder lists move their highlight by key and open the highlighted folder on Enter.
+// entry by key, or pressing on one entry and releasing on another, runs the list's click handler
+// once, so what the screen records is what is highlighted. Folder lists move their highlight by key
+// and open the highlighted folder on Enter.
 class KeyboardLists : public DriveTest {
 protected:
     // Five files, so that every key lands on its own entry. Sorted as the lists sort them.
@@ -95,6 +97,54 @@ protected:
         };
     }
 
+    // Any list whose click records a choice, filled with five entries, and what choosing an entry
+    // records on its screen.
+    struct ChoiceList {
+        std::string name;
+        std::function<ListBox*()> open;
+        std::function<QString()> recordedChoice;
+        std::function<QString(const QString& entry)> recordOf;
+    };
+
+    std::vector<ChoiceList> choiceLists()
+    {
+        std::vector<ChoiceList> lists;
+        for (const FileList& screen : fileLists()) {
+            lists.push_back({screen.name,
+                             [this, screen] {
+                                 writeFiles(screen.folder);
+                                 return screen.open(forms());
+                             },
+                             [this, screen] { return screen.recordedChoice(forms()); },
+                             [](const QString& entry) { return entry; }});
+        }
+        lists.push_back({"translation names",
+                         [this] {
+                             frmCharacteristics& translation = forms().frmCharacteristics();
+                             translation.lstCharacteristics->addItems(
+                                 {QStringLiteral("Alkalinity"), QStringLiteral("Calcium"), QStringLiteral("Chloride"),
+                                  QStringLiteral("Lead"), QStringLiteral("Zinc")});
+                             translation.show();
+                             return qobject_cast<ListBox*>(translation.lstCharacteristics);
+                         },
+                         [this] { return forms().frmCharacteristics().lblCharacteristics->text(); },
+                         [](const QString& entry) { return entry.toUpper(); }});
+        lists.push_back({"time zones",
+                         [this] {
+                             frmPreferencesSettings& step1 = forms().frmPreferencesSettings();
+                             step1.lstTimeZone->addItems(timeZoneEntries());
+                             step1.show();
+                             // As the answer that asks for a time zone shows it.
+                             step1.frameActivity->show();
+                             step1.frameTimeZone->show();
+                             QCoreApplication::processEvents();
+                             return step1.lstTimeZone;
+                         },
+                         [this] { return forms().frmPreferencesSettings().lblTimeZone->text(); },
+                         [](const QString& entry) { return entry.left(3).trimmed(); }});
+        return lists;
+    }
+
     void writeFiles(const QString& folder)
     {
         for (const QString& name : fileNames)
@@ -108,9 +158,36 @@ protected:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found.first()).center());
     }
 
+    static QPoint entryPoint(QListWidget& list, int row)
+    {
+        const QRect entry = list.visualItemRect(list.item(row));
+        EXPECT_TRUE(list.viewport()->rect().contains(entry)) << "entry " << row << " is in sight";
+        return entry.center();
+    }
+
+    // Stands for a point below the list, outside it, in a drag.
+    static constexpr int offTheList = -1;
+
+    // Presses on the first entry given by row, moves through the others with the button held, and
+    // releases on the last.
+    static std::function<void(QListWidget&)> dragThrough(const std::vector<int>& rows)
+    {
+        return [rows](QListWidget& list) {
+            std::vector<QPoint> points;
+            for (const int row : rows)
+                points.push_back(row == offTheList ? QPoint(list.viewport()->width() / 2, list.height() + 40)
+                                                   : entryPoint(list, row));
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, points.front());
+            for (std::size_t i = 1; i < points.size(); ++i)
+                QTest::mouseMove(list.viewport(), points[i]);
+            QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, points.back());
+        };
+    }
+
     static QString highlighted(const QListWidget& list)
     {
-        return list.currentItem() ? list.currentItem()->text() : QString();
+        const QListWidgetItem* current = list.currentItem();
+        return current && current->isSelected() ? current->text() : QString();
     }
 
     // The folder list's entry for a folder, by its path.
@@ -166,6 +243,65 @@ TEST_F(KeyboardLists, MovingTheChosenFileByKeyRecordsTheHighlightedFile)
     }
 }
 
+TEST_F(KeyboardLists, EveryUserChangeOfTheChosenEntryRunsTheClickHandlerOnce)
+{
+    struct Action {
+        const char* name;
+        std::function<void(QListWidget&)> act;  // with entry 0 chosen by a click
+        int chosen;  // -1: the last entry
+        int handlerRuns = 1;
+    };
+    const std::vector<Action> actions = {
+        {"a click", [](QListWidget& l) { QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 3)); }, 3},
+        {"a press on one entry released on another", dragThrough({1, 2, 3}), 3},
+        {"a drag off the list", dragThrough({1, 2, offTheList}), 2},
+        {"a drag from the chosen entry off the list", dragThrough({0, 1, offTheList}), 1},
+        {"a press on the chosen entry released off the list", dragThrough({0, offTheList}), 0, 0},
+        {"a drag back to the pressed entry", dragThrough({2, 3, 2}), 2},
+        {"a double click",
+         [](QListWidget& l) {
+             QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 2));
+             QTest::mouseDClick(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 2));
+             QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 2));
+         },
+         2},
+        {"the Down key", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1},
+        {"the End key", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_End); }, -1},
+    };
+    for (const ChoiceList& screen : choiceLists()) {
+        ListBox* list = screen.open();
+        for (const Action& action : actions) {
+            SCOPED_TRACE(screen.name + ", " + action.name);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entryPoint(*list, 0));
+            ASSERT_EQ(screen.recordedChoice(), screen.recordOf(list->item(0)->text()));
+            QSignalSpy clicks(list, &ListBox::Click);
+
+            action.act(*list);
+
+            const int chosen = action.chosen >= 0 ? action.chosen : list->count() - 1;
+            EXPECT_EQ(highlighted(*list), list->item(chosen)->text());
+            EXPECT_EQ(screen.recordedChoice(), screen.recordOf(list->item(chosen)->text()));
+            EXPECT_EQ(clicks.count(), action.handlerRuns);
+        }
+    }
+}
+
+TEST_F(KeyboardLists, DeleteRemovesTheConvertedFileADragEndedOn)
+{
+    const QString folder = QStringLiteral("c:\\marrowfen\\kovoutfiles");
+    writeFiles(folder);
+    FileListBox* list = fileLists().at(3).open(forms());
+    ASSERT_EQ(list->objectName(), "fileConvertedFiles");
+    clickEntry(*list, "birch.txt");
+    dragThrough({1, 2, offTheList})(*list);
+
+    frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
+    QTest::mouseClick(conversion.cmdExistingFileDelete, Qt::LeftButton);
+    QTest::mouseClick(conversion.cmdKillYes, Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(host(folder + "\\birch.txt")));
+    EXPECT_FALSE(QFile::exists(host(folder + "\\cedar.txt")));
+}
+
 TEST_F(KeyboardLists, AWriteFromCodeRecordsNothing)
 {
     for (const FileList& screen : fileLists()) {
@@ -179,20 +315,34 @@ TEST_F(KeyboardLists, AWriteFromCodeRecordsNothing)
     }
 }
 
-TEST_F(KeyboardLists, ViewFileOpensTheFileReachedByTheArrowKeys)
+TEST_F(KeyboardLists, ViewFileOpensTheFileTheUserMovedTo)
 {
+    struct Move {
+        const char* name;
+        QString clicked;
+        std::function<void(QListWidget&)> move;
+        QString reached;
+    };
+    const std::vector<Move> moves = {
+        {"the Up key", "mill_creek.txt", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Up); }, "lake_survey.txt"},
+        {"a drag", "alder.txt", dragThrough({0, 1, 2}), "cedar.txt"},
+    };
     writeFiles(QStringLiteral("c:\\data"));
-    frmStart& start = forms().frmStart();
-    FileListBox* list = fileLists().front().open(forms());
-    clickEntry(*list, "mill_creek.txt");
-    QTest::keyClick(list, Qt::Key_Up);
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        registry.reset();
+        frmStart& start = forms().frmStart();
+        FileListBox* list = fileLists().front().open(forms());
+        clickEntry(*list, move.clicked);
+        move.move(*list);
 
-    EXPECT_EQ(start.lblSelectedFile->text(), "lake_survey.txt");
-    QTest::mouseClick(start.cmdView, Qt::LeftButton);
-    frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
-    EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\lake_survey.txt");
-    ASSERT_EQ(conversion.MSFlexVantirIN->Rows(), 2);
-    EXPECT_EQ(conversion.MSFlexVantirIN->TextMatrix(1, 0), "lake_survey.txt");
+        EXPECT_EQ(start.lblSelectedFile->text(), move.reached);
+        QTest::mouseClick(start.cmdView, Qt::LeftButton);
+        frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
+        EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\" + move.reached);
+        ASSERT_EQ(conversion.MSFlexVantirIN->Rows(), 2);
+        EXPECT_EQ(conversion.MSFlexVantirIN->TextMatrix(1, 0), move.reached);
+    }
 }
 
 TEST_F(KeyboardLists, FolderListsMoveByKeyAndOpenTheHighlightedFolderOnEnter)
