@@ -1,6 +1,6 @@
-#include "characteristics/frmCharacteristics.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
 #include "characteristics/frmSubjectTaxon.h"
 #include "characteristics/translationtest.h"
 #include "configuration/frmPreferences.h"
