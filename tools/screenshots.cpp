@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -460,6 +461,13 @@ void unitsOfACharacteristic(Walk& walk, frmCharacteristicDetails& details)
     walk.snap(QStringLiteral("details-unit-list-scrolled"));
     walk.clickRow(details.MSHFlexUOM, 0, QStringLiteral("mg/l"));
     walk.snap(QStringLiteral("details-unit-chosen"));
+    // The unit below, chosen by the keyboard: the list records what it highlights.
+    walk.press(QStringLiteral("Down"));
+    const MSHFlexGrid& list = *details.MSHFlexUOM;
+    walk.check(details.lblUom->text() != QStringLiteral("mg/l") &&
+                   details.lblUom->text() == list.TextMatrix(list.currentIndex().row(), 0),
+               QStringLiteral("the unit reached by the Down key is chosen"));
+    walk.snap(QStringLiteral("details-unit-chosen-by-keyboard"));
 }
 
 // The characteristic source file, its characteristic column, the translation and the details screen.

@@ -96,7 +96,7 @@ private:
     std::vector<QStringList> rows_;
 };
 
-MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name) : FrozenPaneView(parent), model_(new Model(this))
+MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name) : CellChoiceView(parent), model_(new Model(this))
 {
     setObjectName(name);
     setModel(model_);
@@ -111,7 +111,6 @@ MSHFlexGrid::MSHFlexGrid(QWidget* parent, const QString& name) : FrozenPaneView(
     setWordWrap(false);
     makePanes();
     freeze(1, 0);
-    connect(this, &QTableView::clicked, this, &MSHFlexGrid::onViewClicked);
 }
 
 void MSHFlexGrid::setDataSource(DataControl* control)
@@ -175,7 +174,7 @@ void MSHFlexGrid::setHighLight(HighLight mode)
         clearSelection();
 }
 
-void MSHFlexGrid::onViewClicked(const QModelIndex& index)
+void MSHFlexGrid::cellChosen(const QModelIndex& index)
 {
     if (!index.isValid() || index.row() == 0)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/frozenpaneview.h"
+#include "platform/cellchoiceview.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -20,7 +20,7 @@ struct BoundColumn {
 // layout's columns in its order; without one, or when the result lacks a column the layout
 // shows, every result column in SELECT order. It follows its data control: each successful
 // refresh of the control redraws it.
-class MSHFlexGrid : public FrozenPaneView {
+class MSHFlexGrid : public CellChoiceView {
     Q_OBJECT
 public:
     enum class HighLight { Never, Always, WithFocus };
@@ -39,7 +39,7 @@ public:
     int Rows() const;
     int Cols() const;
     QString TextMatrix(int row, int col) const;
-    // The current cell: the last clicked result row (0 while none) and column.
+    // The current cell: the last chosen result row (0 while none) and column.
     int Row() const { return row_; }
     int Col() const { return col_; }
     void setRow(int row) { row_ = row; }
@@ -53,15 +53,14 @@ public:
     void setHighLight(HighLight mode);
 
 signals:
-    // A user's click on a result row; Row() and Col() already name the cell. A click on the
-    // heading row picks nothing and raises nothing.
+    // The user chose a result row, by mouse or by key; Row() and Col() already name the cell.
+    // The heading row picks nothing and raises nothing.
     void Click();
 
 protected:
-    void frozenCellClicked(const QModelIndex& index) override { onViewClicked(index); }
+    void cellChosen(const QModelIndex& index) override;
 
 private:
-    void onViewClicked(const QModelIndex& index);
     void applyWidths();
 
     class Model;

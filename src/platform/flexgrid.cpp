@@ -83,7 +83,7 @@ private:
 };
 
 MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
-    : FrozenPaneView(parent), model_(new FlexGridModel(*this))
+    : CellChoiceView(parent), model_(new FlexGridModel(*this))
 {
     setObjectName(name);
     table_.setRowCount(rows);
@@ -104,7 +104,6 @@ MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
     setItemDelegate(delegate_);
     makePanes();
     connect(model_, &QAbstractItemModel::modelReset, this, &MSFlexGrid::applyWidths);
-    connect(this, &QTableView::clicked, this, &MSFlexGrid::onViewClicked);
     freezePanes();
 }
 
@@ -327,7 +326,7 @@ QColor MSFlexGrid::cellBackColor(int row, int col) const
     return cellColors_.value(FlexGridModel::key(row, col));
 }
 
-void MSFlexGrid::onViewClicked(const QModelIndex& index)
+void MSFlexGrid::cellChosen(const QModelIndex& index)
 {
     // Fixed cells are headings and names: a click on them changes nothing.
     if (!index.isValid() || isFixedCell(index.row(), index.column()))
@@ -355,5 +354,5 @@ void MSFlexGrid::keyPressEvent(QKeyEvent* event)
     event->ignore();
     emit KeyPress(event);
     if (!event->isAccepted())
-        QTableView::keyPressEvent(event);
+        CellChoiceView::keyPressEvent(event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/cellchoiceview.h"
 #include "platform/flextable.h"
-#include "platform/frozenpaneview.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -17,7 +17,7 @@ class FlexGridModel;
 // columns of text cells, fixed heading rows and columns, a current cell, rows
 // added from tab-separated lines, column widths in twips. The first FixedRows
 // rows and FixedCols columns are drawn as headings and do not take the current cell.
-class MSFlexGrid : public FrozenPaneView {
+class MSFlexGrid : public CellChoiceView {
     Q_OBJECT
 public:
     enum class SelectionMode { Free, ByRow, ByColumn };
@@ -76,23 +76,24 @@ public:
     QColor cellBackColor(int row, int col) const;
 
 signals:
-    // A user's click on a cell; Row() and Col() already name it.
+    // The user chose a cell, by mouse or by a key the grid's own KeyPress handler left to it;
+    // Row() and Col() already name it.
     void Click();
     // The current cell moved (by code or user).
     void EnterCell();
     void LeaveCell();
-    // A typed character or key in the grid (in-cell editing).
+    // A typed character or key in the grid (in-cell editing). A handler that uses the key
+    // accepts it, and the grid then neither moves nor chooses: an edited grid's own moves write nothing.
     void KeyPress(QKeyEvent* event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Keeps Row() and Col() on the cell the view's own navigation moved to.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void frozenCellClicked(const QModelIndex& index) override { onViewClicked(index); }
+    void cellChosen(const QModelIndex& index) override;
 
 private:
     void moveCurrent(int row, int col);
-    void onViewClicked(const QModelIndex& index);
     bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
     // A fixed cell is never current while the grid has other cells.
     void keepCurrentOffFixed();

@@ -4,6 +4,7 @@
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
 #include "support/unprivileged.h"
+#include "support/gridmouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,6 +209,34 @@ TEST_F(DetailsPicks, BackReturnsToTheSourcesForgettingThePickButNotTheList)
     QTest::mouseClick(d.cmdProcAll, Qt::LeftButton);
     EXPECT_EQ(cells(grid(), ProcedureName), QStringList({"", "", ""}));
     EXPECT_EQ(cells(grid(), ProcedureSource), QStringList({"", "", ""}));
+}
+
+TEST_F(DetailsPicks, AUnitReachedByKeyIsTheOneTheNextClickedCellGets)
+{
+    REQUIRE_TEST_DATABASE();
+    frmCharacteristicDetails& d = details();
+    d.show();
+    setValue(d.chkUOM, 1);
+    d.txtUOM->setText("%");
+    QTest::mouseClick(d.cmdUOMSearch, Qt::LeftButton);
+    MSHFlexGrid& units = *d.MSHFlexUOM;
+    int degC = 0;
+    for (int row = 1; row < units.Rows(); ++row)
+        if (units.TextMatrix(row, 0) == "deg C")
+            degC = row;
+    ASSERT_GT(degC, 0);
+    clickGridCell(units, degC, 0);
+    ASSERT_EQ(d.lblUom->text(), "deg C");
+
+    QTest::keyClick(&units, Qt::Key_PageDown);
+    QTest::keyClick(&units, Qt::Key_Down);
+    const QString highlighted = units.TextMatrix(highlightedRow(units), 0);
+    ASSERT_NE(highlighted, "deg C");
+    EXPECT_EQ(d.lblUom->text(), highlighted);
+
+    clickGridCell(grid(), 2, Units);
+    EXPECT_EQ(grid().TextMatrix(2, Units), highlighted);
+    EXPECT_EQ(grid().TextMatrix(2, DetectionLimitUom), highlighted);
 }
 
 TEST_F(DetailsPicks, UnitSearchesMatchTheShortNameAndRefreshRunsTheLastSearchAgain)

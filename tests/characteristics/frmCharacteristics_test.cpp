@@ -7,6 +7,7 @@
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
+#include "support/gridmouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,6 +139,26 @@ TEST_F(Translation, AChosenMatchIsAcceptedThroughTranslateAndYes)
     EXPECT_FALSE(s.cmdNo->isEnabled());
     EXPECT_FALSE(s.cmdChange->isEnabled());
     EXPECT_FALSE(s.frameTranslate->isHidden());
+}
+
+TEST_F(Translation, AMatchAcceptedAfterAKeyMoveInTheTableTranslatesTheHighlightedName)
+{
+    REQUIRE_TEST_DATABASE();
+    logOn();
+    handOver({"pH", "Dissolved Oxygen", "Water Temp C", "Lead"});
+    frmCharacteristics& s = screen();
+    clickGridCell(*s.MSFlexChar, 1, 0);
+    ASSERT_EQ(s.lblSelectedCharacteristic->text(), "Dissolved Oxygen");
+
+    QTest::keyClick(s.MSFlexChar, Qt::Key_Down);
+    ASSERT_EQ(highlightedRow(*s.MSFlexChar), 2);
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "Water Temp C");
+    s.txtCharacteristic->setText("temperature");
+    search(s);
+    chooseMatch(s, "Temperature, water");
+    translateAndAccept(s);
+
+    EXPECT_EQ(translations(s), (QStringList{"", "", "Temperature, water", ""}));
 }
 
 TEST_F(Translation, NoWritesNothingAndOffersTranslateAgainOnBothScreens)

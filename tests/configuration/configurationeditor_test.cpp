@@ -10,6 +10,7 @@
 #include "flockshim/flockshim.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "support/gridmouse.h"
 #include "support/unprivileged.h"
 
 #include <QTest>
@@ -90,8 +91,8 @@ protected:
         ASSERT_TRUE(writeCharacteristicDetailsFile(host("c:\\marrowfen\\characteristics\\Lake.txt"), lakeCharacteristics).ok);
     }
 
-    // Steps 1 and 2 of a LAKEWTCH grab sample of water, from step 1 as Save shows it to step 3.
-    void grabSampleToStepThree(const QString& timeZone)
+    // Step 1 of a LAKEWTCH grab sample of water, from step 1 as Save shows it to step 2.
+    void grabSampleToStepTwo(const QString& timeZone)
     {
         frmPreferencesSettings& one = step1();
         ASSERT_FALSE(one.isHidden());
@@ -101,9 +102,14 @@ protected:
         EXPECT_FALSE(one.cmdSave->isEnabled());
         pickTimeZone(timeZone);
         one.cmdSave->click();
+        ASSERT_FALSE(step2().isHidden());
+    }
 
+    // Steps 1 and 2 of a LAKEWTCH grab sample of water, from step 1 as Save shows it to step 3.
+    void grabSampleToStepThree(const QString& timeZone)
+    {
+        grabSampleToStepTwo(timeZone);
         frmPreferencesSamples& two = step2();
-        ASSERT_FALSE(two.isHidden());
         clickRow(*two.MSHFlexSampleCollection, 0, "GRAB-SURFACE");
         clickRow(*two.MSHFlexGear, 0, "BOTTLE-1L-HDPE");
         clickRow(*two.MSHFlexGearConfiguration, 0, "HDPE-ICE");
@@ -115,6 +121,12 @@ protected:
     void walkLakeGrabSample()
     {
         grabSampleToStepThree("EST Eastern Standard Time");
+        lakeStepThree();
+    }
+
+    // Step 3 of the Lake grab sample to its Next.
+    void lakeStepThree()
+    {
         frmPreferencesSampleOption& three = step3();
         setValue(three.chkMeters, 1);
         clickRow(*three.MSHFlexProjects, 0, "LAKES04");
@@ -173,6 +185,28 @@ protected:
         return rows;
     }
 };
+
+TEST_F(ConfigurationEditor, AProcedureReachedByKeyInStepTwoIsTheOneSaved)
+{
+    REQUIRE_TEST_DATABASE();
+    createNew("Lake");
+    grabSampleToStepTwo("EST Eastern Standard Time");
+    MSHFlexGrid& procedures = *step2().MSHFlexSampleCollection;
+    ASSERT_EQ(procedures.TextMatrix(1, 0), "GRAB-SURFACE");
+    clickGridCell(procedures, 1, 0);
+    QTest::keyClick(&procedures, Qt::Key_Down);
+    ASSERT_EQ(procedures.TextMatrix(highlightedRow(procedures), 0), "KEMMERER-2L");
+
+    clickRow(*step2().MSHFlexGear, 0, "KEMMERER-2L-ACRYLIC");
+    clickRow(*step2().MSHFlexGearConfiguration, 0, "KEM-1M");
+    step2().cmdContinue->click();
+    ASSERT_FALSE(step3().isHidden());
+    lakeStepThree();
+
+    const QByteArray saved = readFile("c:\\marrowfen\\preferences\\Lake.txt");
+    EXPECT_TRUE(saved.contains("samplecollectionid =KEMMERER-2L\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("fieldgearid        =KEMMERER-2L-ACRYLIC\r\n")) << saved.toStdString();
+}
 
 TEST_F(ConfigurationEditor, NewGrabSampleConfigurationFromSaveToTheCharacteristicSource)
 {
