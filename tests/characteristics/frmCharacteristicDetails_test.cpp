@@ -3,8 +3,8 @@
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
 #include "platform/datacontrol.h"
-#include "support/unprivileged.h"
 #include "support/gridmouse.h"
+#include "support/unprivileged.h"
 
 #include <QAction>
 #include <QApplication>
