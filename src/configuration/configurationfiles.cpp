@@ -1,5 +1,7 @@
 #include "configuration/configurationfiles.h"
 
+#include "platform/filestogether.h"
+
 #include <QFileInfo>
 
 #include <optional>
