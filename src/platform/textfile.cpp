@@ -397,6 +397,7 @@ namespace {
 const QString temporaryPrefix = QStringLiteral(".~marrowfen-");
 const QString temporarySuffix = QStringLiteral(".part");
 const QString noteSuffix = QStringLiteral(".note");
+const QString changeLockName = QStringLiteral(".~marrowfen-changes.lock");
 
 // The names create() gives: the prefix, six letters or digits, and the suffix.
 QRegularExpression programNameEndingIn(const QString& suffix)
@@ -481,9 +482,15 @@ QString notePathFor(const QString& temporaryPath)
     return temporaryPath.chopped(temporarySuffix.size()) + noteSuffix;
 }
 
+QString changeLockFileName()
+{
+    return changeLockName;
+}
+
 bool isProgramTemporaryName(QStringView fileName)
 {
-    return temporaryName().match(fileName).hasMatch() || noteName().match(fileName).hasMatch();
+    return temporaryName().match(fileName).hasMatch() || noteName().match(fileName).hasMatch() ||
+           fileName == changeLockName;
 }
 
 void removeLeftoverTemporaries(const QString& hostFolder, const QRegularExpression& earlierLeftover)

@@ -113,7 +113,8 @@ private:
 // the lock and leaves the file, which the next write into that folder removes. A file merely
 // named like one is the user's and stays.
 
-// Whether the name is one the program gives its temporary files (a file list leaves them out).
+// Whether the name is one the program gives its temporary files or its lock file (a file list
+// leaves them out).
 bool isProgramTemporaryName(QStringView fileName);
 
 // Removes the folder's temporary files whose writer no longer runs, and files named as
@@ -174,3 +175,6 @@ bool isNoteName(QStringView fileName);
 
 // The name a note takes once written under the temporary path.
 QString notePathFor(const QString& temporaryPath);
+
+// The name of the lock file that files replaced together hold while they change.
+QString changeLockFileName();
