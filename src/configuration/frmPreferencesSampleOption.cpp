@@ -347,7 +347,7 @@ void frmPreferencesSampleOption::cmdNext_Click()
         writeConfigurationFiles(forms.paths(), fileName, heldSettings(forms), suggestion, &earlierSave);
     if (!written.ok) {
         showNotice(earlierSave);
-        addNotice(written.error);
+        appendNotice(written.error);
         return;
     }
 
@@ -356,10 +356,10 @@ void frmPreferencesSampleOption::cmdNext_Click()
     hide();
     if (value(chooser.chkEdit) == 1) {
         reloadCharacteristicDetails(chooser.lblSelectedFile->text());
-        forms.frmCharacteristicDetails().addNotice(earlierSave);
+        forms.frmCharacteristicDetails().appendNotice(earlierSave);
     } else {
         showCharacteristicSource();
-        forms.frmCharSource().addNotice(earlierSave);
+        forms.frmCharSource().appendNotice(earlierSave);
     }
 }
 

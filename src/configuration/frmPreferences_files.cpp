@@ -86,7 +86,7 @@ bool frmPreferences::removeConfigurationFile(const QString& entry)
     QFile file(preferencesPath(entry));
     if (!file.exists() || file.remove())
         return true;
-    addNotice(QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
+    appendNotice(QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
     return false;
 }
 
@@ -171,7 +171,7 @@ void frmPreferences::cmdYes_Click()
     hide();
     settings.show();
     settings.showConfigurationName(name);
-    settings.addNotice(earlierSave);
+    settings.appendNotice(earlierSave);
     clearNotice();
 }
 

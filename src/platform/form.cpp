@@ -122,7 +122,7 @@ void Form::showNotice(const QString& text)
     lblNotice->setVisible(!text.isEmpty());
 }
 
-void Form::addNotice(const QString& text)
+void Form::appendNotice(const QString& text)
 {
     if (!text.isEmpty())
         showNotice(lblNotice->text().isEmpty() ? text : lblNotice->text() + u' ' + text);

@@ -58,7 +58,7 @@ public:
     void showNotice(const QString& text);
     void clearNotice() { showNotice(QString()); }
     // Adds the text to what the notice line already shows.
-    void addNotice(const QString& text);
+    void appendNotice(const QString& text);
     QString noticeText() const;
 
     const QString& helpFile() const { return style_.helpFile; }
