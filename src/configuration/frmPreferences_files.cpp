@@ -86,7 +86,8 @@ bool frmPreferences::removeConfigurationFile(const QString& entry)
     QFile file(preferencesPath(entry));
     if (!file.exists() || file.remove())
         return true;
-    appendNotice(QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
+    appendNotice(
+        QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
     return false;
 }
 

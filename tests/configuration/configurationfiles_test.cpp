@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -139,17 +140,20 @@ void killAtStep(ChangeStep step)
         ::raise(SIGKILL);
 }
 
-// The saving child of two at once: says when its first file is in place, then dawdles.
+// The saving child of two at once: says when its first file is in place, then waits until the
+// other program says its save is done, for 3 s at the most.
 int placedSignal = -1;
+int otherSavedSignal = -1;
 
-void dawdleAfterFirstFile(ChangeStep step)
+void waitForTheOtherAfterFirstFile(ChangeStep step)
 {
     if (step != ChangeStep::FilePlaced || placedSignal < 0)
         return;
     [[maybe_unused]] const ssize_t said = ::write(placedSignal, "1", 1);
     ::close(placedSignal);
     placedSignal = -1;
-    ::usleep(400 * 1000);
+    pollfd otherSaved{otherSavedSignal, POLLIN, 0};
+    ::poll(&otherSaved, 1, 3000);
 }
 
 const QString defaultsDrivePath = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
@@ -300,20 +304,27 @@ TEST_F(SaveLeftUndone, ANoteOfAnEarlierVersionIsDroppedWithANoticeAndWritesNothi
 TEST_F(SaveLeftUndone, TwoProgramsSavingAtOnceLeaveOneSavesPair)
 {
     int placed[2];
+    int otherSaved[2];
     ASSERT_EQ(::pipe(placed), 0);
+    ASSERT_EQ(::pipe(otherSaved), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(placed[0]);
+        ::close(otherSaved[1]);
         placedSignal = placed[1];
-        watchChangeSteps(dawdleAfterFirstFile);
+        otherSavedSignal = otherSaved[0];
+        watchChangeSteps(waitForTheOtherAfterFirstFile);
         ::_exit(save(3) ? 0 : 3);
     }
     ::close(placed[1]);
+    ::close(otherSaved[0]);
     char byte = 0;
     const bool childPlacedOne = ::read(placed[0], &byte, 1) == 1;
     ::close(placed[0]);
     const bool saved = save(4);  // while the child is between its two files
+    [[maybe_unused]] const ssize_t said = ::write(otherSaved[1], "1", 1);
+    ::close(otherSaved[1]);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(childPlacedOne);
