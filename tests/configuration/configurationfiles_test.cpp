@@ -318,13 +318,14 @@ TEST_F(SaveLeftUndone, TwoProgramsSavingAtOnceLeaveOneSavesPair)
         ::_exit(save(3) ? 0 : 3);
     }
     ::close(placed[1]);
-    ::close(otherSaved[0]);
     char byte = 0;
     const bool childPlacedOne = ::read(placed[0], &byte, 1) == 1;
     ::close(placed[0]);
     const bool saved = save(4);  // while the child is between its two files
+    // Its own end of the pipe stays open until here, so the child that stopped waiting is no fault.
     [[maybe_unused]] const ssize_t said = ::write(otherSaved[1], "1", 1);
     ::close(otherSaved[1]);
+    ::close(otherSaved[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(childPlacedOne);
