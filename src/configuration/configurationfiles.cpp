@@ -1,15 +1,58 @@
 #include "configuration/configurationfiles.h"
 
-#include <QFileInfo>
+#include "platform/filestogether.h"
+#include "platform/marrowfenfolders.h"
 
 #include <optional>
 
-WriteResult writeConfigurationFiles(const QString& defaultsHostPath, const DefaultsSettings& settings,
-                                    const QString& suggestionHostPath, const SuggestionFileInput& suggestion)
+namespace {
+
+// The Defaults file's folder first: the note of a save lies there.
+QStringList configurationFolders(const DrivePaths& paths)
 {
-    // The note of the save lies beside the Defaults file, where the start looks for it.
-    const QString noteFolder = QFileInfo(defaultsHostPath).absolutePath();
-    finishConfigurationSaveLeftUndone(noteFolder);
+    return {paths.toHost(marrowfen::preferencesFolder), paths.toHost(marrowfen::kovConfigurationFolder)};
+}
+
+QString toldOf(const ChangeLeftUndone& change)
+{
+    const QString configuration = joinDrivePath(marrowfen::preferencesFolder, change.fileName);
+    switch (change.outcome) {
+        case ChangeLeftUndone::Finished:
+            return QStringLiteral(
+                       "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "
+                       "has been finished.")
+                .arg(configuration);
+        case ChangeLeftUndone::FilesChanged:
+            return QStringLiteral(
+                       "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "
+                       "was dropped, as its files were changed since; they were left as they are.")
+                .arg(configuration);
+        case ChangeLeftUndone::NotWritten:
+            return QStringLiteral(
+                       "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "
+                       "could not be finished and was dropped: %2")
+                .arg(configuration, change.reason);
+        case ChangeLeftUndone::Unreadable:
+            break;
+    }
+    return QStringLiteral(
+        "A note of a configuration save that an earlier run of Marrowfen left unfinished could not "
+        "be read and was removed; no file was changed.");
+}
+
+QString toldOf(const QList<ChangeLeftUndone>& changes)
+{
+    QStringList told;
+    for (const ChangeLeftUndone& change : changes)
+        told << toldOf(change);
+    return told.join(u' ');
+}
+
+}  // namespace
+
+WriteResult writeConfigurationFiles(const DrivePaths& paths, const QString& fileName, const DefaultsSettings& settings,
+                                    const SuggestionFileInput& suggestion, QString* earlierSaves)
+{
     QString problem;
     const std::optional<QStringList> defaults = defaultsFileLines(settings, &problem);
     if (!defaults)
@@ -17,10 +60,15 @@ WriteResult writeConfigurationFiles(const QString& defaultsHostPath, const Defau
     const std::optional<QStringList> suggestionLines = suggestionFileLines(suggestion, &problem);
     if (!suggestionLines)
         return {false, problem};
-    return replaceFilesTogether(noteFolder, {{defaultsHostPath, *defaults}, {suggestionHostPath, *suggestionLines}});
+    QList<ChangeLeftUndone> leftUndone;
+    const WriteResult written =
+        replaceFilesTogether(configurationFolders(paths), fileName, {*defaults, *suggestionLines}, &leftUndone);
+    if (earlierSaves)
+        *earlierSaves = toldOf(leftUndone);
+    return written;
 }
 
-void finishConfigurationSaveLeftUndone(const QString& preferencesHostFolder)
+QString finishConfigurationSavesLeftUndone(const DrivePaths& paths)
 {
-    finishReplacementsLeftUndone(preferencesHostFolder);
+    return toldOf(finishReplacementsLeftUndone(configurationFolders(paths)));
 }

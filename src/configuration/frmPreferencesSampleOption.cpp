@@ -345,21 +345,25 @@ void frmPreferencesSampleOption::cmdNext_Click()
     const QString typed = chooser.txtFileName->text();
     const QString fileName = typed.isEmpty() ? chooser.lblSelectedFile->text() : typed + QStringLiteral(".txt");
     const SuggestionFileInput suggestion{typed, chooser.lblSelectedFile->text(), chooser.lblOrganization->text()};
+    QString earlierSave;
     const WriteResult written =
-        writeConfigurationFiles(forms.host(defaultsFileDrivePath(fileName)), heldSettings(forms),
-                                forms.host(joinDrivePath(marrowfen::kovConfigurationFolder, fileName)), suggestion);
+        writeConfigurationFiles(forms.paths(), fileName, heldSettings(forms), suggestion, &earlierSave);
     if (!written.ok) {
-        showNotice(written.error);
+        showNotice(earlierSave);
+        appendNotice(written.error);
         return;
     }
 
     chooser.refreshConfigurationList();
     setValue(chkChar, 1);
     hide();
-    if (value(chooser.chkEdit) == 1)
+    if (value(chooser.chkEdit) == 1) {
         reloadCharacteristicDetails(chooser.lblSelectedFile->text());
-    else
+        forms.frmCharacteristicDetails().appendNotice(earlierSave);
+    } else {
         showCharacteristicSource();
+        forms.frmCharSource().appendNotice(earlierSave);
+    }
 }
 
 void frmPreferencesSampleOption::showCharacteristicSource()

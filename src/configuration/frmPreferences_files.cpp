@@ -3,6 +3,7 @@
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
+#include "configuration/configurationfiles.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
@@ -85,7 +86,8 @@ bool frmPreferences::removeConfigurationFile(const QString& entry)
     QFile file(preferencesPath(entry));
     if (!file.exists() || file.remove())
         return true;
-    showNotice(QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
+    appendNotice(
+        QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
     return false;
 }
 
@@ -156,6 +158,9 @@ void frmPreferences::cmdYes_Click()
                        .arg(name));
         return;
     }
+    // A save an earlier run left undone is settled first, so that it cannot bring the file back.
+    const QString earlierSave = finishConfigurationSavesLeftUndone(forms.paths());
+    showNotice(earlierSave);
     // One file is replaced: the one named as typed, else the one whose name differs only in case.
     const QString entry = matchingFolderEntry(forms.host(marrowfen::preferencesFolder), comparableName(name));
     const bool removed = entry.isEmpty() || removeConfigurationFile(entry);
@@ -167,6 +172,8 @@ void frmPreferences::cmdYes_Click()
     hide();
     settings.show();
     settings.showConfigurationName(name);
+    settings.appendNotice(earlierSave);
+    clearNotice();
 }
 
 void frmPreferences::cmdDelete_Click()
@@ -192,7 +199,8 @@ QString frmPreferences::listedEntry(const QString& fileName) const
 
 void frmPreferences::cmdFileDeleteYes_Click()
 {
-    clearNotice();
+    // A save an earlier run left undone is settled first, so that it cannot bring the file back.
+    showNotice(finishConfigurationSavesLeftUndone(forms.paths()));
     const QString entry = listedEntry(lblSelectedFile->text());
     if (!entry.isEmpty() && !removeConfigurationFile(entry))
         return;

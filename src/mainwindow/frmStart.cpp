@@ -260,7 +260,7 @@ void frmStart::Form_Load()
     // An existing folder, or one that cannot be made, is passed over.
     for (const QString* folder : subFolders)
         QDir().mkdir(forms.host(*folder));
-    finishConfigurationSaveLeftUndone(forms.host(marrowfen::preferencesFolder));
+    showNotice(finishConfigurationSavesLeftUndone(forms.paths()));
     txtOracleID->setFocus();
 }
 

@@ -122,6 +122,12 @@ void Form::showNotice(const QString& text)
     lblNotice->setVisible(!text.isEmpty());
 }
 
+void Form::appendNotice(const QString& text)
+{
+    if (!text.isEmpty())
+        showNotice(lblNotice->text().isEmpty() ? text : lblNotice->text() + u' ' + text);
+}
+
 void Form::letBodyFill()
 {
     delete outer_->takeAt(outer_->count() - 1);  // the stretch below the panels

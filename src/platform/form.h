@@ -57,6 +57,8 @@ public:
     // Shows a failure to the user; empty hides the line.
     void showNotice(const QString& text);
     void clearNotice() { showNotice(QString()); }
+    // Adds the text to what the notice line already shows.
+    void appendNotice(const QString& text);
     QString noticeText() const;
 
     const QString& helpFile() const { return style_.helpFile; }

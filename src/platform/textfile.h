@@ -113,7 +113,8 @@ private:
 // the lock and leaves the file, which the next write into that folder removes. A file merely
 // named like one is the user's and stays.
 
-// Whether the name is one the program gives its temporary files (a file list leaves them out).
+// Whether the name is one the program gives its temporary files or its lock file (a file list
+// leaves them out).
 bool isProgramTemporaryName(QStringView fileName);
 
 // Whether the program could take a file of this name for one of its temporary files, of this
@@ -170,19 +171,24 @@ std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* err
 // old file stays. A path that is a symbolic link replaces the file it points to.
 WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes);
 
-// A file's new content, for files replaced together.
-struct FileReplacement {
-    QString hostPath;
-    QStringList lines;
-};
+// --- Shared with files replaced together (filestogether.cpp) ---------------------------------
 
-// Replaces the files whole as one change: either all of them get their new content, or none
-// is changed. Each is written aside first; then a note of the whole change is put in noteFolder
-// and the files are put in place. A run killed after the note was written leaves it, and
-// finishReplacementsLeftUndone() completes the change; one killed before leaves the files as they
-// were. A failure inside the run puts back what had been replaced.
-WriteResult replaceFilesTogether(const QString& noteFolder, const QList<FileReplacement>& files);
+// "Could not <verb> the file "<path>": <reason>."
+QString fileError(const QString& verb, const QString& hostPath, const QString& reason);
 
-// Completes the changes that runs killed in the middle of replaceFilesTogether() noted in the
-// folder (a change still being made by a running program is left to it).
-void finishReplacementsLeftUndone(const QString& noteFolder);
+// The file a write to the path replaces: the one a symbolic link points to, through every link.
+QString fileToReplace(const QString& hostPath);
+
+QString folderOf(const QString& hostPath);
+
+// Writes the bytes into a new temporary file in the folder; false with the reason.
+bool writeAside(HeldTemporaryFile& aside, const QString& hostFolder, const QByteArray& bytes, QString* reason);
+
+// Whether the name is one a note of files replaced together has.
+bool isNoteName(QStringView fileName);
+
+// The name a note takes once written under the temporary path.
+QString notePathFor(const QString& temporaryPath);
+
+// The name of the lock file that files replaced together hold while they change.
+QString changeLockFileName();

@@ -3,17 +3,23 @@
 // left once the next save is done.
 
 #include "configuration/configurationfiles.h"
+#include "configuration/chooser.h"
 #include "configuration/frmPreferences.h"
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
+#include "platform/filestogether.h"
 #include "support/drive.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 
-#include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 
 namespace {
 // Values long enough that a save takes a while, so that a kill lands inside one.
@@ -49,7 +55,8 @@ protected:
 
     bool save(int round) const
     {
-        return writeConfigurationFiles(defaultsPath(), settingsOfRound(round), suggestionPath(), suggestionOfRound(round))
+        return writeConfigurationFiles(DrivePaths(root.path()), QStringLiteral("Lake.txt"), settingsOfRound(round),
+                                       suggestionOfRound(round))
             .ok;
     }
 
@@ -117,7 +124,212 @@ TEST_F(KilledConfigurationSave, TheNextStartFindsOneSavesPairAndTheNextSaveLeave
         EXPECT_EQ(defaultsRound, suggestionRound);
 
         ASSERT_TRUE(save(1000));
-        EXPECT_EQ(filesIn(preferences), QStringList{"Lake.txt"});
+        EXPECT_EQ(filesIn(preferences), QStringList({".~marrowfen-changes.lock", "Lake.txt"}));
         EXPECT_EQ(filesIn(suggestions), QStringList{"Lake.txt"});
     }
+}
+
+namespace {
+// A run killed at a step of a save: the watcher of the child that saves.
+ChangeStep killedAt = ChangeStep::NoteWritten;
+int placedBeforeKill = 0;
+
+void killAtStep(ChangeStep step)
+{
+    if (step == killedAt && (step == ChangeStep::NoteWritten || --placedBeforeKill <= 0))
+        ::raise(SIGKILL);
+}
+
+// The saving child of two at once: says when its first file is in place, then waits until the
+// other program says its save is done, for 3 s at the most.
+int placedSignal = -1;
+int otherSavedSignal = -1;
+
+void waitForTheOtherAfterFirstFile(ChangeStep step)
+{
+    if (step != ChangeStep::FilePlaced || placedSignal < 0)
+        return;
+    [[maybe_unused]] const ssize_t said = ::write(placedSignal, "1", 1);
+    ::close(placedSignal);
+    placedSignal = -1;
+    pollfd otherSaved{otherSavedSignal, POLLIN, 0};
+    ::poll(&otherSaved, 1, 3000);
+}
+
+const QString defaultsDrivePath = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
+const QString suggestionDrivePath = QStringLiteral("c:\\marrowfen\\kovconfiguration\\Lake.txt");
+}  // namespace
+
+// A save killed after its note, then what the user did before the next start.
+class SaveLeftUndone : public ChooserTest {
+protected:
+    void SetUp() override
+    {
+        ChooserTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(host(QStringLiteral("c:\\marrowfen\\kovconfiguration"))));
+        ASSERT_TRUE(save(1));
+    }
+
+    bool save(int round, QString* earlierSave = nullptr) const
+    {
+        return writeConfigurationFiles(DrivePaths(root.path()), QStringLiteral("Lake.txt"), settingsOfRound(round),
+                                       suggestionOfRound(round), earlierSave)
+            .ok;
+    }
+
+    // A child saves round 2 and is killed at the step: after the note, or after placedFirst files
+    // took their places.
+    void killSave(ChangeStep step, int placedFirst)
+    {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            killedAt = step;
+            placedBeforeKill = placedFirst;
+            watchChangeSteps(killAtStep);
+            save(2);
+            ::_exit(3);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status;
+        ASSERT_EQ(notes().size(), 1);
+    }
+
+    QStringList notes() const
+    {
+        return QDir(host(QStringLiteral("c:\\marrowfen\\preferences")))
+            .entryList({QStringLiteral(".~marrowfen-*.note")}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    // The program starts again; what its start screen tells.
+    QString start()
+    {
+        registry.reset();
+        return forms().frmStart().noticeText();
+    }
+
+    int defaultsRound() const { return roundIn(readFile(defaultsDrivePath)); }
+    int suggestionRound() const { return roundIn(readFile(suggestionDrivePath)); }
+};
+
+TEST_F(SaveLeftUndone, IsFinishedAtTheNextStartWhileItsFilesAreAsTheKillLeftThem)
+{
+    for (const int placed : {0, 1, 2}) {
+        SCOPED_TRACE(placed);
+        ASSERT_TRUE(save(1));
+        killSave(placed == 0 ? ChangeStep::NoteWritten : ChangeStep::FilePlaced, placed);
+        EXPECT_EQ(start(),
+                  "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen "
+                  "left unfinished has been finished.");
+        EXPECT_EQ(defaultsRound(), 2);
+        EXPECT_EQ(suggestionRound(), 2);
+        EXPECT_TRUE(notes().isEmpty());
+        EXPECT_EQ(start(), "");  // told once
+    }
+}
+
+TEST_F(SaveLeftUndone, IsDroppedWithANoticeWhenAFileChangedAfterTheKill)
+{
+    const QString dropped =
+        "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run "
+        "of Marrowfen left unfinished was dropped, as its files were changed since; they were left "
+        "as they are.";
+    const QString defaults = host(defaultsDrivePath);
+    const QString suggestion = host(suggestionDrivePath);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> leftAsTheUserLeftIt;
+    };
+    const QList<Change> changes{
+        {"a hand edit of the Defaults file", [&] { writeDefaults("Lake.txt", "edited by hand"); },
+         [&] { return readFile(defaultsDrivePath) == "edited by hand"; }},
+        {"the configuration deleted", [&] { QFile::remove(defaults); }, [&] { return !QFile::exists(defaults); }},
+        {"a folder where the suggestion file goes",
+         [&] {
+             QFile::remove(suggestion);
+             QDir().mkpath(suggestion);
+         },
+         [&] { return defaultsRound() == 1 && QFileInfo(suggestion).isDir(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        QDir(suggestion).removeRecursively();
+        ASSERT_TRUE(save(1));
+        killSave(ChangeStep::NoteWritten, 0);
+        change.make();
+        EXPECT_EQ(start(), dropped);
+        EXPECT_TRUE(notes().isEmpty());
+        EXPECT_TRUE(change.leftAsTheUserLeftIt());
+        EXPECT_EQ(start(), "");  // never applied again
+    }
+}
+
+TEST_F(SaveLeftUndone, DeleteSettlesItFirstSoTheDeletedConfigurationStaysDeleted)
+{
+    forms().frmStart();  // this copy runs from before the kill
+    killSave(ChangeStep::FilePlaced, 1);  // the Defaults file is the new one, the suggestion the old
+    // A second running copy, started before the kill, deletes the configuration.
+    viewFromFilesMenu(QStringLiteral("Lake.txt"));
+    QTest::mouseClick(chooser().cmdDelete, Qt::LeftButton);
+    QTest::mouseClick(chooser().cmdFileDeleteYes, Qt::LeftButton);
+    EXPECT_EQ(chooser().noticeText(),
+              "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen "
+              "left unfinished has been finished.");
+    EXPECT_EQ(suggestionRound(), 2);
+    EXPECT_FALSE(QFile::exists(host(defaultsDrivePath)));
+
+    EXPECT_EQ(start(), "");
+    EXPECT_FALSE(QFile::exists(host(defaultsDrivePath)));
+}
+
+TEST_F(SaveLeftUndone, ANoteOfAnEarlierVersionIsDroppedWithANoticeAndWritesNothing)
+{
+    // Earlier versions noted whole paths, which named any file.
+    const QString outside = root.filePath(QStringLiteral("outside.txt"));
+    writeFile(QStringLiteral("c:\\outside.txt"), "the user's own");
+    QByteArray note;
+    QDataStream out(&note, QIODevice::WriteOnly);
+    out << quint32(0x4d464e31) << qint32(1) << outside << QByteArray("overwritten");
+    writeFile(QStringLiteral("c:\\marrowfen\\preferences\\.~marrowfen-Ab12Cd.note"), note);
+
+    EXPECT_EQ(start(),
+              "A note of a configuration save that an earlier run of Marrowfen left unfinished could not be "
+              "read and was removed; no file was changed.");
+    EXPECT_EQ(readFile(QStringLiteral("c:\\outside.txt")), "the user's own");
+    EXPECT_TRUE(notes().isEmpty());
+}
+
+TEST_F(SaveLeftUndone, TwoProgramsSavingAtOnceLeaveOneSavesPair)
+{
+    int placed[2];
+    int otherSaved[2];
+    ASSERT_EQ(::pipe(placed), 0);
+    ASSERT_EQ(::pipe(otherSaved), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(placed[0]);
+        ::close(otherSaved[1]);
+        placedSignal = placed[1];
+        otherSavedSignal = otherSaved[0];
+        watchChangeSteps(waitForTheOtherAfterFirstFile);
+        ::_exit(save(3) ? 0 : 3);
+    }
+    ::close(placed[1]);
+    char byte = 0;
+    const bool childPlacedOne = ::read(placed[0], &byte, 1) == 1;
+    ::close(placed[0]);
+    const bool saved = save(4);  // while the child is between its two files
+    // Its own end of the pipe stays open until here, so the child that stopped waiting is no fault.
+    [[maybe_unused]] const ssize_t said = ::write(otherSaved[1], "1", 1);
+    ::close(otherSaved[1]);
+    ::close(otherSaved[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(childPlacedOne);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(defaultsRound(), suggestionRound());
 }
