@@ -202,8 +202,7 @@ TEST_P(ThreadingLevel, ALookupAfterAHungOneWorksUnlessTheLogonWarned)
     EXPECT_TRUE(relay.hung());
 
     EXPECT_EQ(healthy.refresh(), !held) << healthy.lastError().toStdString();
-    if (!held)
-        EXPECT_EQ(healthy.result().rows.size(), 7u);
+    EXPECT_EQ(healthy.result().rows.size(), held ? 0u : 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
