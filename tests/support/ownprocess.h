@@ -33,6 +33,8 @@ inline bool ranInItsOwnProcess()
     environment.insert(QLatin1String(ownprocess::runningTest), test);
     QProcess child;
     child.setProcessEnvironment(environment);
+    // The logon makes the working folder current, and a test removes its folder afterwards.
+    child.setWorkingDirectory(QCoreApplication::applicationDirPath());
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
     const bool finished = child.waitForFinished(100000);
