@@ -3,12 +3,13 @@
 
 #include <QRegularExpression>
 
+#include <odbcinst.h>
 #include <sql.h>
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <utility>
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC's SQLWCHAR is UTF-16");
@@ -83,7 +84,13 @@ SQLPOINTER integerAttribute(SQLULEN value) { return reinterpret_cast<SQLPOINTER>
 
 struct HandleDeleter {
     SQLSMALLINT type;
-    void operator()(SQLHANDLE handle) const { SQLFreeHandle(type, handle); }
+    void operator()(SQLHANDLE handle) const
+    {
+        // psqlODBC frees all that a prepared statement whose run failed holds only once it is closed.
+        if (type == SQL_HANDLE_STMT)
+            SQLFreeStmt(handle, SQL_CLOSE);
+        SQLFreeHandle(type, handle);
+    }
 };
 using Handle = std::unique_ptr<void, HandleDeleter>;
 
@@ -405,43 +412,29 @@ ResultSet Connection::run(const QString& sql, const QStringList& textParameters,
 
 namespace {
 
-// Walks a listing of the driver manager (data sources or drivers), entry by entry, until found
-// takes one: list(direction, name, details) fetches the next; the details of the entry found,
-// or nullopt when none is.
-template <typename List>
-std::optional<QString> findListed(List list, const QString& wanted, Qt::CaseSensitivity matching)
-{
-    SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    for (;;) {
-        SQLWCHAR name[512] = {};
-        SQLWCHAR details[4096] = {};
-        SQLSMALLINT nameLength = 0;
-        SQLSMALLINT detailsLength = 0;
-        if (!succeeded(list(direction, name, SQLSMALLINT(std::size(name)), &nameLength, details,
-                            SQLSMALLINT(std::size(details)), &detailsLength)))
-            return std::nullopt;
-        direction = SQL_FETCH_NEXT;
-        if (fromWide(name, shownLength(nameLength, std::size(name))).compare(wanted, matching) == 0)
-            return fromWide(details, shownLength(detailsLength, std::size(details)));
-    }
-}
-
 // The driver entry a data source names, as SQLDataSources lists it; empty when unknown.
 QString driverEntryName(SQLHENV environment, const QString& dataSource)
 {
-    const auto sources = [environment](auto... fetch) { return SQLDataSourcesW(environment, fetch...); };
-    return findListed(sources, dataSource, Qt::CaseInsensitive).value_or(QString());
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
+        SQLWCHAR name[512] = {};
+        SQLWCHAR driver[512] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT driverLength = 0;
+        if (!succeeded(SQLDataSourcesW(environment, direction, name, SQLSMALLINT(std::size(name)), &nameLength, driver,
+                                       SQLSMALLINT(std::size(driver)), &driverLength)))
+            return {};
+        if (fromWide(name, shownLength(nameLength, std::size(name))).compare(dataSource, Qt::CaseInsensitive) == 0)
+            return fromWide(driver, shownLength(driverLength, std::size(driver)));
+    }
 }
 
-// The driver entry's attributes as SQLDrivers lists them, "key=value" each.
-QStringList driverAttributes(SQLHENV environment, const QString& driverEntry)
+// A Threading line of odbcinst.ini as the driver manager takes it: its first line in the section
+// (keys in any case, comment lines skipped), its leading number as atoi reads one.
+int threadingLevel(const QByteArray& section, const char* absent)
 {
-    if (driverEntry.isEmpty())
-        return {};
-    const auto drivers = [environment](auto... fetch) { return SQLDriversW(environment, fetch...); };
-    // Pairs end with a NUL each, the list with a second one.
-    const QString pairs = findListed(drivers, driverEntry, Qt::CaseSensitive).value_or(QString());
-    return pairs.split(QChar(u'\0'), Qt::SkipEmptyParts);
+    char value[64] = {};
+    SQLGetPrivateProfileString(section.constData(), "Threading", absent, value, int(sizeof value), "odbcinst.ini");
+    return int(std::strtol(value, nullptr, 10));
 }
 
 }  // namespace
@@ -450,19 +443,17 @@ DriverEntry driverEntryOf(const QString& dataSource)
 {
     DriverEntry entry;
     try {
-        const Handle environment = odbc3Environment();
-        entry.name = driverEntryName(environment.get(), dataSource);
-        for (const QString& pair : driverAttributes(environment.get(), entry.name)) {
-            const qsizetype equals = pair.indexOf(QLatin1Char('='));
-            if (equals > 0 &&
-                pair.left(equals).trimmed().compare(QLatin1String("Threading"), Qt::CaseInsensitive) == 0) {
-                bool number = false;
-                const int level = pair.mid(equals + 1).trimmed().toInt(&number);
-                entry.threading = number ? level : -1;
-            }
-        }
+        entry.name = driverEntryName(odbc3Environment().get(), dataSource);
     } catch (const Error&) {
     }
+    if (entry.name.isEmpty())
+        return entry;
+    // 99 is the driver manager's own mark for an entry without a level.
+    constexpr int noLevel = 99;
+    entry.threading = threadingLevel(entry.name.toUtf8(), "99");
+    entry.threadingFromDefault = entry.threading == noLevel;
+    if (entry.threadingFromDefault)
+        entry.threading = threadingLevel("ODBC", "0");
     return entry;
 }
 

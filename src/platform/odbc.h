@@ -116,10 +116,15 @@ private:
     Watch* watch_ = nullptr;
 };
 
-// The driver entry (odbcinst.ini) a data source names, as the driver manager lists it.
+// The driver entry (odbcinst.ini) a data source names, and the threading level the driver
+// manager takes for it: the entry's first Threading line, else the [ODBC] section's, each read
+// for its leading number.
 struct DriverEntry {
-    QString name;  // empty when the data source is unknown
-    int threading = -1;  // its Threading value; -1 when it sets none
+    QString name;  // as the data source names it, an entry or a library; empty when it is unknown
+    int threading = 0;
+    bool threadingFromDefault = false;  // the entry sets no level: the [ODBC] section's holds
+    // Every level but 0, 1 and 2 runs one call of the whole process at a time.
+    bool oneCallAtATime() const { return threading < 0 || threading > 2; }
 };
 DriverEntry driverEntryOf(const QString& dataSource);
 

@@ -8,20 +8,24 @@
 namespace {
 constexpr int loginTimeoutSeconds = 15;
 constexpr int statementTimeoutSeconds = 30;
-// The driver manager's level that serialises every call of the process on one lock, whatever
-// the environment or connection.
-constexpr int processWideLock = 3;
 
-QString driverEntryNotice(const QString& entryName, int threading)
+// What the driver entry must hold instead, when it lets a lookup the database never answers
+// hold up every later one.
+QString driverEntryNotice(const odbc::DriverEntry& entry)
 {
-    if (threading != processWideLock)
+    if (!entry.oneCallAtATime())
         return {};
+    const QString consequence =
+        QStringLiteral("a lookup the database does not answer would hold up every later one until it ends.");
+    if (entry.threadingFromDefault)
+        return QStringLiteral(
+                   "The ODBC driver entry \"%1\" takes Threading=%2 from the [ODBC] section of "
+                   "odbcinst.ini: %3 Set Threading=0 in that entry or in that section.")
+            .arg(entry.name, QString::number(entry.threading), consequence);
     return QStringLiteral(
-               "The ODBC driver entry \"%1\" holds Threading=%2: a lookup the database does not "
-               "answer would hold up every later one until it ends. Set Threading=0 in that entry "
+               "The ODBC driver entry \"%1\" holds Threading=%2: %3 Set Threading=0 in that entry "
                "(odbcinst.ini), or leave the line out.")
-        .arg(entryName)
-        .arg(threading);
+        .arg(entry.name, QString::number(entry.threading), consequence);
 }
 
 // The logon, then the SELECT when there is one. The driver entry is read on the work's thread
@@ -45,7 +49,7 @@ LogonCheck check(const QString& user, const QString& password, const QString& se
     if (outcome.end == DatabaseOutcome::End::Refused)
         result.notCheckedNotice = QStringLiteral("The user id and password were not checked. ") + outcome.detail;
     if (result.accepted)
-        result.driverEntryNotice = driverEntryNotice(entry->name, entry->threading);
+        result.driverEntryNotice = driverEntryNotice(*entry);
     return result;
 }
 }  // namespace

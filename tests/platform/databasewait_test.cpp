@@ -5,7 +5,10 @@
 #include "platform/datacontrol.h"
 
 #include "mainwindow/frmStart.h"
+#include "shared/logoncheck.h"
 #include "support/drive.h"
+#include "support/ownprocess.h"
+#include "vantir/odbcfiles.h"
 #include "vantir/testdb.h"
 
 #include <QDir>
@@ -180,51 +183,26 @@ TEST_F(DatabaseWait, LookupsGivenUpOnThatStillHoldAConnectionAreBounded)
     EXPECT_EQ(healthy.result().rows.size(), 7u);
 }
 
-// Ini files like the test run's whose driver entries each hold one more line; the ODBC
-// variables name them while this lives.
-class DriverEntryWith {
-public:
-    explicit DriverEntryWith(const QByteArray& line)
-        : savedSystem_(qgetenv("ODBCSYSINI")), savedUser_(qgetenv("ODBCINI"))
-    {
-        const QDir from(QString::fromLocal8Bit(savedSystem_));
-        QFile::copy(from.filePath(QStringLiteral("odbc.ini")), dir_.filePath(QStringLiteral("odbc.ini")));
-        QFile source(from.filePath(QStringLiteral("odbcinst.ini")));
-        QFile entries(dir_.filePath(QStringLiteral("odbcinst.ini")));
-        if (!source.open(QIODevice::ReadOnly) || !entries.open(QIODevice::WriteOnly))
-            return;
-        for (QByteArray text : source.readAll().split('\n')) {
-            entries.write(text + '\n');
-            if (text.startsWith('['))
-                entries.write(line + '\n');
-        }
-        qputenv("ODBCSYSINI", dir_.path().toLocal8Bit());
-        qputenv("ODBCINI", dir_.filePath(QStringLiteral("odbc.ini")).toLocal8Bit());
-    }
-    ~DriverEntryWith()
-    {
-        qputenv("ODBCSYSINI", savedSystem_);
-        qputenv("ODBCINI", savedUser_);
-    }
-    DriverEntryWith(const DriverEntryWith&) = delete;
-    DriverEntryWith& operator=(const DriverEntryWith&) = delete;
-
-private:
-    QByteArray savedSystem_;
-    QByteArray savedUser_;
-    QTemporaryDir dir_;
+// A lookup the database never answers holds up a later one exactly when the logon warned of
+// the driver entry's threading level: the logon reads the entry as the driver manager does.
+struct ThreadingCase {
+    OdbcLines lines;
+    bool holdsUpLaterLookups;
 };
 
-// Whatever the driver entry's threading level short of one lock for the whole process, a lookup
-// the database never answers holds up no later one. (One case a process: the driver manager
-// reads the entry once.)
-class ThreadingLevel : public DatabaseWait, public ::testing::WithParamInterface<const char*> {};
+class ThreadingLevel : public DatabaseWait, public ::testing::WithParamInterface<ThreadingCase> {};
 
-TEST_P(ThreadingLevel, ALookupAfterAHungOneWorks)
+TEST_P(ThreadingLevel, ALookupAfterAHungOneWorksUnlessTheLogonWarned)
 {
-    const DriverEntryWith level(GetParam());
+    if (ranInItsOwnProcess())
+        return;
+    const OdbcFilesWith files(GetParam().lines);
+    const bool held = GetParam().holdsUpLaterLookups;
+    EXPECT_EQ(checkLogon(testdb::user(), testdb::password(), testdb::dataSource()).driverEntryNotice.isEmpty(), !held);
+
     DataControl healthy;
     pointAt(healthy, testdb::dataSource(), organizations);
+    healthy.setConnectTimeout(2);
     ASSERT_TRUE(healthy.refresh()) << healthy.lastError().toStdString();
 
     testdb::HangingRelay relay(testdb::silentPort(), testdb::serverPort(), "held here");
@@ -235,12 +213,17 @@ TEST_P(ThreadingLevel, ALookupAfterAHungOneWorks)
     EXPECT_FALSE(hanging.refresh());
     EXPECT_TRUE(relay.hung());
 
-    EXPECT_TRUE(healthy.refresh()) << healthy.lastError().toStdString();
-    EXPECT_EQ(healthy.result().rows.size(), 7u);
+    EXPECT_EQ(healthy.refresh(), !held) << healthy.lastError().toStdString();
+    EXPECT_EQ(healthy.result().rows.size(), held ? 0u : 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(DriverEntry, ThreadingLevel,
-                         ::testing::Values("Threading=0", "Threading=1", "Threading=2", "Description=no level"));
+INSTANTIATE_TEST_SUITE_P(
+    DriverEntry, ThreadingLevel,
+    ::testing::Values(ThreadingCase{{"Threading=0"}, false}, ThreadingCase{{"Threading=1"}, false},
+                      ThreadingCase{{"Threading=2"}, false}, ThreadingCase{{"Description=no level"}, false},
+                      ThreadingCase{{"Threading=3"}, true}, ThreadingCase{{"Threading=3 ; comment"}, true},
+                      ThreadingCase{{"Threading=3x"}, true}, ThreadingCase{{"Threading=4"}, true},
+                      ThreadingCase{{"", "Threading=3"}, true}, ThreadingCase{{"Threading=0", "Threading=3"}, false}));
 
 // The count of running work drops only once everything the work held is gone, so that the end
 // of the program never tears down a library the work is still using.
@@ -357,29 +340,41 @@ TEST_F(LogonWait, WhileGivenUpLookupsHoldTheirConnectionsTheLogonSaysItWasNotTri
 
 // With Threading=3 the driver manager runs one call of the whole process at a time, so a lookup
 // the database never answers holds up every later one, whatever environment each has: the
-// logon says what the driver entry must hold, and goes on.
-class LogonWithTheStrictestThreadingLevel : public LogonWait {
-protected:
-    void SetUp() override
-    {
-        LogonWait::SetUp();
-        dataSource = testdb::dataSource();
-    }
-    const DriverEntryWith strictest{"Threading=3"};
+// logon says where the level comes from and what to change, and goes on.
+struct NoticeCase {
+    OdbcLines lines;
+    const char* notice;
 };
 
-TEST_F(LogonWithTheStrictestThreadingLevel, SaysWhatTheDriverEntryMustHold)
+class LogonWithTheStrictestThreadingLevel : public LogonWait, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(LogonWithTheStrictestThreadingLevel, SaysWhatTheDriverEntryMustHold)
 {
     REQUIRE_TEST_DATABASE();
+    if (ranInItsOwnProcess())
+        return;
+    const OdbcFilesWith files(GetParam().lines);
+    dataSource = testdb::dataSource();
     frmStart& s = forms().frmStart();
-    s.txtOracleID->setText(testdb::user());
-    s.txtOraclePassWord->setText(testdb::password());
-    s.cmdUIDok->click();
+    s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    QTest::keyClicks(s.txtOracleID, testdb::user());
+    QTest::keyClicks(s.txtOraclePassWord, testdb::password());
+    QTest::mouseClick(s.cmdUIDok, Qt::LeftButton);
     EXPECT_TRUE(s.mnuFiles->menuAction()->isEnabled());
-    EXPECT_EQ(s.noticeText().toStdString(),
-              "The ODBC driver entry \"PostgreSQL Unicode\" holds Threading=3: a lookup the database does not "
-              "answer would hold up every later one until it ends. Set Threading=0 in that entry "
-              "(odbcinst.ini), or leave the line out.");
+    EXPECT_EQ(s.noticeText().toStdString(), GetParam().notice);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LogonWithTheStrictestThreadingLevel,
+    ::testing::Values(
+        NoticeCase{{"Threading=3 ; comment"},
+                   "The ODBC driver entry \"PostgreSQL Unicode\" holds Threading=3: a lookup the database does not "
+                   "answer would hold up every later one until it ends. Set Threading=0 in that entry "
+                   "(odbcinst.ini), or leave the line out."},
+        NoticeCase{{"", "Threading=3"},
+                   "The ODBC driver entry \"PostgreSQL Unicode\" takes Threading=3 from the [ODBC] section of "
+                   "odbcinst.ini: a lookup the database does not answer would hold up every later one until it "
+                   "ends. Set Threading=0 in that entry or in that section."}));
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/datacontrol.h"
+#include "platform/databasework.h"
 
 #include "vantir/testdb.h"
 
@@ -140,11 +141,29 @@ TEST_F(DataControlTest, ConnectionIsReadOnly)
         << control.lastError().toStdString();
 }
 
+// The lookup fails at the statement time-out, long before the query would end, and the server
+// no longer runs the query.
 TEST_F(DataControlTest, CommandTimeoutStopsALongQuery)
 {
+    const QString longQuery = QStringLiteral("SELECT pg_sleep(20) AS stopped_by_the_command_timeout");
     control.setCommandTimeout(1);
-    control.setRecordSource(QStringLiteral("SELECT pg_sleep(20)"));
+    control.setRecordSource(longQuery);
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_FALSE(control.refresh());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_TRUE(control.lastError().startsWith(QStringLiteral("The lookup failed.\n")))
+        << control.lastError().toStdString();
+
+    DataControl activity;
+    activity.setUserName(testdb::user());
+    activity.setPassword(testdb::password());
+    activity.setRecordSource(
+        QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND query = ?"));
+    activity.setParameters({longQuery});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return activity.refresh() && activity.result().rows.at(0).at(0) == QLatin1String("0"); }, 10000))
+        << activity.lastError().toStdString();
 }
 
 // The wait is bounded by the program, not by the server: the event loop turns meanwhile and
@@ -204,8 +223,9 @@ TEST_F(DataControlTest, ServerHangingInAStatementIsGivenUpAtTheTimeout)
             ASSERT_TRUE(control.refresh()) << control.lastError().toStdString();
             EXPECT_EQ(control.result().rows.size(), 7u);
         }
-        // The relay is gone, so the abandoned run ends now.
-        QTest::qWait(300);
+        // The relay is gone, so the abandoned run ends now, and changes nothing.
+        ASSERT_TRUE(QTest::qWaitFor([] { return databaseWorkRunning() == 0; }, 60000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(refreshed.count(), 1);
         EXPECT_EQ(control.result().rows.size(), 7u);
         EXPECT_TRUE(control.lastError().isEmpty());

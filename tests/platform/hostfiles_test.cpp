@@ -1,8 +1,9 @@
 #include "platform/hostfiles.h"
 
+#include "support/temporaryfolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ void writeRaw(const QByteArray& path, const QByteArray& bytes)
 
 TEST(HostFiles, ListsRegularFilesByTheirOwnBytesWithNamesAsShown)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     const QByteArray folder = QFile::encodeName(root.path());
     writeRaw(folder + "/b\\c.txt", "x");
     writeRaw(folder + "/\xe9t\xe9.TXT", "x");
@@ -47,7 +48,7 @@ TEST(HostFiles, ListsRegularFilesByTheirOwnBytesWithNamesAsShown)
 
 TEST(HostFiles, OnlyARegularFileIsReadable)
 {
-    QTemporaryDir root;
+    TemporaryFolder root;
     const QByteArray folder = QFile::encodeName(root.path());
     writeRaw(folder + "/plain.txt", "plain");
     writeRaw(folder + "/lac\xe9.txt", "latin");

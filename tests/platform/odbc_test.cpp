@@ -1,5 +1,7 @@
 #include "platform/odbc.h"
 
+#include "support/ownprocess.h"
+#include "vantir/odbcfiles.h"
 #include "vantir/testdb.h"
 
 #include <QElapsedTimer>
@@ -400,5 +402,45 @@ TEST(PasswordInConnectionString, ReadsPlainAndBracedValues)
                   c.password);
     }
 }
+
+// How the driver manager takes a driver entry's threading level, as seen from its behaviour: the
+// entry's first Threading line read as a leading number (as atoi reads it, so "3 ; comment" and
+// "3x" are 3), else the [ODBC] section's default, which holds for a data source that names the
+// driver's library too. 99 stands for no level in the entry.
+struct ThreadingCase {
+    OdbcLines lines;
+    int threading;
+    bool fromDefault;
+};
+
+class DriverEntryReading : public ::testing::TestWithParam<ThreadingCase> {
+protected:
+    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+};
+
+TEST_P(DriverEntryReading, TakesTheThreadingLevelAsTheDriverManagerDoes)
+{
+    if (ranInItsOwnProcess())
+        return;
+    const ThreadingCase& c = GetParam();
+    const OdbcFilesWith files(c.lines);
+    const odbc::DriverEntry entry = odbc::driverEntryOf(testdb::dataSource());
+    EXPECT_FALSE(entry.name.isEmpty());
+    EXPECT_EQ(entry.threading, c.threading);
+    EXPECT_EQ(entry.threadingFromDefault, c.fromDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DriverEntryReading,
+    ::testing::Values(
+        ThreadingCase{{}, 0, true}, ThreadingCase{{"Threading=3"}, 3, false},
+        ThreadingCase{{"Threading=3 ; comment"}, 3, false}, ThreadingCase{{"Threading=3x"}, 3, false},
+        ThreadingCase{{" threading = 2 "}, 2, false}, ThreadingCase{{"Threading=4"}, 4, false},
+        ThreadingCase{{"Threading="}, 0, false}, ThreadingCase{{"Threading=abc"}, 0, false},
+        ThreadingCase{{"Threading=4294967299"}, 3, false}, ThreadingCase{{"Threading=0\nThreading=3"}, 0, false},
+        ThreadingCase{{";Threading=3\n#Threading=3"}, 0, true}, ThreadingCase{{"", "Threading=3"}, 3, true},
+        ThreadingCase{{"", "Threading=3 ; comment"}, 3, true}, ThreadingCase{{"Threading=0", "Threading=3"}, 0, false},
+        ThreadingCase{{"Threading=99", "Threading=3"}, 3, true}, ThreadingCase{{"Threading=99"}, 0, true},
+        ThreadingCase{{"Threading=0", "Threading=3", true}, 3, true}));
 
 }  // namespace

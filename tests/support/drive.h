@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include "support/temporaryfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir root;
+    TemporaryFolder root;
     QString dataSource = QStringLiteral("vantir");
     std::unique_ptr<Forms> registry;
 };
