@@ -27,6 +27,24 @@ void checkStoreSize(std::size_t bytes)
         throw std::length_error("more bytes than a block holds");
 }
 
+#ifdef __linux__
+// Anonymous memory of size bytes starting at a huge page's bound, so that huge pages can back all
+// of it; MAP_FAILED when there is none.
+void* hugePageMapping(std::size_t size)
+{
+    void* memory = ::mmap(nullptr, size + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return memory;
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t aligned = (start + hugePage - 1) / hugePage * hugePage;
+    if (aligned > start)
+        ::munmap(memory, aligned - start);
+    ::munmap(reinterpret_cast<void*>(aligned + size), start + hugePage - aligned);
+    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+#endif
+
 // Faults the bytes in at once, which is far cheaper than page by page.
 void populate([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size)
 {
@@ -44,9 +62,8 @@ struct FlexTable::Block {
     {
 #ifdef __linux__
         if (size >= hugePage) {
-            void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            void* memory = hugePageMapping(size);
             if (memory != MAP_FAILED) {
-                ::madvise(memory, size, MADV_HUGEPAGE);
                 data = static_cast<char*>(memory);
                 mapped = true;
                 if (populated)
@@ -64,9 +81,16 @@ struct FlexTable::Block {
     {
 #ifdef __linux__
         if (mapped) {
-            void* memory = ::mremap(data, capacity, size, MREMAP_MAYMOVE);
-            if (memory == MAP_FAILED)
+            // Moved to a huge page's bound, the pages keep their huge pages.
+            void* place = hugePageMapping(size);
+            if (place == MAP_FAILED)
                 throw std::bad_alloc();
+            void* memory = ::mremap(data, capacity, size, MREMAP_MAYMOVE | MREMAP_FIXED, place);
+            if (memory == MAP_FAILED) {
+                ::munmap(place, size);
+                throw std::bad_alloc();
+            }
+            ::madvise(memory, size, MADV_HUGEPAGE);
             data = static_cast<char*>(memory);
             if (populated)
                 populate(data + capacity, size - capacity);

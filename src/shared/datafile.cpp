@@ -290,10 +290,9 @@ using Read = std::function<qint64(char* into, qint64 most)>;
 
 // A part small enough to stay in the processor's cache until it is split.
 constexpr std::size_t part = std::size_t(256) << 10;
-// The block's first size, and how much it grows at a time up to what the file will likely give:
-// a file found to be no text in its first part has taken no more than this.
+// The block's first size: a file found to be no text in its first part has taken no more than
+// this. Then it grows to what the file will likely give at once, as each growth may move it.
 constexpr std::size_t firstStep = std::size_t(8) << 20;
-constexpr std::size_t stepGrowth = 4;
 
 // Reads into the table's block on a thread of its own, part by part from done up to the block's
 // end, while the caller splits the parts that have come.
@@ -348,11 +347,11 @@ private:
     std::jthread thread_;
 };
 
-// The block's next size, once it is full: a step more, up to one byte beyond what the file will
-// likely give (so that its end is met without growing), then doubling.
+// The block's next size, once it is full: one byte beyond what the file will likely give (so
+// that its end is met without growing), then double.
 std::size_t nextCapacity(std::size_t capacity, std::size_t likely)
 {
-    const std::size_t next = capacity < likely ? std::min(capacity * stepGrowth, likely) : capacity * 2;
+    const std::size_t next = capacity < likely ? likely : capacity * 2;
     return capacity < FlexTable::largestStore ? std::min(next, FlexTable::largestStore) : next;
 }
 
