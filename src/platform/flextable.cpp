@@ -8,20 +8,49 @@
 #include <sys/mman.h>
 #endif
 
-#include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace {
 constexpr std::size_t firstBlockSize = std::size_t(64) << 10;
 constexpr std::size_t largestBlockSize = std::size_t(32) << 20;
 constexpr std::size_t hugePage = std::size_t(2) << 20;
-// Offsets within a block are 32-bit.
-constexpr std::size_t largestStore = std::numeric_limits<std::uint32_t>::max();
 
 // A large block in whole huge pages: the bytes past the file's end take rows that move.
 std::size_t storeCapacity(std::size_t bytes)
 {
     return bytes < hugePage ? std::max(bytes, firstBlockSize) : (bytes + hugePage - 1) / hugePage * hugePage;
+}
+void checkStoreSize(std::size_t bytes)
+{
+    if (bytes > FlexTable::largestStore)
+        throw std::length_error("more bytes than a block holds");
+}
+
+#ifdef __linux__
+// Anonymous memory of size bytes starting at a huge page's bound, so that huge pages can back all
+// of it; MAP_FAILED when there is none.
+void* hugePageMapping(std::size_t size)
+{
+    void* memory = ::mmap(nullptr, size + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return memory;
+    const auto start = reinterpret_cast<std::uintptr_t>(memory);
+    const std::uintptr_t aligned = (start + hugePage - 1) / hugePage * hugePage;
+    if (aligned > start)
+        ::munmap(memory, aligned - start);
+    ::munmap(reinterpret_cast<void*>(aligned + size), start + hugePage - aligned);
+    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+#endif
+
+// Faults the bytes in at once, which is far cheaper than page by page.
+void populate([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    ::madvise(bytes, size, MADV_POPULATE_WRITE);
+#endif
 }
 }  // namespace
 
@@ -29,22 +58,16 @@ std::size_t storeCapacity(std::size_t bytes)
 // makes filling a grid from a big file several times faster. Memory is taken
 // as it is used, unless the block is to be filled whole (populate).
 struct FlexTable::Block {
-    Block(std::size_t size, bool populate) : capacity(size)
+    Block(std::size_t size, bool filledWhole) : capacity(size), populated(filledWhole)
     {
 #ifdef __linux__
         if (size >= hugePage) {
-            void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            void* memory = hugePageMapping(size);
             if (memory != MAP_FAILED) {
-                ::madvise(memory, size, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-                // Faulting the block in at once is far cheaper than page by page.
-                if (populate)
-                    ::madvise(memory, size, MADV_POPULATE_WRITE);
-#else
-                (void)populate;
-#endif
                 data = static_cast<char*>(memory);
                 mapped = true;
+                if (populated)
+                    populate(data, size);
                 return;
             }
         }
@@ -58,10 +81,19 @@ struct FlexTable::Block {
     {
 #ifdef __linux__
         if (mapped) {
-            void* memory = ::mremap(data, capacity, size, MREMAP_MAYMOVE);
-            if (memory == MAP_FAILED)
+            // Moved to a huge page's bound, the pages keep their huge pages.
+            void* place = hugePageMapping(size);
+            if (place == MAP_FAILED)
                 throw std::bad_alloc();
+            void* memory = ::mremap(data, capacity, size, MREMAP_MAYMOVE | MREMAP_FIXED, place);
+            if (memory == MAP_FAILED) {
+                ::munmap(place, size);
+                throw std::bad_alloc();
+            }
+            ::madvise(memory, size, MADV_HUGEPAGE);
             data = static_cast<char*>(memory);
+            if (populated)
+                populate(data + capacity, size - capacity);
             capacity = size;
             return;
         }
@@ -88,6 +120,7 @@ struct FlexTable::Block {
     char* data = nullptr;
     std::size_t capacity = 0;
     std::size_t used = 0;
+    bool populated = false;  // to be filled whole, so taken from the system at once
     bool mapped = false;
 };
 
@@ -152,8 +185,7 @@ void FlexTable::reserve(std::size_t rows)
 
 char* FlexTable::storeBytes(std::size_t bytes)
 {
-    if (bytes > largestStore)
-        throw std::bad_alloc();
+    checkStoreSize(bytes);
     rows_.clear();
     blocks_.clear();
     blocks_.push_back(std::make_unique<Block>(storeCapacity(bytes), true));
@@ -162,8 +194,7 @@ char* FlexTable::storeBytes(std::size_t bytes)
 
 char* FlexTable::widenStore(std::size_t bytes)
 {
-    if (bytes > largestStore)
-        throw std::bad_alloc();
+    checkStoreSize(bytes);
     Block& block = *blocks_.front();
     if (bytes > block.capacity)
         block.widen(storeCapacity(bytes));

@@ -17,6 +17,8 @@
 class FlexTable {
 public:
     static constexpr char separator = '\t';
+    // The most bytes a block read from a file holds (offsets are 32-bit); more throw std::length_error.
+    static constexpr std::size_t largestStore = 0xFFFFFFFF;
 
     FlexTable();
     ~FlexTable();
@@ -35,7 +37,8 @@ public:
     // many bytes, taken from the system at once, for the caller to read the file into; the rows
     // appended by appendStored lie in it where they were read, so no byte is copied twice.
     char* storeBytes(std::size_t bytes);
-    // Widens that block, which may move it; the rows in it keep their bytes.
+    // Widens that block, taking the new bytes from the system at once too, which may move it;
+    // the rows in it keep their bytes.
     char* widenStore(std::size_t bytes);
     // Appends a row of size bytes lying in the block at offset. Room counts those bytes and the
     // ones behind them that no row needs (a line end, cells not kept), which the row may grow into.

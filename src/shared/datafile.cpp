@@ -14,6 +14,8 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -288,13 +290,17 @@ using Read = std::function<qint64(char* into, qint64 most)>;
 
 // A part small enough to stay in the processor's cache until it is split.
 constexpr std::size_t part = std::size_t(256) << 10;
+// The block's first size: a file found to be no text in its first part has taken no more than
+// this. Then it grows to what the file will likely give at once, as each growth may move it.
+constexpr std::size_t firstStep = std::size_t(8) << 20;
 
-// Reads into the table's block on a thread of its own, part by part up to the block's end, while
-// the caller splits the parts that have come.
+// Reads into the table's block on a thread of its own, part by part from done up to the block's
+// end, while the caller splits the parts that have come.
 class ReaderThread {
 public:
-    ReaderThread(const Read& read, char* data, std::size_t capacity)
-        : thread_([this, &read, data, capacity](std::stop_token stop) { run(stop, read, data, capacity); })
+    ReaderThread(const Read& read, char* data, std::size_t done, std::size_t capacity)
+        : state_(done),
+          thread_([this, &read, data, done, capacity](std::stop_token stop) { run(stop, read, data, done, capacity); })
     {
     }
 
@@ -320,9 +326,8 @@ public:
 private:
     static constexpr std::uint64_t ended = std::uint64_t(1) << 63;
 
-    void run(const std::stop_token& stop, const Read& read, char* data, std::size_t capacity)
+    void run(const std::stop_token& stop, const Read& read, char* data, std::size_t done, std::size_t capacity)
     {
-        std::size_t done = 0;
         while (done < capacity && !stop.stop_requested()) {
             const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
             if (count <= 0) {
@@ -337,57 +342,75 @@ private:
         state_.notify_one();
     }
 
-    std::atomic<std::uint64_t> state_{0};  // bytes read, and ended
+    std::atomic<std::uint64_t> state_;  // bytes read, and ended
     bool failed_ = false;
     std::jthread thread_;
 };
 
-// Reads the file straight into the table's block, each part split into rows while it is still
-// in the processor's cache; size: what the file will likely give in all. A large file is read on
-// a thread of its own meanwhile, up to that size; what it turns out to have beyond is read after.
-bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* error)
+// The block's next size, once it is full: one byte beyond what the file will likely give (so
+// that its end is met without growing), then double.
+std::size_t nextCapacity(std::size_t capacity, std::size_t likely)
 {
-    std::size_t capacity = size + 1;  // one more, to meet the file's end without widening
-    char* data = table.storeBytes(capacity);
-    std::size_t done = 0;
-    LineSplitter splitter(table);
-    // The rows are guessed from the first part, once it has come.
-    const auto reserveRows = [&](std::size_t firstBytes) {
-        table.reserve(estimatedRows({data, std::min(firstBytes, part)}, size));
-    };
-    bool text = true;
+    const std::size_t next = capacity < likely ? likely : capacity * 2;
+    return capacity < FlexTable::largestStore ? std::min(next, FlexTable::largestStore) : next;
+}
+
+// How the reading into the block went.
+struct Reading {
+    std::size_t done = 0;  // bytes read into the block
+    bool ended = false;    // the file's end was met, or it could not be read
     bool failed = false;
-    if (size >= 4 * part) {
-        ReaderThread reader(read, data, capacity);
-        for (bool ended = false; text && !ended;) {
-            const std::size_t seen = done;
-            std::tie(done, ended) = reader.waitPast(seen);
-            if (seen == 0 && done > 0)
-                reserveRows(done);
-            text = splitter.split(data, done, false);
+    bool text = true;
+};
+
+// Reads into the block from reading.done up to capacity, splitting each part while it is still in
+// the processor's cache. Much to read is read on a thread of its own meanwhile.
+void readIntoBlock(const Read& read, char* data, std::size_t capacity, LineSplitter& splitter, Reading& reading)
+{
+    if (capacity - reading.done >= 4 * part) {
+        ReaderThread reader(read, data, reading.done, capacity);
+        for (bool stopped = false; reading.text && !stopped;) {
+            std::tie(reading.done, stopped) = reader.waitPast(reading.done);
+            reading.text = splitter.split(data, reading.done, false);
         }
-        failed = reader.stop();
+        reading.failed = reader.stop();
+        reading.ended = reading.failed || reading.done < capacity;
+        return;
     }
-    while (text && !failed) {
-        if (done == capacity) {
-            capacity *= 2;
-            data = table.widenStore(capacity);
-        }
-        const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
-        failed = count < 0;
+    while (reading.text && reading.done < capacity) {
+        const qint64 count = read(data + reading.done, qint64(std::min(part, capacity - reading.done)));
+        reading.failed = count < 0;
+        reading.ended = count <= 0;
         if (count <= 0)
-            break;
-        if (done == 0)
-            reserveRows(std::size_t(count));
-        done += std::size_t(count);
-        text = splitter.split(data, done, false);
+            return;
+        reading.done += std::size_t(count);
+        reading.text = splitter.split(data, reading.done, false);
     }
-    if (failed) {
+}
+
+// Reads the file straight into the table's block, split into rows as the parts come; likely:
+// what the file will likely give in all. The block grows in steps as it fills.
+bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* error)
+{
+    std::size_t capacity = std::min(likely + 1, firstStep);
+    char* data = table.storeBytes(capacity);
+    LineSplitter splitter(table);
+    Reading reading;
+    while (reading.text && !reading.ended) {
+        if (reading.done == capacity) {
+            capacity = nextCapacity(capacity, likely + 1);
+            data = table.widenStore(capacity);
+            // Rows for the grown block, guessed from the lines of the first part.
+            table.reserve(estimatedRows({data, std::min(reading.done, part)}, capacity));
+        }
+        readIntoBlock(read, data, capacity, splitter, reading);
+    }
+    if (reading.failed) {
         if (error && error->isEmpty())
             *error = QStringLiteral("The file could not be read.");
         return false;
     }
-    if (!splitter.split(data, done, true)) {
+    if (!reading.text || !splitter.split(data, reading.done, true)) {
         if (error)
             *error = nulCharactersProblem();
         return false;
@@ -399,30 +422,65 @@ bool readRows(const Read& read, std::size_t size, FlexTable& table, QString* err
     return true;
 }
 
-// A UTF-16 file is decoded whole and its text read as UTF-8.
-bool readUtf16(QFile& file, FlexTable& table, QString* error)
+// The UTF-8 of a UTF-16 file, decoded a part at a time, given out as a file gives its bytes.
+class Utf16Reader {
+public:
+    // mark: the file's byte-order mark; the file is read from behind it.
+    Utf16Reader(QFile& file, QByteArrayView mark, QString* error) : file_(file), decoder_(mark), error_(error) {}
+
+    qint64 read(char* into, qint64 most)
+    {
+        while (given_ == decoded_.size()) {
+            const qint64 count = file_.read(raw_.data(), qint64(raw_.size()));
+            if (count < 0)
+                return fail(file_.errorString());
+            if (count == 0)
+                return decoder_.atCharacterEnd() ? 0 : fail(utf16Problem());
+            if (!decode(QByteArrayView(raw_.data(), count)))
+                return fail(utf16Problem());
+        }
+        const std::size_t count = std::min(std::size_t(most), decoded_.size() - given_);
+        std::memcpy(into, decoded_.data() + given_, count);
+        given_ += count;
+        return qint64(count);
+    }
+
+private:
+    bool decode(QByteArrayView bytes)
+    {
+        decoded_.resize(Utf16Decoder::utf8Room(std::size_t(bytes.size())));
+        const qsizetype size = decoder_.decode(bytes, decoded_.data());
+        decoded_.resize(std::size_t(std::max<qsizetype>(size, 0)));
+        given_ = 0;
+        return size >= 0;
+    }
+    qint64 fail(const QString& reason)
+    {
+        if (error_)
+            *error_ = reason;
+        return -1;
+    }
+
+    QFile& file_;
+    Utf16Decoder decoder_;
+    QString* error_;
+    std::vector<char> raw_ = std::vector<char>(part / 2);
+    std::vector<char> decoded_;
+    std::size_t given_ = 0;
+};
+
+QString textTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
+
+// The file's text is refused before it is read when the table cannot hold the least it would be
+// (a UTF-16 file's text in UTF-8 is at least half its bytes), or when its size shows it is no UTF-16.
+QString sizeProblem(qint64 size, bool utf16)
 {
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    QString notText;
-    const QByteArray utf8 = decodeDataText(bytes, &notText).toUtf8();
-    if (!notText.isEmpty()) {
-        if (error)
-            *error = notText;
-        return false;
-    }
-    qsizetype done = 0;
-    const auto read = [&](char* into, qint64 most) {
-        const qint64 count = std::min<qint64>(most, utf8.size() - done);
-        std::memcpy(into, utf8.constData() + done, std::size_t(count));
-        done += count;
-        return count;
-    };
-    return readRows(read, std::size_t(utf8.size()), table, error);
+    const auto least = std::size_t(utf16 ? (size - 2) / 2 : size);
+    if (least >= FlexTable::largestStore)
+        return textTooLarge();
+    if (utf16 && size % 2 != 0)
+        return utf16Problem();
+    return {};
 }
 
 }  // namespace
@@ -438,17 +496,35 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
             *error = file.errorString();
         return false;
     }
+    char start[2] = {};
+    const QByteArrayView mark(start, 2);
+    const bool utf16 = file.read(start, 2) == 2 && startsAsUtf16(mark);
+    if (const QString problem = sizeProblem(file.size(), utf16); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    if (!file.seek(utf16 ? 2 : 0)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
     try {
-        char start[2];
-        const bool utf16 = file.peek(start, 2) == 2 && startsAsUtf16(QByteArrayView(start, 2));
-        const auto read = [&file, error](char* into, qint64 most) {
+        Utf16Reader utf16Reader(file, mark, error);
+        const auto read = [&](char* into, qint64 most) {
+            if (utf16)
+                return utf16Reader.read(into, most);
             const qint64 count = file.read(into, most);
             if (count < 0 && error)
                 *error = file.errorString();
             return count;
         };
-        if (utf16 ? readUtf16(file, table, error) : readRows(read, std::size_t(file.size()), table, error))
+        // A UTF-16 file of ASCII gives half its bytes.
+        if (readRows(read, std::size_t(utf16 ? file.size() / 2 : file.size()), table, error))
             return true;
+    } catch (const std::length_error&) {
+        if (error)
+            *error = textTooLarge();
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QStringLiteral("There is not enough memory to hold the whole file.");

@@ -8,6 +8,7 @@
 #include "support/drive.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -204,6 +205,20 @@ TEST_F(FileChooser, ViewFileReadsAUtf16FileAsText)
         EXPECT_EQ(grid.TextMatrix(1, 1), QString::fromUtf16(u"\u00B5g/L"));
         EXPECT_EQ(grid.TextMatrix(1, 2), QString::fromUtf16(u"\u20AC 12"));
     }
+}
+
+TEST_F(FileChooser, AFileOverTheSizeLimitIsRefusedNamingTheLimit)
+{
+    writeFile("c:\\data\\huge.txt", "Station\tDate\r\n");
+    ASSERT_TRUE(QFile::resize(host("c:\\data\\huge.txt"), qint64(9) << 29));  // 4.5 GiB, sparse
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("huge.txt");
+    QTest::mouseClick(start().cmdView, Qt::LeftButton);
+
+    EXPECT_TRUE(conversion().isHidden());
+    EXPECT_EQ(start().noticeText().toStdString(),
+              "The file c:\\data\\huge.txt could not be read: It is larger than the 4 GiB of text a data grid holds.");
 }
 
 TEST_F(FileChooser, AFileThatIsNotTextIsRefusedWithANotice)

@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,8 +244,9 @@ TEST(DataFile, ReadsAsTheTextCodecDoes)
     }
 }
 
-// Files of several MiB, read in many parts into a block that is widened for Windows-1252: each
-// row as the text codec and line splitter give it.
+// Files of 9 MiB, read in many parts into a block that grows as they come and is widened for
+// Windows-1252, or decoded from UTF-16 part by part: each row as the text codec and line splitter
+// give it.
 TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
 {
     struct Case {
@@ -248,18 +254,24 @@ TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
         std::string start;  // the file's first bytes
         std::string firstLine;  // a heading with a character beyond ASCII
         std::string lastLine;  // decides the code page when not valid UTF-8
+        std::optional<QStringConverter::Encoding> utf16 = std::nullopt;  // the text's UTF-8 written as UTF-16
     };
     const Case cases[] = {
         {"UTF-8", "", "Unit \u00B5g/L", "end \u20AC"},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF", "Unit \u00B5g/L", "end"},
         {"Windows-1252 at the last line", "", "Unit \u00B5g/L", "end \x80\xB5"},
         {"Windows-1252 with a byte-order mark", "\xEF\xBB\xBF", "Unit \xB5g/L", "end"},
+        {"UTF-16LE", "", "Unit \u00B5g/L", "end \U0001F30A", QStringConverter::Utf16LE},
+        {"UTF-16BE", "", "Unit \u00B5g/L", "end \u20AC", QStringConverter::Utf16BE},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
         std::string bytes = c.start + c.firstLine + "\r\n";
-        for (int row = 0; bytes.size() < (std::size_t(5) << 20); ++row) {
+        for (int row = 0; bytes.size() < (std::size_t(9) << 20); ++row) {
             bytes += "ST-" + std::to_string(row) + "\t" + std::string(std::size_t(row % 11), 'x');
+            // Characters beyond the basic plane: in UTF-16 some pairs meet the end of a part read.
+            if (row % 3 == 0)
+                bytes += "\t\U0001F30A";
             bytes += row % 5 == 0 ? "\t\u00B0C\r\n" : row % 7 == 0 ? "\r" : "\n";
         }
         bytes += c.lastLine;
@@ -267,12 +279,109 @@ TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
         for (const QString& line :
              splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
             expected.push_back(line.toStdString());
+        if (c.utf16) {
+            QStringEncoder encoder(*c.utf16, QStringConverter::Flag::WriteBom);
+            const QByteArray encoded = encoder.encode(QString::fromStdString(bytes));
+            bytes.assign(encoded.constData(), std::size_t(encoded.size()));
+        }
         const std::vector<std::string> rows = rowsOf(load(writeBytes(dir, QString::fromUtf8(c.name), bytes)));
         ASSERT_EQ(rows.size(), expected.size()) << c.name;
         for (std::size_t row = 0; row < rows.size(); ++row)
             ASSERT_EQ(rows[row], expected[row]) << c.name << ", row " << row;
     }
 }
+
+constexpr qint64 gibibyte = qint64(1) << 30;
+
+// The bytes given, then zeros up to size: a huge file that takes no room on the disk.
+QString writeSparse(const QTemporaryDir& dir, const QString& name, std::string_view start, qint64 size)
+{
+    const QString path = writeBytes(dir, name, start);
+    EXPECT_TRUE(QFile::resize(path, size));
+    return path;
+}
+
+// This process's address space in bytes.
+rlim_t addressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return rlim_t(std::stoull(line.substr(7))) * 1024;
+    return RLIM_INFINITY;
+}
+
+// What loadDataFile says of the file ("loaded", or why it refused it) in a child process whose
+// address space may grow by headroom at most, so that what the load takes shows as a refusal.
+std::string loadWithHeadroom(const QString& path, rlim_t headroom)
+{
+    int said[2];
+    EXPECT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+#if !defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer takes its shadow memory as it goes; no limit can hold there.
+        const rlimit limit{addressSpace() + headroom, RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(2);
+#endif
+        FlexTable table;
+        QString error;
+        const std::string reason = loadDataFile(path, table, &error) ? "loaded" : error.toStdString();
+        const bool written = ::write(said[1], reason.data(), reason.size()) == ssize_t(reason.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(said[1]);
+    std::string reason;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, std::size_t(count));
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
+    return reason;
+}
+
+struct HugeFileCase {
+    const char* name;
+    QByteArray start;  // then zeros
+    qint64 size;
+    std::string reason;
+};
+
+class HugeDataFiles : public testing::TestWithParam<HugeFileCase> {};
+
+// A file refused for its size, or for what its first part holds, is refused before its size in
+// memory is taken, and the notice gives the true reason.
+TEST_P(HugeDataFiles, AreRefusedForTheirTrueReasonWithoutTakingTheirSize)
+{
+    const HugeFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(c.start.constData(), std::size_t(c.start.size())), c.size);
+    EXPECT_EQ(loadWithHeadroom(path, rlim_t(256) << 20), c.reason);
+}
+
+const std::string tooLarge = "It is larger than the 4 GiB of text a data grid holds.";
+const std::string notUtf16 = "It is not a text file; it begins as UTF-16 but does not decode as UTF-16.";
+
+INSTANTIATE_TEST_SUITE_P(
+    SparseFiles, HugeDataFiles,
+    testing::Values(
+        HugeFileCase{"eight_bit_nul_in_the_first_block", bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"),
+                     gibibyte * 39 / 10, nulCharactersProblem().toStdString()},
+        HugeFileCase{"eight_bit_over_the_limit", bytesOf("Station\tDate\r\n"), gibibyte * 9 / 2, tooLarge},
+        HugeFileCase{"eight_bit_one_byte_under_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 2,
+                     nulCharactersProblem().toStdString()},
+        HugeFileCase{"eight_bit_at_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 1, tooLarge},
+        HugeFileCase{"utf16_nul_in_the_first_part", utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"),
+                     gibibyte * 9 / 2, nulCharactersProblem().toStdString()},
+        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE" "a\0\x00\xD8" "b\0"),
+                     gibibyte * 39 / 10, notUtf16},
+        HugeFileCase{"utf16_odd_length", bytesOf("\xFE\xFF\0a"), gibibyte * 3 + 1, notUtf16},
+        HugeFileCase{"utf16_over_the_limit", utf16(QStringConverter::Utf16BE, u"Station\r\n"), gibibyte * 9, tooLarge}),
+    [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.name); });
 
 TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
 {
