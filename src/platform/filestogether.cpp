@@ -282,6 +282,11 @@ bool findTargets(const QStringList& hostFolders, const QString& fileName, Replac
                          .arg(path, asSentence(found.reason));
             return false;
         }
+        // Refused before anything is written, so that nothing has to be put back.
+        if (const QString notWritable = notWritableReason(target); !notWritable.isEmpty()) {
+            *error = fileError(QStringLiteral("write"), path, notWritable) + nothingChanged();
+            return false;
+        }
         replacement.shownPaths << path;
         replacement.targets << target;
         replacement.earlier.push_back(found.found == FoundFile::Read ? std::optional(found.bytes) : std::nullopt);

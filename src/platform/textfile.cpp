@@ -517,11 +517,6 @@ int lockFailure(int descriptor)
     return lockWithoutWaiting(descriptor) ? 0 : errno;
 }
 
-// Whether the running user may not write the existing file (root may write any).
-bool mayNotWrite(const QString& hostPath)
-{
-    return ::faccessat(AT_FDCWD, QFile::encodeName(hostPath).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
-}
 
 QString randomLettersAndDigits(int count)
 {
@@ -613,6 +608,15 @@ void removeLeftoverTemporaries(const QString& hostFolder, EarlierLeftovers earli
     }
 }
 
+// The rename needs only the folder's permission; a file its user may not write stays as it is
+// (root may write any).
+QString notWritableReason(const QString& hostPath)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(hostPath).constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return QStringLiteral("Existing file \"%1\" is not writable").arg(hostPath);
+    return {};
+}
+
 HeldTemporaryFile::~HeldTemporaryFile() { letGo(); }
 
 bool HeldTemporaryFile::create(const QString& hostFolder, QString* reason)
@@ -655,9 +659,8 @@ bool HeldTemporaryFile::putInPlace(const QString& finalHostPath, QString* reason
         return false;
     }
     const QFileInfo existing(finalHostPath);
-    // The rename needs only the folder's permission; a file its user may not write stays as it is.
-    if (existing.exists() && mayNotWrite(finalHostPath)) {
-        *reason = QStringLiteral("Existing file \"%1\" is not writable").arg(finalHostPath);
+    if (const QString notWritable = notWritableReason(finalHostPath); !notWritable.isEmpty()) {
+        *reason = notWritable;
         return false;
     }
     if (existing.exists())

@@ -208,6 +208,10 @@ QString folderOf(const QString& hostPath);
 // Writes the bytes into a new temporary file in the folder; false with the reason.
 bool writeAside(HeldTemporaryFile& aside, const QString& hostFolder, const QByteArray& bytes, QString* reason);
 
+// "Existing file "<path>" is not writable" when the running user may not write the existing
+// file, which a save then leaves as it is; empty otherwise.
+QString notWritableReason(const QString& hostPath);
+
 // Whether the name is one a note of files replaced together has.
 bool isNoteName(QStringView fileName);
 
