@@ -10,12 +10,21 @@
 #include "flockshim/flockshim.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/textfile.h"
 #include "support/gridmouse.h"
 #include "support/unprivileged.h"
 
 #include <QTest>
 
 namespace {
+// The folder's files, hidden ones too, but for the lock that configuration saves share, which stays.
+QStringList filesBesideTheChangeLock(const QString& hostFolder)
+{
+    QStringList files = QDir(hostFolder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(changeLockFileName());
+    return files;
+}
+
 QByteArray fixture(const char* name)
 {
     QFile file(QStringLiteral(MARROWFEN_FIXTURES "/configuration/settings/") + QLatin1String(name));
@@ -562,8 +571,7 @@ TEST_F(ConfigurationEditorNext, AReadOnlyFileOfTheConfigurationIsNotReplaced)
         EXPECT_EQ(readFile(suggestion), "the suggestion as it was\r\n");
         EXPECT_EQ(QFile::permissions(host(readOnly)) & QFileDevice::Permissions(0x7077), read);
         for (const QString& written : {defaults, suggestion})
-            EXPECT_EQ(QDir(QFileInfo(host(written)).path()).entryList(QDir::Files | QDir::Hidden),
-                      QStringList{"Lake.txt"});
+            EXPECT_EQ(filesBesideTheChangeLock(QFileInfo(host(written)).path()), QStringList{"Lake.txt"});
     }
 }
 
@@ -584,5 +592,5 @@ TEST_F(ConfigurationEditorNext, WhereLocksAreNotSupportedNextWritesBothFiles)
     EXPECT_TRUE(readFile("c:\\marrowfen\\preferences\\Lake.txt").contains("LAKES04"));
     EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
     for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
-        EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"Lake.txt"}) << folder;
+        EXPECT_EQ(filesBesideTheChangeLock(host(folder)), QStringList{"Lake.txt"}) << folder;
 }
