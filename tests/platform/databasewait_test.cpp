@@ -264,6 +264,18 @@ protected:
         DriveTest::SetUp();
         dataSource = testdb::silentDataSource();
     }
+
+    // The main window shown with the test database's user id and password typed, OK not yet clicked.
+    frmStart& logonTyped()
+    {
+        dataSource = testdb::dataSource();
+        frmStart& s = forms().frmStart();
+        s.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&s));
+        QTest::keyClicks(s.txtOracleID, testdb::user());
+        QTest::keyClicks(s.txtOraclePassWord, testdb::password());
+        return s;
+    }
 };
 
 // While the logon check waits, text from an input method (compose key, IBus) reaches no box and
@@ -307,12 +319,7 @@ TEST_F(LogonWait, InputMethodTextWhileTheCheckWaitsReachesNoBox)
 TEST_F(LogonWait, WhileGivenUpLookupsHoldTheirConnectionsTheLogonSaysItWasNotTried)
 {
     REQUIRE_TEST_DATABASE();
-    dataSource = testdb::dataSource();
-    frmStart& s = forms().frmStart();
-    s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
-    QTest::keyClicks(s.txtOracleID, testdb::user());
-    QTest::keyClicks(s.txtOraclePassWord, testdb::password());
+    frmStart& s = logonTyped();
     {
         testdb::HangingRelay relay(testdb::silentPort(), testdb::serverPort(), "held here");
         leaveLookupsGivenUp(relay, givenUpDatabaseWorkAllowed());
@@ -354,12 +361,7 @@ TEST_P(LogonWithTheStrictestThreadingLevel, SaysWhatTheDriverEntryMustHold)
     if (ranInItsOwnProcess())
         return;
     const OdbcFilesWith files(GetParam().lines);
-    dataSource = testdb::dataSource();
-    frmStart& s = forms().frmStart();
-    s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
-    QTest::keyClicks(s.txtOracleID, testdb::user());
-    QTest::keyClicks(s.txtOraclePassWord, testdb::password());
+    frmStart& s = logonTyped();
     QTest::mouseClick(s.cmdUIDok, Qt::LeftButton);
     EXPECT_TRUE(s.mnuFiles->menuAction()->isEnabled());
     EXPECT_EQ(s.noticeText().toStdString(), GetParam().notice);
