@@ -2,6 +2,7 @@
 // without writing a file, and the finisher neither waits nor runs out of memory on one.
 
 #include "platform/filestogether.h"
+#include "support/addressspace.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -65,8 +66,7 @@ protected:
             return -1;
         const pid_t child = ::fork();
         if (child == 0) {
-            const rlimit memory{rlim_t(1) << 30, rlim_t(1) << 30};
-            ::setrlimit(RLIMIT_AS, &memory);
+            capAddressSpace(rlim_t(1) << 30);
             const char count = char(finishReplacementsLeftUndone(folders).size());
             ::_exit(::write(told[1], &count, 1) == 1 ? 0 : 3);
         }

@@ -1,6 +1,7 @@
 #include "shared/datafile.h"
 
 #include "platform/textfile.h"
+#include "support/addressspace.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -301,12 +302,6 @@ QString writeSparse(const QTemporaryDir& dir, const QString& name, std::string_v
     return path;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitized = true;
-#else
-constexpr bool addressSanitized = false;
-#endif
-
 // This process's address space in bytes.
 rlim_t addressSpace()
 {
@@ -326,12 +321,8 @@ std::string loadWithHeadroom(const QString& path, rlim_t headroom)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(said[0]);
-        // The address sanitizer takes its shadow memory as it goes; no limit can hold there.
-        if (!addressSanitized) {
-            const rlimit limit{addressSpace() + headroom, RLIM_INFINITY};
-            if (::setrlimit(RLIMIT_AS, &limit) != 0)
-                ::_exit(2);
-        }
+        if (!capAddressSpace(addressSpace() + headroom))
+            ::_exit(2);
         FlexTable table;
         QString error;
         const std::string reason = loadDataFile(path, table, &error) ? "loaded" : error.toStdString();
