@@ -1,7 +1,6 @@
 #include "platform/cellchoiceview.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace {
 bool isChoosingKey(const QKeyEvent& event)
@@ -20,10 +19,7 @@ bool isChoosingKey(const QKeyEvent& event)
 
 CellChoiceView::CellChoiceView(QWidget* parent) : FrozenPaneView(parent)
 {
-    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        releaseClickedCell_ = true;
-        cellChosen(index);
-    });
+    connect(this, &QTableView::clicked, this, &CellChoiceView::cellChosen);
 }
 
 void CellChoiceView::keyPressEvent(QKeyEvent* event)
@@ -47,20 +43,4 @@ void CellChoiceView::chooseCurrent(QKeyEvent* event)
         return;
     selectionModel()->select(current, selectionCommand(current, event));
     cellChosen(current);
-}
-
-void CellChoiceView::mousePressEvent(QMouseEvent* event)
-{
-    currentAtPress_ = currentIndex();
-    FrozenPaneView::mousePressEvent(event);
-}
-
-// A press dragged over other cells moves the highlight as it goes; the release settles the choice.
-void CellChoiceView::mouseReleaseEvent(QMouseEvent* event)
-{
-    releaseClickedCell_ = false;
-    FrozenPaneView::mouseReleaseEvent(event);
-    const QModelIndex after = currentIndex();
-    if (!releaseClickedCell_ && after.isValid() && after != currentAtPress_)
-        cellChosen(after);
 }

@@ -4,8 +4,8 @@
 
 // A grid whose click records a choice, the way such grids follow the keyboard on Windows: the user
 // chooses a cell by clicking it, by a key that moves the current cell to it (arrows, Page Up/Down,
-// Home/End, Tab, a typed letter), by Space or Enter on the current cell, or by a press dragged to
-// the cell. A move made from code chooses nothing. Both grids report their Click from here.
+// Home/End, Tab, a typed letter), or by Space or Enter on the current cell. A move made from code
+// chooses nothing. Both grids report their Click from here.
 class CellChoiceView : public FrozenPaneView {
     Q_OBJECT
 protected:
@@ -15,16 +15,9 @@ protected:
     virtual void cellChosen(const QModelIndex& index) = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void frozenCellClicked(const QModelIndex& index) final { cellChosen(index); }
     // Space or Enter highlight the current cell as a click would and choose it.
     void chooseCurrent(QKeyEvent* event);
-
-    // The current cell when the button went down, and whether the release was a click on a cell,
-    // which chooses it by itself.
-    QPersistentModelIndex currentAtPress_;
-    bool releaseClickedCell_ = false;
 };

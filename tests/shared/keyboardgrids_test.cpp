@@ -247,30 +247,3 @@ TEST_F(KeyboardGrids, TheDetailsGridWritesAPickOnlyWhereItIsClicked)
     clickGridCell(grid(), 2, units);
     EXPECT_EQ(grid().TextMatrix(2, units), unit) << "a click still writes";
 }
-
-// A press on one cell dragged to another highlights the second, so the second is the choice.
-TEST_F(KeyboardGrids, APressDraggedToAnotherCellRecordsTheCellItEndsOn)
-{
-    REQUIRE_TEST_DATABASE();
-    for (const ChoiceGrid& screen : choiceGrids()) {
-        SCOPED_TRACE(screen.name);
-        startOver();
-        FrozenPaneView* grid = screen.open();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid->window()));
-        const QModelIndex from = grid->model()->index(screen.row, screen.col);
-        const QModelIndex to = grid->model()->index(screen.row + 1, screen.col + 1);
-        grid->scrollTo(from);
-        QCoreApplication::processEvents();
-        QWidget* viewport = grid->viewport();
-        const QPoint start = grid->visualRect(from).center();
-        const QPoint end = grid->visualRect(to).center();
-
-        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
-        QTest::mouseMove(viewport, (start + end) / 2);
-        QTest::mouseMove(viewport, end);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
-
-        EXPECT_NE(screen.highlighted(*grid), "");
-        EXPECT_EQ(screen.recorded(), screen.highlighted(*grid));
-    }
-}
