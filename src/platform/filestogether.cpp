@@ -33,11 +33,6 @@ void stepDone(ChangeStep step)
         stepWatcher(step);
 }
 
-QString systemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 QString nothingChanged()
 {
     return QStringLiteral(" Nothing was changed.");
@@ -100,14 +95,9 @@ FoundFile readFrom(int descriptor)
     return {FoundFile::Read, bytes, {}};
 }
 
-int openToRead(const QString& hostPath)
-{
-    return ::open(QFile::encodeName(hostPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-}
-
 FoundFile readFile(const QString& hostPath)
 {
-    const Descriptor file(openToRead(hostPath));
+    const Descriptor file(openWithoutFollowing(hostPath, O_RDONLY));
     if (file.get() < 0)
         return {errno == ENOENT ? FoundFile::Missing : FoundFile::Refused, {}, systemReason(errno)};
     return readFrom(file.get());
@@ -120,8 +110,7 @@ public:
     bool take(const QString& noteFolder, QString* error)
     {
         const QString path = QDir(noteFolder).filePath(changeLockFileName());
-        file_ = std::make_unique<Descriptor>(
-            ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666));
+        file_ = std::make_unique<Descriptor>(openWithoutFollowing(path, O_RDWR | O_CREAT, 0666));
         QString reason;
         struct stat info {};
         if (file_->get() < 0 || ::fstat(file_->get(), &info) != 0)
@@ -325,12 +314,12 @@ ChangeLeftUndone finishChange(const QStringList& hostFolders, const NoteOfChange
 // file merely named like a note that is no regular file).
 std::optional<ChangeLeftUndone> finishNote(const QStringList& hostFolders, const QString& notePath)
 {
-    const Descriptor note(openToRead(notePath));
+    const Descriptor note(openWithoutFollowing(notePath, O_RDONLY));
     struct stat info {};
     if (note.get() < 0 || ::fstat(note.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     // A note still locked belongs to a change a running program is making.
-    if (::flock(note.get(), LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK)
+    if (const int lock = lockFailure(note.get()); lock != 0 && lock != ENOLCK)
         return std::nullopt;
     const FoundFile found = readFrom(note.get());
     ChangeLeftUndone done;

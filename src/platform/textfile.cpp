@@ -498,8 +498,6 @@ const QRegularExpression& leftoverNameInAnyCase()
     return name;
 }
 
-QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 // Whether the path still names the open file (a file removed or replaced since it was opened does not).
 bool namesOpenFile(const QString& hostPath, int descriptor)
 {
@@ -510,12 +508,6 @@ bool namesOpenFile(const QString& hostPath, int descriptor)
 }
 
 bool lockWithoutWaiting(int descriptor) { return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0; }
-
-// Why the file could not be locked without waiting (an errno value), or 0 once it is locked.
-int lockFailure(int descriptor)
-{
-    return lockWithoutWaiting(descriptor) ? 0 : errno;
-}
 
 
 QString randomLettersAndDigits(int count)
@@ -592,7 +584,7 @@ void removeLeftoverTemporaries(const QString& hostFolder, EarlierLeftovers earli
             !(earlier == EarlierLeftovers::ConversionRecords && earlierRecordsName().match(name).hasMatch()))
             continue;
         const QString path = folder.filePath(name);
-        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int descriptor = openWithoutFollowing(path, O_RDONLY);
         if (descriptor < 0)
             continue;
         struct stat info {};
@@ -607,6 +599,15 @@ void removeLeftoverTemporaries(const QString& hostFolder, EarlierLeftovers earli
             return;
     }
 }
+
+QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+int openWithoutFollowing(const QString& hostPath, int flags, mode_t mode)
+{
+    return ::open(QFile::encodeName(hostPath).constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
+}
+
+int lockFailure(int descriptor) { return lockWithoutWaiting(descriptor) ? 0 : errno; }
 
 // The rename needs only the folder's permission; a file its user may not write stays as it is
 // (root may write any).

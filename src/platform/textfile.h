@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 // Windows-1252 bytes of text; nullopt when a character cannot be held (error names it).
 std::optional<QByteArray> encodeWindows1252(QStringView text, QString* error = nullptr);
 
@@ -211,6 +213,16 @@ bool writeAside(HeldTemporaryFile& aside, const QString& hostFolder, const QByte
 // "Existing file "<path>" is not writable" when the running user may not write the existing
 // file, which a save then leaves as it is; empty otherwise.
 QString notWritableReason(const QString& hostPath);
+
+// The system's text for an errno value.
+QString systemReason(int code);
+
+// Opens the path as the clean-up opens files it did not write: no symbolic link followed, no
+// wait on a pipe or device; -1 with errno set when it cannot.
+int openWithoutFollowing(const QString& hostPath, int flags, mode_t mode = 0);
+
+// Why the open file could not be locked without waiting (an errno value), or 0 once it is locked.
+int lockFailure(int descriptor);
 
 // Whether the name is one a note of files replaced together has.
 bool isNoteName(QStringView fileName);
