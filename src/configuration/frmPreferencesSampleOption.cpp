@@ -46,7 +46,7 @@ frmPreferencesSampleOption::frmPreferencesSampleOption(Forms& forms)
     nameRow->addWidget(lblFileName, 1);
     body()->addLayout(nameRow);
 
-    buildSpecifications();
+    buildProjectAndOptionalInformation();
     buildTransport();
 
     cmdNext = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("Next =>"), false);
@@ -77,13 +77,13 @@ void frmPreferencesSampleOption::buildTransport()
     body()->addWidget(frameSampleTransportID);
 }
 
-void frmPreferencesSampleOption::buildSpecifications()
+void frmPreferencesSampleOption::buildProjectAndOptionalInformation()
 {
     frameSampleSpecifications = makePanel(this, QStringLiteral("frameSampleSpecifications"), QStringLiteral("Project And Optional Information"));
-    QWidget* specs = frameSampleSpecifications;
-    chkChar = makeCheckBox(specs, QStringLiteral("chkChar"), QStringLiteral("Characteristics"), false);
+    QWidget* panel = frameSampleSpecifications;
+    chkChar = makeCheckBox(panel, QStringLiteral("chkChar"), QStringLiteral("Characteristics"), false);
 
-    frameDepthUnits = makePanel(specs, QStringLiteral("frameDepthUnits"), QStringLiteral("Depth Units"), true);
+    frameDepthUnits = makePanel(panel, QStringLiteral("frameDepthUnits"), QStringLiteral("Depth Units"), true);
     lblDepthUnitsCaption = makeLabel(frameDepthUnits, QStringLiteral("lblDepthUnitsCaption"), QStringLiteral("Units of Measure for Sample Depths:"));
     chkFeet = makeCheckBox(frameDepthUnits, QStringLiteral("chkFeet"), QStringLiteral("Feet"));
     chkMeters = makeCheckBox(frameDepthUnits, QStringLiteral("chkMeters"), QStringLiteral("Meters"));
@@ -95,7 +95,7 @@ void frmPreferencesSampleOption::buildSpecifications()
     depthLayout->addWidget(lblDepthUnits);
     depthLayout->addStretch(1);
 
-    framePerson = makePanel(specs, QStringLiteral("framePerson"), QStringLiteral("Person Collecting Sample"));
+    framePerson = makePanel(panel, QStringLiteral("framePerson"), QStringLiteral("Person Collecting Sample"));
     MSHFlexPerson = new MSHFlexGrid(framePerson, QStringLiteral("MSHFlexPerson"));
     AdodcPerson = new DataControl(this, QStringLiteral("AdodcPerson"));
     MSHFlexPerson->setDataSource(AdodcPerson);
@@ -112,7 +112,7 @@ void frmPreferencesSampleOption::buildSpecifications()
     personLayout->addWidget(lblFirstName, 1, 3);
     personLayout->setColumnStretch(1, 1);
 
-    FrameProject = makePanel(specs, QStringLiteral("FrameProject"), QStringLiteral("Select Up To Two Projects For Activities"));
+    FrameProject = makePanel(panel, QStringLiteral("FrameProject"), QStringLiteral("Select Up To Two Projects For Activities"));
     MSHFlexProjects = new MSHFlexGrid(FrameProject, QStringLiteral("MSHFlexProjects"));
     AdodcProject = new DataControl(this, QStringLiteral("AdodcProject"));
     MSHFlexProjects->setDataSource(AdodcProject);
@@ -136,7 +136,7 @@ void frmPreferencesSampleOption::buildSpecifications()
     projectLayout->setColumnStretch(1, 1);
     projectLayout->setColumnStretch(2, 3);
 
-    auto* layout = new QGridLayout(specs);
+    auto* layout = new QGridLayout(panel);
     layout->addWidget(frameDepthUnits, 0, 0, 1, 2);
     layout->addWidget(FrameProject, 1, 0);
     layout->addWidget(framePerson, 1, 1);

@@ -93,7 +93,7 @@ public:
 
 private:
     void buildTransport();
-    void buildSpecifications();
+    void buildProjectAndOptionalInformation();
     void connectHandlers();
 
     bool queryProjects();
