@@ -17,13 +17,13 @@
 // memory beyond the grid and its new bytes under 16 MB at every size; at 650,000 rows, what the
 // grid takes for its new bytes at most 1.2x those bytes.
 
-#include "characteristics/detailsfile.h"
+#include "core/characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
-#include "conversion/kovconversion.h"
+#include "core/kov/kovconversion.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "shared/datafile.h"
+#include "core/datafiles/datafile.h"
 #include "shared/forms.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 // peak memory at most 1.3x the file's size.
 
 #include "platform/flexgrid.h"
-#include "shared/datafile.h"
+#include "core/datafiles/datafile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

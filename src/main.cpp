@@ -1,5 +1,5 @@
 #include "mainwindow/frmStart.h"
-#include "platform/databasework.h"
+#include "core/database/databasework.h"
 #include "shared/forms.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "platform/databasework.h"
+#include "core/database/databasework.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "platform/marrowfenfolders.h"
-#include "shared/datafile.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/datafiles/datafile.h"
 #include "platform/panelrows.h"
 #include "shared/forms.h"
 

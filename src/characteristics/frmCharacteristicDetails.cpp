@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
-#include "platform/marrowfenfolders.h"
+#include "core/files/marrowfenfolders.h"
 #include "shared/forms.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/panelrows.h"
 #include "platform/valuelabel.h"

@@ -6,7 +6,7 @@
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
-#include "platform/textfile.h"
+#include "core/files/textfile.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -5,9 +5,9 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
-#include "platform/datacontrol.h"
-#include "platform/textfile.h"
-#include "platform/vantirqueries.h"
+#include "core/database/datacontrol.h"
+#include "core/files/textfile.h"
+#include "core/database/vantirqueries.h"
 #include "shared/lookupquery.h"
 
 #include <QComboBox>

@@ -1,19 +1,19 @@
 // The details screen made ready: its grid filled from the translation table or a
 // configuration's details file, its lookups run and its lists filled.
 
-#include "characteristics/detailsfile.h"
+#include "core/characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "characteristics/lookuplists.h"
+#include "core/characteristics/lookuplists.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "platform/controls.h"
-#include "platform/datacontrol.h"
-#include "platform/drivepaths.h"
+#include "core/database/datacontrol.h"
+#include "core/files/drivepaths.h"
 #include "platform/flexgrid.h"
-#include "platform/marrowfenfolders.h"
-#include "platform/textfile.h"
-#include "platform/vantirqueries.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/files/textfile.h"
+#include "core/database/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 

@@ -2,18 +2,18 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
-#include "characteristics/detailsfile.h"
+#include "core/characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
-#include "conversion/outputname.h"
+#include "core/kov/outputname.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "platform/textfile.h"
+#include "core/files/textfile.h"
 #include "shared/forms.h"
 
 #include <QMenu>

@@ -5,9 +5,9 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "platform/marrowfenfolders.h"
-#include "platform/textfile.h"
-#include "platform/vantirqueries.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/files/textfile.h"
+#include "core/database/vantirqueries.h"
 #include "shared/forms.h"
 
 #include <QHBoxLayout>

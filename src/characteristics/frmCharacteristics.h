@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characteristics/detailsfile.h"
+#include "core/characteristics/detailsfile.h"
 #include "characteristics/translationscreen.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "characteristics/frmSubjectTaxon.h"
 
-#include "platform/vantirqueries.h"
+#include "core/database/vantirqueries.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "configuration/defaultsview.h"
 
-#include "platform/drivepaths.h"
+#include "core/files/drivepaths.h"
 #include "platform/flexgrid.h"
-#include "platform/marrowfenfolders.h"
+#include "core/files/marrowfenfolders.h"
 
 #include <QLabel>
 

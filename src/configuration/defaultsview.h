@@ -3,8 +3,8 @@
 // What the configuration's view screens share: the labels that show a Defaults
 // file's values and the grids that show its characteristic details file.
 
-#include "characteristics/detailsfile.h"
-#include "configuration/defaultsfile.h"
+#include "core/characteristics/detailsfile.h"
+#include "core/configuration/defaultsfile.h"
 
 #include <QList>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "platform/marrowfenfolders.h"
+#include "core/files/marrowfenfolders.h"
 #include "shared/forms.h"
 
 #include <QListWidget>

@@ -2,22 +2,22 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
-#include "configuration/defaultsfile.h"
+#include "core/configuration/defaultsfile.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/filelists.h"
-#include "platform/marrowfenfolders.h"
-#include "platform/textfile.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/files/textfile.h"
 #include "platform/valuelabel.h"
-#include "platform/vantirqueries.h"
+#include "core/database/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
-#include "shared/timezones.h"
+#include "core/configuration/timezones.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "platform/textfile.h"
+#include "core/files/textfile.h"
 #include "shared/forms.h"
 
 void frmPreferences::cmdOpen_Click()

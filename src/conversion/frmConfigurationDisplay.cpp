@@ -5,7 +5,7 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "platform/marrowfenfolders.h"
+#include "core/files/marrowfenfolders.h"
 #include "shared/forms.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/valuelabel.h"
 #include "shared/forms.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/outputfile.h"
+#include "core/kov/outputfile.h"
 #include "platform/flexgrid.h"
 #include "platform/form.h"
 

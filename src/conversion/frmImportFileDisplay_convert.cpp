@@ -4,11 +4,11 @@
 #include "configuration/frmPreferences.h"
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImportFileDisplay_internal.h"
-#include "conversion/kovconversion.h"
+#include "core/kov/kovconversion.h"
 #include "platform/controls.h"
-#include "platform/drivepaths.h"
+#include "core/files/drivepaths.h"
 #include "platform/filelists.h"
-#include "platform/textfile.h"
+#include "core/files/textfile.h"
 #include "shared/forms.h"
 
 #include <QGridLayout>

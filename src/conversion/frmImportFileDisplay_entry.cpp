@@ -9,7 +9,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "shared/datafile.h"
+#include "core/datafiles/datafile.h"
 #include "shared/forms.h"
 
 using namespace importfiledisplay;

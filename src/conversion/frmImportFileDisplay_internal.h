@@ -2,8 +2,8 @@
 
 // What the conversion screen's files share: its drive paths and a few layout helpers.
 
-#include "platform/drivepaths.h"
-#include "platform/marrowfenfolders.h"
+#include "core/files/drivepaths.h"
+#include "core/files/marrowfenfolders.h"
 
 #include <QFont>
 #include <QGroupBox>

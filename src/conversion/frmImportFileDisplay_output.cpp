@@ -4,11 +4,11 @@
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay_internal.h"
-#include "conversion/outputname.h"
+#include "core/kov/outputname.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "platform/hostfiles.h"
-#include "platform/textfile.h"
+#include "core/files/hostfiles.h"
+#include "core/files/textfile.h"
 #include "shared/forms.h"
 
 #include <QDir>

@@ -19,7 +19,7 @@
 #include "logger/frmLoggerResults.h"
 #include "logger/frmPortableDataLogger.h"
 #include "mainwindow/frmStart.h"
-#include "platform/busypointer.h"
+#include "core/host/busypointer.h"
 #include "shared/frmHelp.h"
 
 #include <QApplication>

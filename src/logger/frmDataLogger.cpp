@@ -5,10 +5,10 @@
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "platform/datacontrol.h"
-#include "platform/textfile.h"
+#include "core/database/datacontrol.h"
+#include "core/files/textfile.h"
 #include "platform/valuelabel.h"
-#include "platform/vantirqueries.h"
+#include "core/database/vantirqueries.h"
 #include "shared/forms.h"
 #include "shared/lookupquery.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/panelrows.h"
 #include "logger/fileinfomenu.h"
-#include "logger/portablebatch.h"
+#include "core/logger/portablebatch.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"

@@ -1,6 +1,6 @@
 #include "logger/loggergrid.h"
 
-#include "logger/loggeroutput.h"
+#include "core/logger/loggeroutput.h"
 #include "platform/flexgrid.h"
 
 void fillLoggerGrid(MSFlexGrid& grid, const QList<QStringList>& records)

@@ -1,7 +1,7 @@
 #include "mainwindow/datafilechooser.h"
 
 #include "conversion/frmImportFileDisplay.h"
-#include "platform/drivepaths.h"
+#include "core/files/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/form.h"
 #include "shared/forms.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/frmStart.h"
 
-#include "configuration/configurationfiles.h"
+#include "core/configuration/configurationfiles.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -8,11 +8,11 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "platform/marrowfenfolders.h"
-#include "platform/vantirqueries.h"
-#include "shared/datafile.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/database/vantirqueries.h"
+#include "core/datafiles/datafile.h"
 #include "shared/forms.h"
-#include "shared/logoncheck.h"
+#include "core/database/logoncheck.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "platform/datacombo.h"
 
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "platform/filelists.h"
 
-#include "platform/drivepaths.h"
-#include "platform/hostfiles.h"
+#include "core/files/drivepaths.h"
+#include "core/files/hostfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/cellchoiceview.h"
-#include "platform/flextable.h"
+#include "core/datafiles/flextable.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "platform/form.h"
 
-#include "platform/drivepaths.h"
-#include "platform/twips.h"
+#include "core/files/drivepaths.h"
+#include "core/host/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/busypointer.h"
-#include "platform/formhost.h"
+#include "core/host/busypointer.h"
+#include "core/host/formhost.h"
 
 #include <QMainWindow>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #include "shared/frmHelp.h"
 
-#include "platform/textfile.h"
+#include "core/files/textfile.h"
 #include "shared/forms.h"
 
 #include <QTextBrowser>

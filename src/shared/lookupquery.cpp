@@ -1,6 +1,6 @@
 #include "shared/lookupquery.h"
 
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/form.h"
 #include "shared/forms.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/boundgrid.h"
-#include "platform/logonsession.h"
+#include "core/database/logonsession.h"
 
 #include <QList>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "platform/twips.h"
+#include "core/host/twips.h"
 #include "support/drive.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "support/gridmouse.h"
 #include "support/unprivileged.h"
 

@@ -6,7 +6,7 @@
 #include "characteristics/translationscreen.h"
 #include "mainwindow/frmStart.h"
 #include "platform/datacombo.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "support/vantirtest.h"
 #include "vantir/testdb.h"

@@ -1,7 +1,7 @@
 // The configuration editor walked end to end: the chooser's Save or Edit, settings steps 1 to 3,
 // and step 3's Next with the two files it writes and the screen it leads to.
 
-#include "characteristics/detailsfile.h"
+#include "core/characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
@@ -10,7 +10,7 @@
 #include "flockshim/flockshim.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "platform/textfile.h"
+#include "core/files/textfile.h"
 #include "support/gridmouse.h"
 #include "support/unprivileged.h"
 

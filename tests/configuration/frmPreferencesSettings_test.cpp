@@ -3,7 +3,7 @@
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/settingssteps.h"
-#include "shared/timezones.h"
+#include "core/configuration/timezones.h"
 
 #include <QRadioButton>
 

@@ -8,8 +8,8 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/filelists.h"
 #include "platform/datacombo.h"
-#include "platform/datacontrol.h"
-#include "shared/timezones.h"
+#include "core/database/datacontrol.h"
+#include "core/configuration/timezones.h"
 #include "support/typing.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
-#include "conversion/outputname.h"
+#include "core/kov/outputname.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"

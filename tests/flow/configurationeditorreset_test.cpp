@@ -2,7 +2,7 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "configuration/chooser.h"
-#include "shared/timezones.h"
+#include "core/configuration/timezones.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "logger/frmDataLoggerResults.h"
 #include "logger/loggerroad.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "shared/lookupquery.h"
 
 #include <QAction>

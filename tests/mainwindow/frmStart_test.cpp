@@ -5,7 +5,7 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "logger/frmDataLogger.h"
 #include "platform/boundgrid.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "shared/frmHelp.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "shared/timezones.h"
+#include "core/configuration/timezones.h"
 #include "support/drive.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 // The texts that name the working folder or a file in it, as the user reads them on the screens.
 
-#include "platform/marrowfenfolders.h"
+#include "core/files/marrowfenfolders.h"
 
 #include "characteristics/detailsroad.h"
 #include "logger/frmLoggerResults.h"

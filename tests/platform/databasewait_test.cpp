@@ -1,11 +1,11 @@
 // The wait for database work on the application's thread: what the user can and cannot do
 // meanwhile, what happens to work given up on, and what a later lookup meets.
 
-#include "platform/databasework.h"
-#include "platform/datacontrol.h"
+#include "core/database/databasework.h"
+#include "core/database/datacontrol.h"
 
 #include "mainwindow/frmStart.h"
-#include "shared/logoncheck.h"
+#include "core/database/logoncheck.h"
 #include "support/drive.h"
 #include "support/ownprocess.h"
 #include "vantir/odbcfiles.h"

@@ -3,7 +3,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
-#include "platform/datacontrol.h"
+#include "core/database/datacontrol.h"
 #include "platform/form.h"
 #include "support/drive.h"
 #include "vantir/testdb.h"

@@ -1,0 +1,548 @@
+#include "core/datafiles/datafile.h"
+
+#include "core/host/busypointer.h"
+#include "core/files/hostfiles.h"
+#include "core/files/textfile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The file is read straight into the table and split in one pass; each line's bytes become its
+// row where they lie, so a UTF-8 file is never decoded. Only when a byte sequence turns out not
+// to be UTF-8 are the rows re-read as Windows-1252, each widened where it lies.
+
+namespace {
+
+constexpr std::size_t maskBits = 64;
+
+// Bit i tells of byte i of a block of up to 64 bytes.
+struct BlockMasks {
+    std::uint64_t lineEnds = 0;  // CR or LF
+    std::uint64_t tabs = 0;
+    std::uint64_t high = 0;      // 0x80 and above: not ASCII
+    std::uint64_t nuls = 0;  // not 0 when the block holds a NUL: the file is no text
+};
+
+// std::popcount is a library call where the build assumes no population count instruction.
+constexpr int bitCount(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return int((bits * 0x0101010101010101) >> 56);
+}
+
+constexpr std::uint64_t bitsBelow(std::size_t count)
+{
+    return count >= maskBits ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+}
+
+BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
+{
+    BlockMasks masks;
+#if defined(__SSE2__)
+    if (count == maskBits) {
+        const auto load = [bytes](int part) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        };
+        const __m128i v0 = load(0), v1 = load(1), v2 = load(2), v3 = load(3);
+        const auto bits = [](__m128i m0, __m128i m1, __m128i m2, __m128i m3) {
+            return std::uint64_t(unsigned(_mm_movemask_epi8(m0))) |
+                   std::uint64_t(unsigned(_mm_movemask_epi8(m1))) << 16 |
+                   std::uint64_t(unsigned(_mm_movemask_epi8(m2))) << 32 |
+                   std::uint64_t(unsigned(_mm_movemask_epi8(m3))) << 48;
+        };
+        const auto equal = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        const auto lineEnd = [&](__m128i v) { return _mm_or_si128(equal(v, '\r'), equal(v, '\n')); };
+        masks.tabs = bits(equal(v0, '\t'), equal(v1, '\t'), equal(v2, '\t'), equal(v3, '\t'));
+        masks.lineEnds = bits(lineEnd(v0), lineEnd(v1), lineEnd(v2), lineEnd(v3));
+        // Bytes beyond ASCII and NUL bytes are rare: the block is looked at whole first.
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3))) != 0)
+            masks.high = bits(v0, v1, v2, v3);
+        const __m128i least = _mm_min_epu8(_mm_min_epu8(v0, v1), _mm_min_epu8(v2, v3));
+        masks.nuls = std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(least, _mm_setzero_si128()))));
+        return masks;
+    }
+#endif
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        if (bytes[i] == '\t')
+            masks.tabs |= bit;
+        else if (bytes[i] == '\r' || bytes[i] == '\n')
+            masks.lineEnds |= bit;
+        else if (bytes[i] >= 0x80)
+            masks.high |= bit;
+        else if (bytes[i] == 0)
+            masks.nuls |= bit;
+    }
+    return masks;
+}
+
+constexpr std::string_view byteOrderMark("\xEF\xBB\xBF", 3);
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool isValidUtf8(std::string_view text)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (std::size_t(end - p) < length || p[1] < low || p[1] > high)
+            return false;
+        for (std::size_t i = 2; i < length; ++i)
+            if (!isContinuation(p[i]))
+                return false;
+        p += length;
+    }
+    return true;
+}
+
+// UTF-8 of every Windows-1252 byte, taken once from the program's own 1252 codec.
+struct Utf8Of1252 {
+    std::array<std::array<char, 3>, 256> bytes{};
+    std::array<unsigned char, 256> length{};
+};
+
+const Utf8Of1252& utf8Of1252()
+{
+    static const Utf8Of1252 table = [] {
+        Utf8Of1252 built;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char raw = static_cast<char>(byte);
+            const QByteArray utf8 = decodeWindows1252(QByteArrayView(&raw, 1)).toUtf8();
+            built.length[byte] = static_cast<unsigned char>(utf8.size());
+            std::copy(utf8.begin(), utf8.end(), built.bytes[byte].begin());
+        }
+        return built;
+    }();
+    return table;
+}
+
+std::size_t utf8SizeOf1252(std::string_view bytes)
+{
+    const Utf8Of1252& table = utf8Of1252();
+    std::size_t size = 0;
+    for (const char c : bytes)
+        size += table.length[static_cast<unsigned char>(c)];
+    return size;
+}
+
+// Writes the UTF-8 of 1252 bytes front to back, each byte read before its UTF-8 is written, so
+// into may run up to the bytes themselves.
+void transcode1252(std::string_view bytes, char* into)
+{
+    const Utf8Of1252& table = utf8Of1252();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::memcpy(into, table.bytes[byte].data(), table.length[byte]);
+        into += table.length[byte];
+    }
+}
+
+// Rows a file of this size will likely have, judged by the lines of its first part.
+std::size_t estimatedRows(std::string_view firstPart, std::size_t fileSize)
+{
+    if (firstPart.empty())
+        return 0;
+    const auto lineFeeds = std::count(firstPart.begin(), firstPart.end(), '\n');
+    const auto returns = std::count(firstPart.begin(), firstPart.end(), '\r');
+    const double lines = double(std::max(lineFeeds, returns)) + 1.0;
+    return std::size_t(lines * double(fileSize) / double(firstPart.size()) * 1.02) + 16;
+}
+
+// Splits the file's bytes, read into the table's own block, into rows where they lie, 64 bytes
+// at a time with line ends found by their bits, and tells the code page on the way.
+class LineSplitter {
+public:
+    explicit LineSplitter(FlexTable& table) : table_(table) {}
+
+    // Splits the bytes read so far (the block may have moved since the last part). Before the
+    // file's end it stops a block short, so that the byte after a CR is always in view. False
+    // when the file turns out to be no text.
+    bool split(const char* data, std::size_t end, bool atEnd)
+    {
+        data_ = data;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        while (atEnd ? position_ < end : position_ + maskBits < end) {
+            const std::size_t count = std::min(maskBits, end - position_);
+            const BlockMasks masks = masksOf(bytes + position_, count);
+            if (masks.nuls != 0)
+                return false;
+            scanBlock(position_, end, masks);
+            position_ += count;
+        }
+        if (atEnd && lineStart_ < end)
+            endLine(end, end);
+        return true;
+    }
+
+    // Whether every line is valid UTF-8.
+    bool utf8() const { return utf8_; }
+
+private:
+    void scanBlock(std::size_t blockStart, std::size_t dataEnd, const BlockMasks& masks)
+    {
+        // Bits of the block that belong to lines already ended.
+        std::uint64_t done = lineStart_ > blockStart ? bitsBelow(lineStart_ - blockStart) : 0;
+        std::uint64_t lineEnds = masks.lineEnds & ~done;
+        while (lineEnds != 0) {
+            const int bit = std::countr_zero(lineEnds);
+            countCells(masks, bitsBelow(std::size_t(bit)) & ~done, blockStart);
+            const std::size_t end = blockStart + std::size_t(bit);
+            std::size_t next = end + 1;
+            if (data_[end] == '\r' && next < dataEnd && data_[next] == '\n')
+                ++next;
+            endLine(end, next);
+            done = bitsBelow(next - blockStart);
+            lineEnds &= ~done;
+        }
+        countCells(masks, ~done, blockStart);
+    }
+
+    // Counts the tabs of the current line's bits in the block; the one that ends the kept cells
+    // marks the cut.
+    void countCells(const BlockMasks& masks, std::uint64_t lineBits, std::size_t blockStart)
+    {
+        hasHigh_ = hasHigh_ || (masks.high & lineBits) != 0;
+        if (tabs_ >= dataFileColumns)
+            return;
+        std::uint64_t tabs = masks.tabs & lineBits;
+        const int count = bitCount(tabs);
+        if (tabs_ + count >= dataFileColumns) {
+            for (int seen = tabs_ + 1; seen < dataFileColumns; ++seen)
+                tabs &= tabs - 1;
+            cut_ = blockStart + std::size_t(std::countr_zero(tabs)) - lineStart_;
+        }
+        tabs_ += count;
+    }
+
+    // The line from lineStart_ to end becomes a row; the next starts at next.
+    void endLine(std::size_t end, std::size_t next)
+    {
+        const std::size_t size = end - lineStart_;
+        if (hasHigh_ && utf8_ && !isValidUtf8({data_ + lineStart_, size}))
+            utf8_ = false;
+        table_.appendStored(lineStart_, std::min(size, cut_), next - lineStart_);
+        lineStart_ = next;
+        tabs_ = 0;
+        cut_ = std::string_view::npos;
+        hasHigh_ = false;
+    }
+
+    FlexTable& table_;
+    const char* data_ = nullptr;
+    std::size_t lineStart_ = 0;
+    std::size_t position_ = 0;
+    // The line being scanned: tabs seen, where its kept cells end, whether it has bytes >= 0x80.
+    int tabs_ = 0;
+    std::size_t cut_ = std::string_view::npos;
+    bool hasHigh_ = false;
+    bool utf8_ = true;
+};
+
+// read fills a buffer as QIODevice::read does.
+using Read = std::function<qint64(char* into, qint64 most)>;
+
+// A part small enough to stay in the processor's cache until it is split.
+constexpr std::size_t part = std::size_t(256) << 10;
+// The block's first size: a file found to be no text in its first part has taken no more than
+// this. Then it grows to what the file will likely give at once, as each growth may move it.
+constexpr std::size_t firstStep = std::size_t(8) << 20;
+
+// Reads into the table's block on a thread of its own, part by part from done up to the block's
+// end, while the caller splits the parts that have come.
+class ReaderThread {
+public:
+    ReaderThread(const Read& read, char* data, std::size_t done, std::size_t capacity)
+        : state_(done),
+          thread_([this, &read, data, done, capacity](std::stop_token stop) { run(stop, read, data, done, capacity); })
+    {
+    }
+
+    // Waits until more than seen bytes have come or the reading has ended; the bytes read so
+    // far, and whether the reading has ended.
+    std::pair<std::size_t, bool> waitPast(std::size_t seen)
+    {
+        std::uint64_t state = state_.load(std::memory_order_acquire);
+        while ((state & ~ended) <= seen && (state & ended) == 0) {
+            state_.wait(state, std::memory_order_acquire);
+            state = state_.load(std::memory_order_acquire);
+        }
+        return {std::size_t(state & ~ended), (state & ended) != 0};
+    }
+    // Ends the reading; whether it failed.
+    bool stop()
+    {
+        thread_.request_stop();
+        thread_.join();
+        return failed_;
+    }
+
+private:
+    static constexpr std::uint64_t ended = std::uint64_t(1) << 63;
+
+    void run(const std::stop_token& stop, const Read& read, char* data, std::size_t done, std::size_t capacity)
+    {
+        while (done < capacity && !stop.stop_requested()) {
+            const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
+            if (count <= 0) {
+                failed_ = count < 0;
+                break;
+            }
+            done += std::size_t(count);
+            state_.store(done, std::memory_order_release);
+            state_.notify_one();
+        }
+        state_.store(done | ended, std::memory_order_release);
+        state_.notify_one();
+    }
+
+    std::atomic<std::uint64_t> state_;  // bytes read, and ended
+    bool failed_ = false;
+    std::jthread thread_;
+};
+
+// The block's next size, once it is full: one byte beyond what the file will likely give (so
+// that its end is met without growing), then double.
+std::size_t nextCapacity(std::size_t capacity, std::size_t likely)
+{
+    const std::size_t next = capacity < likely ? likely : capacity * 2;
+    return capacity < FlexTable::largestStore ? std::min(next, FlexTable::largestStore) : next;
+}
+
+// How the reading into the block went.
+struct Reading {
+    std::size_t done = 0;  // bytes read into the block
+    bool ended = false;    // the file's end was met, or it could not be read
+    bool failed = false;
+    bool text = true;
+};
+
+// Reads into the block from reading.done up to capacity, splitting each part while it is still in
+// the processor's cache. Much to read is read on a thread of its own meanwhile.
+void readIntoBlock(const Read& read, char* data, std::size_t capacity, LineSplitter& splitter, Reading& reading)
+{
+    if (capacity - reading.done >= 4 * part) {
+        ReaderThread reader(read, data, reading.done, capacity);
+        for (bool stopped = false; reading.text && !stopped;) {
+            std::tie(reading.done, stopped) = reader.waitPast(reading.done);
+            reading.text = splitter.split(data, reading.done, false);
+        }
+        reading.failed = reader.stop();
+        reading.ended = reading.failed || reading.done < capacity;
+        return;
+    }
+    while (reading.text && reading.done < capacity) {
+        const qint64 count = read(data + reading.done, qint64(std::min(part, capacity - reading.done)));
+        reading.failed = count < 0;
+        reading.ended = count <= 0;
+        if (count <= 0)
+            return;
+        reading.done += std::size_t(count);
+        reading.text = splitter.split(data, reading.done, false);
+    }
+}
+
+// Reads the file straight into the table's block, split into rows as the parts come; likely:
+// what the file will likely give in all. The block grows in steps as it fills.
+bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* error)
+{
+    std::size_t capacity = std::min(likely + 1, firstStep);
+    char* data = table.storeBytes(capacity);
+    LineSplitter splitter(table);
+    Reading reading;
+    while (reading.text && !reading.ended) {
+        if (reading.done == capacity) {
+            capacity = nextCapacity(capacity, likely + 1);
+            data = table.widenStore(capacity);
+            // Rows for the grown block, guessed from the lines of the first part.
+            table.reserve(estimatedRows({data, std::min(reading.done, part)}, capacity));
+        }
+        readIntoBlock(read, data, capacity, splitter, reading);
+    }
+    if (reading.failed) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("The file could not be read.");
+        return false;
+    }
+    if (!reading.text || !splitter.split(data, reading.done, true)) {
+        if (error)
+            *error = nulCharactersProblem();
+        return false;
+    }
+    if (!splitter.utf8())
+        table.widenRows(utf8SizeOf1252, transcode1252);
+    else if (table.rowCount() > 0 && table.row(0).starts_with(byteOrderMark))
+        table.setRow(0, table.row(0).substr(byteOrderMark.size()));
+    return true;
+}
+
+// The UTF-8 of a UTF-16 file, decoded a part at a time, given out as a file gives its bytes.
+class Utf16Reader {
+public:
+    // mark: the file's byte-order mark; the file is read from behind it.
+    Utf16Reader(QFile& file, QByteArrayView mark, QString* error) : file_(file), decoder_(mark), error_(error) {}
+
+    qint64 read(char* into, qint64 most)
+    {
+        while (given_ == decoded_.size()) {
+            const qint64 count = file_.read(raw_.data(), qint64(raw_.size()));
+            if (count < 0)
+                return fail(file_.errorString());
+            if (count == 0)
+                return decoder_.atCharacterEnd() ? 0 : fail(utf16Problem());
+            if (!decode(QByteArrayView(raw_.data(), count)))
+                return fail(utf16Problem());
+        }
+        const std::size_t count = std::min(std::size_t(most), decoded_.size() - given_);
+        std::memcpy(into, decoded_.data() + given_, count);
+        given_ += count;
+        return qint64(count);
+    }
+
+private:
+    bool decode(QByteArrayView bytes)
+    {
+        decoded_.resize(Utf16Decoder::utf8Room(std::size_t(bytes.size())));
+        const qsizetype size = decoder_.decode(bytes, decoded_.data());
+        decoded_.resize(std::size_t(std::max<qsizetype>(size, 0)));
+        given_ = 0;
+        return size >= 0;
+    }
+    qint64 fail(const QString& reason)
+    {
+        if (error_)
+            *error_ = reason;
+        return -1;
+    }
+
+    QFile& file_;
+    Utf16Decoder decoder_;
+    QString* error_;
+    std::vector<char> raw_ = std::vector<char>(part / 2);
+    std::vector<char> decoded_;
+    std::size_t given_ = 0;
+};
+
+QString textTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
+
+// The file's text is refused before it is read when the table cannot hold the least it would be
+// (a UTF-16 file's text in UTF-8 is at least half its bytes), or when its size shows it is no UTF-16.
+QString sizeProblem(qint64 size, bool utf16)
+{
+    const auto least = std::size_t(utf16 ? (size - 2) / 2 : size);
+    if (least >= FlexTable::largestStore)
+        return textTooLarge();
+    if (utf16 && size % 2 != 0)
+        return utf16Problem();
+    return {};
+}
+
+}  // namespace
+
+bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
+{
+    table = FlexTable();
+    if (!checkRegularFile(hostPath, error))
+        return false;
+    QFile file(hostPath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    char start[2] = {};
+    const QByteArrayView mark(start, 2);
+    const bool utf16 = file.read(start, 2) == 2 && startsAsUtf16(mark);
+    if (const QString problem = sizeProblem(file.size(), utf16); !problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    if (!file.seek(utf16 ? 2 : 0)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    try {
+        Utf16Reader utf16Reader(file, mark, error);
+        const auto read = [&](char* into, qint64 most) {
+            if (utf16)
+                return utf16Reader.read(into, most);
+            const qint64 count = file.read(into, most);
+            if (count < 0 && error)
+                *error = file.errorString();
+            return count;
+        };
+        // A UTF-16 file of ASCII gives half its bytes.
+        if (readRows(read, std::size_t(utf16 ? file.size() / 2 : file.size()), table, error))
+            return true;
+    } catch (const std::length_error&) {
+        if (error)
+            *error = textTooLarge();
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = QStringLiteral("There is not enough memory to hold the whole file.");
+    }
+    table = FlexTable();
+    return false;
+}
+
+bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure)
+{
+    const ReadableFile file(hostPath);
+    QString error = file.error();
+    bool loaded = false;
+    if (file.ok()) {
+        const BusyPointer busy;
+        loaded = loadDataFile(file.path(), table, &error);
+    }
+    if (!loaded && failure)
+        *failure = QStringLiteral("The file %1 could not be read: %2").arg(shownPath, error);
+    return loaded;
+}

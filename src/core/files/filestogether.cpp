@@ -1,0 +1,419 @@
+#include "core/files/filestogether.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A note holds the new bytes of every file, so it is bounded by what a change may write.
+constexpr qint64 noteSizeLimit = qint64(64) << 20;
+
+// Notes of earlier versions (0x4d464e31) named whole paths and recorded nothing of the files
+// before; they are dropped as unreadable.
+constexpr quint32 noteMark = 0x4d464e32;
+
+ChangeStepWatcher stepWatcher = nullptr;
+
+void stepDone(ChangeStep step)
+{
+    if (stepWatcher)
+        stepWatcher(step);
+}
+
+QString nothingChanged()
+{
+    return QStringLiteral(" Nothing was changed.");
+}
+
+QByteArray hashOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// A descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+// A file's bytes as found: none when it is not there, refused when it is no regular file within
+// the size limit. Opened as the clean-up opens leftovers: no link followed, no wait on a pipe.
+struct FoundFile {
+    enum { Missing, Read, Refused } found = Missing;
+    QByteArray bytes;
+    QString reason;  // with Refused
+};
+
+FoundFile readFrom(int descriptor)
+{
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        return {FoundFile::Refused, {}, systemReason(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {FoundFile::Refused, {}, QStringLiteral("it is not a regular file")};
+    if (info.st_size > noteSizeLimit)
+        return {FoundFile::Refused, {}, QStringLiteral("it is larger than %1 bytes").arg(noteSizeLimit)};
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);  // one more shows a file that grew
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(descriptor, bytes.data() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {FoundFile::Refused, {}, systemReason(errno)};
+        if (got == 0)
+            break;
+        done += got;
+    }
+    if (done > info.st_size)
+        return {FoundFile::Refused, {}, QStringLiteral("it grew while it was read")};
+    bytes.truncate(done);
+    return {FoundFile::Read, bytes, {}};
+}
+
+FoundFile readFile(const QString& hostPath)
+{
+    const Descriptor file(openWithoutFollowing(hostPath, O_RDONLY));
+    if (file.get() < 0)
+        return {errno == ENOENT ? FoundFile::Missing : FoundFile::Refused, {}, systemReason(errno)};
+    return readFrom(file.get());
+}
+
+// The lock that one change at a time holds, a file beside the notes. Where the folder does not
+// support locks the change goes on without one.
+class ChangeLock {
+public:
+    bool take(const QString& noteFolder, QString* error)
+    {
+        const QString path = QDir(noteFolder).filePath(changeLockFileName());
+        file_ = std::make_unique<Descriptor>(openWithoutFollowing(path, O_RDWR | O_CREAT, 0666));
+        QString reason;
+        struct stat info {};
+        if (file_->get() < 0 || ::fstat(file_->get(), &info) != 0)
+            reason = systemReason(errno);
+        else if (!S_ISREG(info.st_mode))
+            reason = QStringLiteral("it is not a regular file");
+        else
+            reason = lockReason();
+        if (!reason.isEmpty())
+            *error = fileError(QStringLiteral("lock"), path, reason) + nothingChanged();
+        return reason.isEmpty();
+    }
+
+private:
+    QString lockReason() const
+    {
+        while (::flock(file_->get(), LOCK_EX) != 0)
+            if (errno != EINTR)
+                return errno == ENOLCK ? QString() : systemReason(errno);
+        return {};
+    }
+
+    std::unique_ptr<Descriptor> file_;
+};
+
+// What a file held before a change: nothing, or bytes of this hash.
+struct Before {
+    bool present = false;
+    QByteArray hash;
+
+    bool matches(const FoundFile& file) const
+    {
+        if (file.found == FoundFile::Missing)
+            return !present;
+        return file.found == FoundFile::Read && present && hashOf(file.bytes) == hash;
+    }
+};
+
+struct NoteOfChange {
+    QString fileName;
+    QList<Before> before;
+    QList<QByteArray> contents;
+};
+
+QByteArray noteOf(const NoteOfChange& change)
+{
+    QByteArray note;
+    QDataStream out(&note, QIODevice::WriteOnly);
+    out << noteMark << change.fileName << qint32(change.contents.size());
+    for (qsizetype i = 0; i < change.contents.size(); ++i)
+        out << change.before[i].present << change.before[i].hash << change.contents[i];
+    return note;
+}
+
+// The change a note holds; nullopt when it cannot be read whole or is of an earlier version.
+std::optional<NoteOfChange> readNote(const QByteArray& note)
+{
+    QDataStream in(note);
+    quint32 mark = 0;
+    qint32 count = 0;
+    NoteOfChange change;
+    in >> mark >> change.fileName >> count;
+    if (mark != noteMark || count < 0)
+        return std::nullopt;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        Before before;
+        QByteArray content;
+        in >> before.present >> before.hash >> content;
+        change.before.append(before);
+        change.contents.append(content);
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return std::nullopt;
+    return change;
+}
+
+// A name that stays inside the folder it is joined to, and is none of the program's own files.
+bool isBareName(const QString& name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0)) &&
+           !isProgramTemporaryName(name) && name != changeLockFileName();
+}
+
+// Files to replace with their new content, and what each held before, to put it back.
+struct Replacement {
+    QStringList shownPaths;  // as the caller named them, for messages
+    QStringList targets;  // the files written, links followed
+    QList<QByteArray> contents;
+    std::vector<std::optional<QByteArray>> earlier;
+};
+
+// A file back to what it held before (removed when there was none); false when it cannot be.
+bool putBack(const QString& hostPath, const std::optional<QByteArray>& earlier)
+{
+    if (!earlier)
+        return QFile::remove(hostPath) || !QFile::exists(hostPath);
+    return replaceFileWhole(hostPath, *earlier).ok;
+}
+
+using Asides = std::vector<std::unique_ptr<HeldTemporaryFile>>;
+
+void dropAsides(Asides& asides)
+{
+    for (auto& aside : asides)
+        aside->remove();
+}
+
+// Writes each new content aside in its target's folder; false with the error naming the file.
+bool writeAsides(const Replacement& replacement, Asides& asides, QString* error)
+{
+    QString reason;
+    for (qsizetype i = 0; i < replacement.targets.size(); ++i) {
+        const QString folder = folderOf(replacement.targets[i]);
+        removeLeftoverTemporaries(folder);
+        asides.push_back(std::make_unique<HeldTemporaryFile>());
+        if (!writeAside(*asides.back(), folder, replacement.contents[i], &reason)) {
+            dropAsides(asides);
+            *error = fileError(QStringLiteral("write"), replacement.shownPaths[i], reason) + nothingChanged();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Puts the asides in place; when one fails, puts back what had been replaced.
+WriteResult placeAsides(const Replacement& replacement, Asides& asides)
+{
+    QString reason;
+    for (qsizetype i = 0; i < replacement.targets.size(); ++i) {
+        if (asides[i]->putInPlace(replacement.targets[i], &reason)) {
+            stepDone(ChangeStep::FilePlaced);
+            continue;
+        }
+        const QString failed = fileError(QStringLiteral("write"), replacement.shownPaths[i], reason);
+        dropAsides(asides);
+        QStringList notBack;
+        for (qsizetype j = 0; j < i; ++j)
+            if (!putBack(replacement.targets[j], replacement.earlier[j]))
+                notBack << replacement.shownPaths[j];
+        if (notBack.isEmpty())
+            return {false, failed + nothingChanged()};
+        return {
+            false,
+            failed + QStringLiteral(" %1 could not be put back as it was.").arg(notBack.join(QStringLiteral(", ")))};
+    }
+    return {};
+}
+
+// The replacement of the files named in each folder, each as found now; false with the error.
+bool findTargets(const QStringList& hostFolders, const QString& fileName, Replacement& replacement, QString* error)
+{
+    for (const QString& folder : hostFolders) {
+        const QString path = QDir(folder).filePath(fileName);
+        const QString target = fileToReplace(path);
+        const FoundFile found = readFile(target);
+        if (found.found == FoundFile::Refused) {
+            *error = QStringLiteral("The file \"%1\" cannot be read: %2 Nothing was written.")
+                         .arg(path, asSentence(found.reason));
+            return false;
+        }
+        // Refused before anything is written, so that nothing has to be put back.
+        if (const QString notWritable = notWritableReason(target); !notWritable.isEmpty()) {
+            *error = fileError(QStringLiteral("write"), path, notWritable) + nothingChanged();
+            return false;
+        }
+        replacement.shownPaths << path;
+        replacement.targets << target;
+        replacement.earlier.push_back(found.found == FoundFile::Read ? std::optional(found.bytes) : std::nullopt);
+    }
+    return true;
+}
+
+// Finishes the change a note holds, while each file is as before it or as after it.
+ChangeLeftUndone finishChange(const QStringList& hostFolders, const NoteOfChange& change)
+{
+    Replacement found;
+    QString error;
+    if (!findTargets(hostFolders, change.fileName, found, &error))
+        return {ChangeLeftUndone::FilesChanged, change.fileName, {}};
+    Replacement still;  // the files not yet replaced
+    for (qsizetype i = 0; i < found.targets.size(); ++i) {
+        const FoundFile now = found.earlier[i] ? FoundFile{FoundFile::Read, *found.earlier[i], {}} : FoundFile{};
+        if (now.found == FoundFile::Read && now.bytes == change.contents[i])
+            continue;
+        if (!change.before[i].matches(now))
+            return {ChangeLeftUndone::FilesChanged, change.fileName, {}};
+        still.shownPaths << found.shownPaths[i];
+        still.targets << found.targets[i];
+        still.contents << change.contents[i];
+        still.earlier.push_back(found.earlier[i]);
+    }
+    Asides asides;
+    if (!writeAsides(still, asides, &error))
+        return {ChangeLeftUndone::NotWritten, change.fileName, error};
+    if (const WriteResult placed = placeAsides(still, asides); !placed.ok)
+        return {ChangeLeftUndone::NotWritten, change.fileName, placed.error};
+    return {ChangeLeftUndone::Finished, change.fileName, {}};
+}
+
+// What becomes of one note; nullopt when it is none to act on (a change still being made, or a
+// file merely named like a note that is no regular file).
+std::optional<ChangeLeftUndone> finishNote(const QStringList& hostFolders, const QString& notePath)
+{
+    const Descriptor note(openWithoutFollowing(notePath, O_RDONLY));
+    struct stat info {};
+    if (note.get() < 0 || ::fstat(note.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    // A note still locked belongs to a change a running program is making.
+    if (const int lock = lockFailure(note.get()); lock != 0 && lock != ENOLCK)
+        return std::nullopt;
+    const FoundFile found = readFrom(note.get());
+    ChangeLeftUndone done;
+    const std::optional<NoteOfChange> change = found.found == FoundFile::Read ? readNote(found.bytes) : std::nullopt;
+    if (change && isBareName(change->fileName) && change->contents.size() == hostFolders.size())
+        done = finishChange(hostFolders, *change);
+    // Finished or not, the note is acted on once.
+    ::unlink(QFile::encodeName(notePath).constData());
+    return done;
+}
+
+// The notes in the folder, the oldest first.
+QStringList noteNames(const QString& hostFolder)
+{
+    QStringList names;
+    for (const QString& name :
+         QDir(hostFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time | QDir::Reversed))
+        if (isNoteName(name))
+            names << name;
+    return names;
+}
+
+QList<ChangeLeftUndone> finishUnderLock(const QStringList& hostFolders)
+{
+    QList<ChangeLeftUndone> done;
+    const QDir folder(hostFolders.value(0));
+    for (const QString& name : noteNames(folder.path()))
+        if (const std::optional<ChangeLeftUndone> outcome = finishNote(hostFolders, folder.filePath(name)))
+            done << *outcome;
+    return done;
+}
+
+}  // namespace
+
+WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& fileName,
+                                 const QList<QStringList>& lines, QList<ChangeLeftUndone>* leftUndone)
+{
+    ChangeLock lock;
+    QString error;
+    if (!lock.take(hostFolders.value(0), &error))
+        return {false, error};
+    const QList<ChangeLeftUndone> finished = finishUnderLock(hostFolders);
+    if (leftUndone)
+        *leftUndone = finished;
+
+    Replacement replacement;
+    if (!findTargets(hostFolders, fileName, replacement, &error))
+        return {false, error};
+    NoteOfChange change{fileName, {}, {}};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        std::optional<QByteArray> bytes = encodeTextLines(lines[i], &error);
+        if (!bytes)
+            return {false, error};
+        const std::optional<QByteArray>& earlier = replacement.earlier[i];
+        change.before.append({earlier.has_value(), earlier ? hashOf(*earlier) : QByteArray()});
+        change.contents << *bytes;
+    }
+    replacement.contents = change.contents;
+    const QByteArray noteBytes = noteOf(change);
+    if (noteBytes.size() > noteSizeLimit)
+        return {false,
+                QStringLiteral("The files of \"%1\" are too large to be saved.%2").arg(fileName, nothingChanged())};
+
+    Asides asides;
+    if (!writeAsides(replacement, asides, &error))
+        return {false, error};
+    // From the note on, the change is made whole even when this run is killed.
+    HeldTemporaryFile note;
+    QString reason;
+    if (!writeAside(note, hostFolders.value(0), noteBytes, &reason) ||
+        !note.putInPlace(notePathFor(note.path()), &reason)) {
+        dropAsides(asides);
+        note.remove();
+        return {false, fileError(QStringLiteral("write"), hostFolders.value(0), reason) + nothingChanged()};
+    }
+    stepDone(ChangeStep::NoteWritten);
+    const WriteResult placed = placeAsides(replacement, asides);
+    QFile::remove(note.path());  // while it is held, so that no other run finishes it
+    note.remove();
+    return placed;
+}
+
+QList<ChangeLeftUndone> finishReplacementsLeftUndone(const QStringList& hostFolders)
+{
+    if (noteNames(hostFolders.value(0)).isEmpty())
+        return {};  // no lock file is made where nothing was ever saved
+    ChangeLock lock;
+    QString error;
+    if (!lock.take(hostFolders.value(0), &error))
+        return {};  // a folder that cannot be locked is one nothing can be saved in either
+    return finishUnderLock(hostFolders);
+}
+
+void watchChangeSteps(ChangeStepWatcher watcher)
+{
+    stepWatcher = watcher;
+}

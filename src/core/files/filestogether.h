@@ -1,0 +1,50 @@
+#pragma once
+
+// Files replaced together as one change, kill-safe through a note of the change.
+// Every path here is a host path.
+//
+// A change replaces the file of one bare name in each of a fixed list of folders (a
+// configuration's Defaults file and suggestion file). Each new file is written aside first; then
+// a note of the change is put in the first folder, and the files take their places. The note
+// holds the bare name, and for each file what it held before the change (a hash of its bytes, or
+// that there was none) and its new bytes. One change runs at a time: the whole change holds a
+// lock file in the first folder, so that two running programs do not mix their files.
+
+#include "core/files/textfile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What became of a change that a killed run left undone.
+struct ChangeLeftUndone {
+    enum Outcome {
+        Finished,  // every file now holds the change's content
+        FilesChanged,  // a file is neither as before the change nor as after it; nothing was written
+        NotWritten,  // the change could not be made (reason); the files are as they were found
+        Unreadable,  // the note is damaged or of an earlier version; nothing was written
+    };
+    Outcome outcome = Unreadable;
+    QString fileName;  // the bare name the note holds; empty when Unreadable
+    QString reason;  // with NotWritten
+};
+
+// Replaces the file named fileName in each of hostFolders (the note lies in the first) with the
+// lines of the same place in lines, as one change: either all of them get their new content,
+// or none is changed. A run killed after the note was written leaves it, and
+// finishReplacementsLeftUndone() completes the change; one killed before leaves the files as
+// they were. A failure inside the run puts back what had been replaced. A change that an earlier
+// run left undone is finished (or dropped) first, and told in leftUndone.
+WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& fileName,
+                                 const QList<QStringList>& lines, QList<ChangeLeftUndone>* leftUndone = nullptr);
+
+// Completes the changes that runs killed in the middle of replaceFilesTogether() noted in the
+// first of hostFolders, while each file is still as the killed run left it; drops every other
+// note. A note is finished or dropped once: it is gone afterwards either way. A change still
+// being made by a running program is left to it.
+QList<ChangeLeftUndone> finishReplacementsLeftUndone(const QStringList& hostFolders);
+
+// What a test sees of a running change: the step just done, in this process.
+enum class ChangeStep { NoteWritten, FilePlaced };
+using ChangeStepWatcher = void (*)(ChangeStep);
+void watchChangeSteps(ChangeStepWatcher watcher);

@@ -1,0 +1,403 @@
+#include "core/datafiles/datafile.h"
+
+#include "core/files/textfile.h"
+#include "support/addressspace.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(MARROWFEN_FIXTURES "/datafile/") + QString::fromUtf8(name);
+}
+
+// Each row as its cells joined by tabs, in UTF-8.
+std::vector<std::string> rowsOf(const FlexTable& table)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.emplace_back(table.row(row));
+    return rows;
+}
+
+// Writes the bytes to a new file of the folder; its path.
+QString writeBytes(const QTemporaryDir& dir, const QString& name, std::string_view bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+    return path;
+}
+
+FlexTable load(const QString& path)
+{
+    FlexTable table;
+    QString error;
+    EXPECT_TRUE(loadDataFile(path, table, &error)) << error.toStdString();
+    return table;
+}
+
+struct FixtureCase {
+    const char* file;
+    std::vector<std::string> rows;
+};
+
+class DataFileFixtures : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(DataFileFixtures, LoadsOneRowPerLine)
+{
+    EXPECT_EQ(rowsOf(load(fixture(GetParam().file))), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndCodePages, DataFileFixtures,
+    testing::Values(
+        FixtureCase{"crlf.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
+        FixtureCase{"cr.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
+        FixtureCase{"lf.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
+        FixtureCase{"mixed.txt", {"Station", "ST-01", "ST-02", "ST-03"}},
+        FixtureCase{"no_final_line_end.txt", {"Station\tDate", "ST-01\t2023-05-14"}},
+        FixtureCase{"header_only.txt", {"Station\tDate\tTime\tDepth"}},
+        FixtureCase{"empty.txt", {}},
+        FixtureCase{"windows1252.txt",
+                    {"Characteristic\tUnit", "Phosphorus\t\u00B5g/L", "Temperature\t\u00B0C", "Cost\t\u20AC 12"}},
+        FixtureCase{"utf8.txt",
+                    {"Characteristic\tUnit", "Phosphorus\t\u00B5g/L", "Temperature\t\u00B0C", "Cost\t\u20AC 12"}},
+        FixtureCase{"utf8_bom.txt", {"Characteristic\tUnit", "Phosphorus\t\u00B5g/L", "Temperature\t\u00B0C"}},
+        // Valid UTF-8 lines followed by a 1252 byte: the whole file is 1252, the first lines too.
+        FixtureCase{"utf8_then_1252.txt", {"Unit", "\u00C2\u00B5g/L", "\u00B0C"}}),
+    [](const testing::TestParamInfo<FixtureCase>& info) {
+        std::string name = info.param.file;
+        name = name.substr(0, name.find('.'));
+        for (char& c : name)
+            if (c == '-')
+                c = '_';
+        return name;
+    });
+
+template <std::size_t N>
+QByteArray utf16(QStringConverter::Encoding order, const char16_t (&text)[N])
+{
+    QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QStringView(text, qsizetype(N - 1)));
+}
+
+// Every byte of a literal, NUL bytes too.
+template <std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+// Bytes as a data file holds them, read by the data file loader and by the line reader of data text.
+struct DataTextCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<std::string> rows;  // none when the file is refused
+    bool refused = false;
+};
+
+class DataTextFiles : public testing::TestWithParam<DataTextCase> {};
+
+TEST_P(DataTextFiles, AreReadAsTextOrRefused)
+{
+    const DataTextCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeBytes(dir, QStringLiteral("data.txt"), std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())));
+
+    FlexTable table;
+    QString loadError;
+    const bool loaded = loadDataFile(path, table, &loadError);
+    QString readError;
+    const std::optional<QStringList> lines = readTextLines(path, &readError, TextEncoding::DataText);
+    if (c.refused) {
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(table.rowCount(), 0);
+        EXPECT_TRUE(loadError.contains(QLatin1String("not a text file"))) << loadError.toStdString();
+        EXPECT_FALSE(lines.has_value());
+        EXPECT_TRUE(readError.contains(QLatin1String("not a text file"))) << readError.toStdString();
+        return;
+    }
+    EXPECT_TRUE(loaded) << loadError.toStdString();
+    EXPECT_EQ(rowsOf(table), c.rows);
+    ASSERT_TRUE(lines.has_value()) << readError.toStdString();
+    std::vector<std::string> read;
+    for (const QString& line : *lines)
+        read.push_back(line.toStdString());
+    EXPECT_EQ(read, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, DataTextFiles,
+    testing::Values(
+        DataTextCase{"utf16le", utf16(QStringConverter::Utf16LE, u"Station\tUnit\r\nLK-01\t\u00B5g/L\r\n"),
+                     {"Station\tUnit", "LK-01\t\u00B5g/L"}},
+        DataTextCase{"utf16be", utf16(QStringConverter::Utf16BE, u"Station\tUnit\r\nLK-01\t\u00B5g/L\r\n"),
+                     {"Station\tUnit", "LK-01\t\u00B5g/L"}},
+        DataTextCase{"utf16le_cr_and_beyond_the_basic_plane",
+                     utf16(QStringConverter::Utf16LE, u"\u20AC\r\U0001F30A\t\rlast"), {"\u20AC", "\U0001F30A\t", "last"}},
+        DataTextCase{"utf16be_mark_only", bytesOf("\xFE\xFF"), {}},
+        DataTextCase{"utf16le_without_mark", bytesOf("S\0t\0\t\0D\0\r\0\n\0"), {}, true},
+        DataTextCase{"utf16le_odd_length", bytesOf("\xFF\xFE" "a\0b"), {}, true},
+        DataTextCase{"utf16le_lone_surrogate", bytesOf("\xFF\xFE" "a\0\x00\xD8" "b\0"), {}, true},
+        DataTextCase{"utf16le_holding_nul", utf16(QStringConverter::Utf16LE, u"a\tb\0c"), {}, true},
+        DataTextCase{"utf8_holding_nul", bytesOf("Station\r\nLK\0" "01\r\n"), {}, true},
+        DataTextCase{"windows1252_holding_nul", bytesOf("\xB5g/L\0"), {}, true}),
+    [](const testing::TestParamInfo<DataTextCase>& info) { return std::string(info.param.name); });
+
+TEST(DataFile, KeepsTheFirstFiftyOfSixtyFields)
+{
+    const FlexTable table = load(fixture("sixty_fields.txt"));
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.text(0, 0), QStringLiteral("F1"));
+    EXPECT_EQ(table.text(0, 49), QStringLiteral("F50"));
+    EXPECT_EQ(table.text(0, 50), QString());
+    EXPECT_EQ(table.text(1, 49), QStringLiteral("50"));
+    EXPECT_EQ(table.widestRow(), 50);
+}
+
+TEST(DataFile, CellsAreTakenAsTheyAre)
+{
+    QTemporaryDir dir;
+    const FlexTable table = load(writeBytes(dir, QStringLiteral("cells.txt"), "\"ST-01, upper\"\t\t <0.5 \tND\r\n"));
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.text(0, 0), QStringLiteral("\"ST-01, upper\""));
+    EXPECT_EQ(table.text(0, 1), QString());
+    EXPECT_EQ(table.text(0, 2), QStringLiteral(" <0.5 "));
+    EXPECT_EQ(table.text(0, 3), QStringLiteral("ND"));
+}
+
+TEST(DataFile, ByteOrderMarkStaysWhenTheFileIsNotUtf8)
+{
+    QTemporaryDir dir;
+    const QString path = writeBytes(dir, QStringLiteral("bom1252.txt"), "\xEF\xBB\xBFUnit\r\n\xB5g/L\r\n");
+    EXPECT_EQ(rowsOf(load(path)), (std::vector<std::string>{"\u00EF\u00BB\u00BFUnit", "\u00B5g/L"}));
+}
+
+// The file is read in parts of 256 KiB (so 1 MiB ends one too); lines that meet a part's end
+// must come out whole.
+TEST(DataFile, LinesAcrossReadBlocksStayWhole)
+{
+    constexpr std::size_t block = std::size_t(1) << 20;
+    QTemporaryDir dir;
+
+    // A CR as the first block's last byte, its LF the next block's first.
+    std::string bytes(block - 1, 'x');
+    bytes += "\r\n";
+    // A line longer than a block, with a UTF-8 character, cut at 50 of its 60 cells.
+    std::string longLine = "\u00B5g/L " + std::string(block + block / 2, 'y');
+    std::string keptCells = longLine;
+    for (int field = 2; field <= 60; ++field) {
+        longLine += "\t" + std::to_string(field);
+        if (field <= 50)
+            keptCells += "\t" + std::to_string(field);
+    }
+    bytes += longLine + "\r\nend";
+
+    const std::vector<std::string> rows = rowsOf(load(writeBytes(dir, QStringLiteral("blocks.txt"), bytes)));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], std::string(block - 1, 'x'));
+    EXPECT_EQ(rows[1], keptCells);
+    EXPECT_EQ(rows[2], "end");
+}
+
+// The one-pass loader must read any bytes exactly as the program's text codec and line
+// splitter do (then cut at 50 cells): a seeded mix of line ends, tabs, UTF-8, 1252 bytes,
+// byte-order marks and malformed sequences.
+TEST(DataFile, ReadsAsTheTextCodecDoes)
+{
+    const std::vector<std::string> pieces = {
+        "ST-01", "a", " ", "\t", "\t\t\t\t\t\t\t\t\t\t", "\r", "\n", "\r\n", "\u00B5g/L", "\u00B0C", "\u20AC",
+        "\xB5", "\x80", "\xEF\xBB\xBF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\x80",
+        "\xF0\x9F\x8C\x8A"};
+    std::mt19937 random(std::mt19937::default_seed);
+    QTemporaryDir dir;
+    for (int round = 0; round < 400; ++round) {
+        // Mostly well-formed text, so that both code pages come up often.
+        const std::size_t choices = round % 2 ? pieces.size() : 11;
+        std::string bytes;
+        const int count = std::uniform_int_distribution<int>(0, 60)(random);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[std::uniform_int_distribution<std::size_t>(0, choices - 1)(random)];
+        const QString path = writeBytes(dir, QStringLiteral("mix%1.txt").arg(round), bytes);
+
+        std::vector<std::string> expected;
+        for (const QString& line : splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
+            expected.push_back(line.split(QLatin1Char('\t')).mid(0, dataFileColumns).join(QLatin1Char('\t')).toStdString());
+        ASSERT_EQ(rowsOf(load(path)), expected) << "round " << round;
+    }
+}
+
+// Files of 9 MiB, read in many parts into a block that grows as they come and is widened for
+// Windows-1252, or decoded from UTF-16 part by part: each row as the text codec and line splitter
+// give it.
+TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
+{
+    struct Case {
+        const char* name;
+        std::string start;  // the file's first bytes
+        std::string firstLine;  // a heading with a character beyond ASCII
+        std::string lastLine;  // decides the code page when not valid UTF-8
+        std::optional<QStringConverter::Encoding> utf16 = std::nullopt;  // the text's UTF-8 written as UTF-16
+    };
+    const Case cases[] = {
+        {"UTF-8", "", "Unit \u00B5g/L", "end \u20AC"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF", "Unit \u00B5g/L", "end"},
+        {"Windows-1252 at the last line", "", "Unit \u00B5g/L", "end \x80\xB5"},
+        {"Windows-1252 with a byte-order mark", "\xEF\xBB\xBF", "Unit \xB5g/L", "end"},
+        {"UTF-16LE", "", "Unit \u00B5g/L", "end \U0001F30A", QStringConverter::Utf16LE},
+        {"UTF-16BE", "", "Unit \u00B5g/L", "end \u20AC", QStringConverter::Utf16BE},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        std::string bytes = c.start + c.firstLine + "\r\n";
+        for (int row = 0; bytes.size() < (std::size_t(9) << 20); ++row) {
+            bytes += "ST-" + std::to_string(row) + "\t" + std::string(std::size_t(row % 11), 'x');
+            // Characters beyond the basic plane: in UTF-16 some pairs meet the end of a part read.
+            if (row % 3 == 0)
+                bytes += "\t\U0001F30A";
+            bytes += row % 5 == 0 ? "\t\u00B0C\r\n" : row % 7 == 0 ? "\r" : "\n";
+        }
+        bytes += c.lastLine;
+        std::vector<std::string> expected;
+        for (const QString& line :
+             splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
+            expected.push_back(line.toStdString());
+        if (c.utf16) {
+            QStringEncoder encoder(*c.utf16, QStringConverter::Flag::WriteBom);
+            const QByteArray encoded = encoder.encode(QString::fromStdString(bytes));
+            bytes.assign(encoded.constData(), std::size_t(encoded.size()));
+        }
+        const std::vector<std::string> rows = rowsOf(load(writeBytes(dir, QString::fromUtf8(c.name), bytes)));
+        ASSERT_EQ(rows.size(), expected.size()) << c.name;
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            ASSERT_EQ(rows[row], expected[row]) << c.name << ", row " << row;
+    }
+}
+
+constexpr qint64 gibibyte = qint64(1) << 30;
+
+// The bytes given, then zeros up to size: a huge file that takes no room on the disk.
+QString writeSparse(const QTemporaryDir& dir, const QString& name, std::string_view start, qint64 size)
+{
+    const QString path = writeBytes(dir, name, start);
+    EXPECT_TRUE(QFile::resize(path, size));
+    return path;
+}
+
+// This process's address space in bytes.
+rlim_t addressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0)
+            return rlim_t(std::stoull(line.substr(7))) * 1024;
+    return RLIM_INFINITY;
+}
+
+// What loadDataFile says of the file ("loaded", or why it refused it) in a child process whose
+// address space may grow by headroom at most, so that what the load takes shows as a refusal.
+std::string loadWithHeadroom(const QString& path, rlim_t headroom)
+{
+    int said[2];
+    EXPECT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(said[0]);
+        if (!capAddressSpace(addressSpace() + headroom))
+            ::_exit(2);
+        FlexTable table;
+        QString error;
+        const std::string reason = loadDataFile(path, table, &error) ? "loaded" : error.toStdString();
+        const bool written = ::write(said[1], reason.data(), reason.size()) == ssize_t(reason.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(said[1]);
+    std::string reason;
+    char buffer[512];
+    for (ssize_t count; (count = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, std::size_t(count));
+    ::close(said[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
+    return reason;
+}
+
+struct HugeFileCase {
+    const char* name;
+    QByteArray start;  // then zeros
+    qint64 size;
+    std::string reason;
+};
+
+class HugeDataFiles : public testing::TestWithParam<HugeFileCase> {};
+
+// A file refused for its size, or for what its first part holds, is refused before its size in
+// memory is taken, and the notice gives the true reason.
+TEST_P(HugeDataFiles, AreRefusedForTheirTrueReasonWithoutTakingTheirSize)
+{
+    const HugeFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(c.start.constData(), std::size_t(c.start.size())), c.size);
+    EXPECT_EQ(loadWithHeadroom(path, rlim_t(256) << 20), c.reason);
+}
+
+const std::string tooLarge = "It is larger than the 4 GiB of text a data grid holds.";
+const std::string notUtf16 = "It is not a text file; it begins as UTF-16 but does not decode as UTF-16.";
+
+INSTANTIATE_TEST_SUITE_P(
+    SparseFiles, HugeDataFiles,
+    testing::Values(
+        HugeFileCase{"eight_bit_nul_in_the_first_block", bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"),
+                     gibibyte * 39 / 10, nulCharactersProblem().toStdString()},
+        HugeFileCase{"eight_bit_over_the_limit", bytesOf("Station\tDate\r\n"), gibibyte * 9 / 2, tooLarge},
+        HugeFileCase{"eight_bit_one_byte_under_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 2,
+                     nulCharactersProblem().toStdString()},
+        HugeFileCase{"eight_bit_at_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 1, tooLarge},
+        HugeFileCase{"utf16_nul_in_the_first_part", utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"),
+                     gibibyte * 9 / 2, nulCharactersProblem().toStdString()},
+        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE" "a\0\x00\xD8" "b\0"),
+                     gibibyte * 39 / 10, notUtf16},
+        HugeFileCase{"utf16_odd_length", bytesOf("\xFE\xFF\0a"), gibibyte * 3 + 1, notUtf16},
+        HugeFileCase{"utf16_over_the_limit", utf16(QStringConverter::Utf16BE, u"Station\r\n"), gibibyte * 9, tooLarge}),
+    [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.name); });
+
+TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
+{
+    QTemporaryDir dir;
+    FlexTable table;
+    table.appendRow("old");
+    QString error;
+    EXPECT_FALSE(loadDataFile(dir.filePath(QStringLiteral("gone.txt")), table, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(table.rowCount(), 0);
+}
+
+TEST(DataFile, FolderIsNoDataFile)
+{
+    QTemporaryDir dir;
+    FlexTable table;
+    QString error;
+    EXPECT_FALSE(loadDataFile(dir.path(), table, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
