@@ -82,7 +82,11 @@ void frmCharSource::Drive1_Change()
 
 void frmCharSource::Dir1_Change() { chooser_.changeFolder(); }
 void frmCharSource::Dir1_Click() { chooser_.clickFolder(); }
-void frmCharSource::lstImportFileBox_Click() { chooser_.chooseFile(); }
+void frmCharSource::lstImportFileBox_Click()
+{
+    if (chooser_.chooseFile())
+        forms.frmImportFileDisplay().takeChosenFile(chooser_.chosenName());
+}
 
 void frmCharSource::cmdView_Click()
 {

@@ -1,6 +1,5 @@
 #include "mainwindow/datafilechooser.h"
 
-#include "conversion/frmImportFileDisplay.h"
 #include "core/files/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/form.h"
@@ -49,7 +48,6 @@ bool DataFileChooser::chooseFile()
         return false;
     controls_.chosenName->setText(name);
     chosenFile_ = controls_.files->ChosenHostPath();
-    forms_->frmImportFileDisplay().takeChosenFile(name);
     controls_.view->setEnabled(true);
     return true;
 }
@@ -60,7 +58,6 @@ void DataFileChooser::forgetFile()
     controls_.view->setEnabled(false);
 }
 
-QString DataFileChooser::chosenPath() const
-{
-    return joinDrivePath(controls_.files->Path(), controls_.chosenName->text());
-}
+QString DataFileChooser::chosenPath() const { return joinDrivePath(controls_.files->Path(), chosenName()); }
+
+QString DataFileChooser::chosenName() const { return controls_.chosenName->text(); }

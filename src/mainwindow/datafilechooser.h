@@ -35,14 +35,15 @@ public:
     void changeFolder();
     // The file list and its caption appear; a folder other than the open one opens at once.
     void clickFolder();
-    // The file list's chosen entry becomes the chosen file, named on the conversion screen too,
-    // and View is offered; false when no entry is chosen.
+    // The file list's chosen entry becomes the chosen file and View is offered; false when no
+    // entry is chosen. The screen names it on the conversion screen.
     bool chooseFile();
     // No file is chosen: its name is emptied and View disabled.
     void forgetFile();
 
     // The chosen file as the user sees it (drive-letter path) and the host file it is.
     QString chosenPath() const;
+    QString chosenName() const;
     const QByteArray& chosenHostFile() const { return chosenFile_; }
 
 private:

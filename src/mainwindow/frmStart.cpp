@@ -391,6 +391,7 @@ void frmStart::lstImportFileBox_Click()
 {
     if (!chooser_.chooseFile())
         return;
+    forms.frmImportFileDisplay().takeChosenFile(chooser_.chosenName());
     frameLog->setVisible(false);
     setChosen(optLogYes, false);
     setChosen(optLogNo, true);
