@@ -24,7 +24,7 @@
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "core/datafiles/datafile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QApplication>
 #include <QDir>

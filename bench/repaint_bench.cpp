@@ -8,7 +8,7 @@
 
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/flexgrid.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

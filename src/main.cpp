@@ -1,6 +1,6 @@
 #include "mainwindow/frmStart.h"
 #include "core/database/databasework.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QApplication>
 

@@ -20,7 +20,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "core/files/marrowfenfolders.h"
 #include "core/datafiles/datafile.h"
 #include "platform/panelrows.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QGridLayout>
 

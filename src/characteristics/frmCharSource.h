@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
-#include "mainwindow/datafilechooser.h"
+#include "shared/datafilechooser.h"
 
 class DirListBox;
 class DriveListBox;

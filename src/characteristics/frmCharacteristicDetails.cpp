@@ -8,7 +8,7 @@
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
 #include "core/files/marrowfenfolders.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

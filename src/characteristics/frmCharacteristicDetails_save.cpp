@@ -14,7 +14,7 @@
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "core/files/textfile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QMenu>
 #include <QSignalBlocker>

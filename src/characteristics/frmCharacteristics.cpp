@@ -8,7 +8,7 @@
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
 #include "core/database/vantirqueries.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

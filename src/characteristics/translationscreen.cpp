@@ -7,7 +7,7 @@
 #include "platform/flexgrid.h"
 #include "core/files/textfile.h"
 #include "platform/valuelabel.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QHBoxLayout>

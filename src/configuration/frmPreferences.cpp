@@ -9,7 +9,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "core/files/marrowfenfolders.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QListWidget>
 

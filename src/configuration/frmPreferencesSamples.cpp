@@ -10,7 +10,7 @@
 #include "core/files/textfile.h"
 #include "platform/valuelabel.h"
 #include "core/database/vantirqueries.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 
 #include "configuration/frmPreferences.h"
 #include "platform/controls.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QCheckBox>
 

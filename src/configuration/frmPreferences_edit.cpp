@@ -11,7 +11,7 @@
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "core/files/textfile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 void frmPreferences::cmdOpen_Click()
 {

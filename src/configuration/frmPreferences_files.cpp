@@ -15,7 +15,7 @@
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
 #include "core/database/vantirqueries.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 #include "core/database/logoncheck.h"
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 std::optional<DefaultsValues> frmPreferences::readDefaultsInto(bool withConversionMedium)
 {

@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "core/files/marrowfenfolders.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

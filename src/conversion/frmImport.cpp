@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "core/database/datacontrol.h"
 #include "platform/valuelabel.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "conversion/frmImportContinue.h"
 
 #include "platform/controls.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QVBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QPalette>
 #include <QVBoxLayout>

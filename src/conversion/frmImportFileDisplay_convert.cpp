@@ -9,7 +9,7 @@
 #include "core/files/drivepaths.h"
 #include "platform/filelists.h"
 #include "core/files/textfile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QGridLayout>
 

@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "core/datafiles/datafile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 using namespace importfiledisplay;
 

@@ -6,7 +6,7 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "platform/controls.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 using namespace importfiledisplay;
 

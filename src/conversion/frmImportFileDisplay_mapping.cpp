@@ -8,7 +8,7 @@
 #include "conversion/frmImportFileDisplay_internal.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

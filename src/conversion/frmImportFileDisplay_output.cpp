@@ -9,7 +9,7 @@
 #include "platform/filelists.h"
 #include "core/files/hostfiles.h"
 #include "core/files/textfile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QDir>
 #include <QFile>

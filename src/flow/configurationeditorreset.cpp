@@ -9,7 +9,7 @@
 #include "configuration/frmPreferencesSettings.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QApplication>
 #include <QLineEdit>

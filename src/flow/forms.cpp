@@ -1,4 +1,4 @@
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"

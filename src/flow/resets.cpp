@@ -17,7 +17,7 @@
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "platform/boundgrid.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
 #include "platform/valuelabel.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "core/files/marrowfenfolders.h"
 #include "core/database/vantirqueries.h"
 #include "core/datafiles/datafile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 #include "core/database/logoncheck.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shared/frmHelp.h"
 
 #include "core/files/textfile.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>

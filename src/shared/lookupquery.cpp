@@ -2,7 +2,7 @@
 
 #include "core/database/datacontrol.h"
 #include "platform/form.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <array>
 

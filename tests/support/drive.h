@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QDir>
 #include <QFile>

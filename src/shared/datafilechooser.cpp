@@ -1,9 +1,9 @@
-#include "mainwindow/datafilechooser.h"
+#include "shared/datafilechooser.h"
 
 #include "core/files/drivepaths.h"
 #include "platform/filelists.h"
 #include "platform/form.h"
-#include "shared/forms.h"
+#include "flow/forms.h"
 
 #include <QDir>
 #include <QLabel>
