@@ -4,7 +4,7 @@
 #include "characteristics/frmCharacteristicDetails.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
-#include "platform/filelists.h"
+#include "platform/listbox.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
 #include "core/database/vantirqueries.h"

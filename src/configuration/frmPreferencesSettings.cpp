@@ -10,7 +10,6 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "core/database/datacontrol.h"
-#include "platform/filelists.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
 #include "platform/valuelabel.h"

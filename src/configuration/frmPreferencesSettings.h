@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/filelists.h"
+#include "platform/listbox.h"
 #include "platform/form.h"
 
 #include <initializer_list>

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -69,59 +68,6 @@ void DriveListBox::setDrive(const QString& drive)
     const int at = findText(driveOf(drive));
     if (at >= 0)
         setCurrentIndex(at);
-}
-
-ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
-{
-    setObjectName(name);
-    connect(this, &QListWidget::itemClicked, this, [this] {
-        releaseClickedEntry_ = true;
-        emit Click();
-    });
-}
-
-int ListBox::chosenRow() const
-{
-    const QListWidgetItem* chosen = currentItem();
-    return chosen && chosen->isSelected() ? row(chosen) : -1;
-}
-
-void ListBox::keyPressEvent(QKeyEvent* event)
-{
-    const int before = chosenRow();
-    QListWidget::keyPressEvent(event);
-    const int after = chosenRow();
-    if (after >= 0 && after != before)
-        chosenMovedByKey();
-}
-
-void ListBox::mousePressEvent(QMouseEvent* event)
-{
-    chosenAtPress_ = chosenRow();
-    QListWidget::mousePressEvent(event);
-}
-
-void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    chosenAtPress_ = chosenRow();
-    QListWidget::mouseDoubleClickEvent(event);
-}
-
-// A press moved over other entries picks the entry under the pointer as it goes; the release
-// then settles the choice. A release off the entries keeps the entry the press or the drag picked,
-// where the view would leave nothing chosen.
-void ListBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    const int picked = chosenRow();
-    releaseClickedEntry_ = false;
-    QListWidget::mouseReleaseEvent(event);
-    if (releaseClickedEntry_)
-        return;
-    if (chosenRow() < 0 && picked >= 0)
-        setCurrentRow(picked);
-    const int after = chosenRow();
-    if (after >= 0 && after != chosenAtPress_)
-        emit Click();
 }
 
 DirListBox::DirListBox(QWidget* parent, const QString& name, const DrivePaths& paths)

@@ -1,41 +1,13 @@
 #pragma once
 
+#include "platform/listbox.h"
+
 #include <QComboBox>
-#include <QListWidget>
 
 class DrivePaths;
 
 // Drive, folder and file lists in the manner of the forms toolkit. They speak
 // drive-letter paths (c:\marrowfen) and read the host through DrivePaths.
-
-// A list whose Click records a choice: it runs once on the user's click on an entry, once when a
-// press on one entry is released on another or off the list, and whenever the user moves the
-// chosen entry by keyboard (arrows, Home/End, Page Up/Down, a typed first letter), as list boxes
-// on Windows do. A write from code runs nothing.
-class ListBox : public QListWidget {
-    Q_OBJECT
-public:
-    ListBox(QWidget* parent, const QString& name);
-
-signals:
-    void Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    // A key moved the chosen entry.
-    virtual void chosenMovedByKey() { emit Click(); }
-
-private:
-    int chosenRow() const;
-
-    // The chosen entry when the mouse button went down, and whether its release was a click on
-    // an entry, which runs Click by itself.
-    int chosenAtPress_ = -1;
-    bool releaseClickedEntry_ = false;
-};
 
 class DriveListBox : public QComboBox {
     Q_OBJECT
