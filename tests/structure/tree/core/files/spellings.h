@@ -1,0 +1,3 @@
+#pragma once
+#include "spellings.h"
+#include "platform/form.h"

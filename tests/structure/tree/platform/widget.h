@@ -1,0 +1,3 @@
+#pragma once
+#include "core/files/spellings.h"
+#include "shared/datafilechooser.h"
