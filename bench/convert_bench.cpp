@@ -17,14 +17,14 @@
 // memory beyond the grid and its new bytes under 16 MB at every size; at 650,000 rows, what the
 // grid takes for its new bytes at most 1.2x those bytes.
 
-#include "core/characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/characteristics/detailsfile.h"
+#include "core/datafiles/datafile.h"
 #include "core/kov/kovconversion.h"
+#include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "core/datafiles/datafile.h"
-#include "flow/forms.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,8 +13,8 @@
 // and more: the load's median within 1.5x the median of the read and split; the load's added
 // peak memory at most 1.3x the file's size.
 
-#include "platform/flexgrid.h"
 #include "core/datafiles/datafile.h"
+#include "platform/flexgrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,8 +7,8 @@
 // slowest repaint and exits 1 when it takes 0.1 s or more.
 
 #include "conversion/frmImportFileDisplay.h"
-#include "platform/flexgrid.h"
 #include "flow/forms.h"
+#include "platform/flexgrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

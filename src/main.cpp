@@ -1,6 +1,6 @@
-#include "mainwindow/frmStart.h"
 #include "core/database/databasework.h"
 #include "flow/forms.h"
+#include "mainwindow/frmStart.h"
 
 #include <QApplication>
 

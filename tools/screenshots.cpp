@@ -15,12 +15,12 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "flow/forms.h"
 
 #include <QApplication>
 #include <QDir>

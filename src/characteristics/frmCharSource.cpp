@@ -4,13 +4,13 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/datafiles/datafile.h"
+#include "core/files/marrowfenfolders.h"
+#include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "core/files/marrowfenfolders.h"
-#include "core/datafiles/datafile.h"
 #include "platform/panelrows.h"
-#include "flow/forms.h"
 
 #include <QGridLayout>
 

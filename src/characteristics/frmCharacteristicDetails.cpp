@@ -3,12 +3,12 @@
 #include "characteristics/frmCharacteristicDetails.h"
 
 #include "configuration/defaultsview.h"
+#include "core/files/marrowfenfolders.h"
+#include "flow/forms.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
-#include "core/files/marrowfenfolders.h"
-#include "flow/forms.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

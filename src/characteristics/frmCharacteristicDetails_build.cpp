@@ -2,10 +2,10 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
+#include "core/database/datacontrol.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "platform/panelrows.h"
 #include "platform/valuelabel.h"

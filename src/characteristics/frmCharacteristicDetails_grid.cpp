@@ -2,11 +2,11 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
+#include "core/files/textfile.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
-#include "core/files/textfile.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,12 +2,12 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
+#include "core/database/datacontrol.h"
+#include "core/database/vantirqueries.h"
+#include "core/files/textfile.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
-#include "core/files/textfile.h"
-#include "core/database/vantirqueries.h"
 #include "shared/lookupquery.h"
 
 #include <QComboBox>

@@ -1,20 +1,20 @@
 // The details screen made ready: its grid filled from the translation table or a
 // configuration's details file, its lookups run and its lists filled.
 
-#include "core/characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "core/characteristics/lookuplists.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
-#include "platform/controls.h"
+#include "core/characteristics/detailsfile.h"
+#include "core/characteristics/lookuplists.h"
 #include "core/database/datacontrol.h"
+#include "core/database/vantirqueries.h"
 #include "core/files/drivepaths.h"
-#include "platform/flexgrid.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
-#include "core/database/vantirqueries.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
+#include "platform/flexgrid.h"
 #include "shared/lookupquery.h"
 
 #include <QComboBox>

@@ -2,19 +2,19 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
-#include "core/characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/characteristics/detailsfile.h"
+#include "core/files/textfile.h"
 #include "core/kov/outputname.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "core/files/textfile.h"
-#include "flow/forms.h"
 
 #include <QMenu>
 #include <QSignalBlocker>

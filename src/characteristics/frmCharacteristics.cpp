@@ -3,12 +3,12 @@
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "conversion/frmImportFileDisplay.h"
-#include "platform/controls.h"
-#include "platform/listbox.h"
+#include "core/database/vantirqueries.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
-#include "core/database/vantirqueries.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
+#include "platform/listbox.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

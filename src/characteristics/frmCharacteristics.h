@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/characteristics/detailsfile.h"
 #include "characteristics/translationscreen.h"
+#include "core/characteristics/detailsfile.h"
 
 #include <QList>
 

@@ -1,13 +1,13 @@
 #include "characteristics/translationscreen.h"
 
-#include "platform/panelrows.h"
+#include "core/database/datacontrol.h"
+#include "core/files/textfile.h"
+#include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
 #include "platform/flexgrid.h"
-#include "core/files/textfile.h"
+#include "platform/panelrows.h"
 #include "platform/valuelabel.h"
-#include "flow/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QHBoxLayout>

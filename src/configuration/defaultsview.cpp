@@ -1,8 +1,8 @@
 #include "configuration/defaultsview.h"
 
 #include "core/files/drivepaths.h"
-#include "platform/flexgrid.h"
 #include "core/files/marrowfenfolders.h"
+#include "platform/flexgrid.h"
 
 #include <QLabel>
 

@@ -5,11 +5,11 @@
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/files/marrowfenfolders.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "core/files/marrowfenfolders.h"
-#include "flow/forms.h"
 
 #include <QListWidget>
 

@@ -1,7 +1,7 @@
 #include "configuration/frmPreferencesCharacteristics.h"
 
-#include "platform/controls.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
 
 #include <QVBoxLayout>
 

@@ -1,16 +1,16 @@
 #include "configuration/frmPreferencesSamples.h"
 
-#include "core/configuration/defaultsfile.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSettings.h"
-#include "platform/boundgrid.h"
-#include "platform/controls.h"
+#include "core/configuration/defaultsfile.h"
 #include "core/database/datacontrol.h"
+#include "core/database/vantirqueries.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
-#include "platform/valuelabel.h"
-#include "core/database/vantirqueries.h"
 #include "flow/forms.h"
+#include "platform/boundgrid.h"
+#include "platform/controls.h"
+#include "platform/valuelabel.h"
 #include "shared/lookupquery.h"
 
 #include <QGridLayout>

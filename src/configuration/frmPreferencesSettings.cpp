@@ -2,21 +2,21 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
-#include "core/configuration/defaultsfile.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
+#include "core/configuration/defaultsfile.h"
+#include "core/configuration/timezones.h"
+#include "core/database/datacontrol.h"
+#include "core/database/vantirqueries.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/files/textfile.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "core/database/datacontrol.h"
-#include "core/files/marrowfenfolders.h"
-#include "core/files/textfile.h"
 #include "platform/valuelabel.h"
-#include "core/database/vantirqueries.h"
-#include "flow/forms.h"
 #include "shared/lookupquery.h"
-#include "core/configuration/timezones.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/listbox.h"
 #include "platform/form.h"
+#include "platform/listbox.h"
 
 #include <initializer_list>
 

@@ -4,8 +4,8 @@
 #include "configuration/frmPreferencesSettings.h"
 
 #include "configuration/frmPreferences.h"
-#include "platform/controls.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
 
 #include <QCheckBox>
 

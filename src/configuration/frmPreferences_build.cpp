@@ -2,11 +2,11 @@
 
 #include "configuration/frmPreferences.h"
 
+#include "core/files/marrowfenfolders.h"
+#include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "core/files/marrowfenfolders.h"
-#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -7,11 +7,11 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
+#include "core/files/textfile.h"
+#include "flow/forms.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
-#include "core/files/textfile.h"
-#include "flow/forms.h"
 
 void frmPreferences::cmdOpen_Click()
 {

@@ -9,10 +9,10 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "flow/forms.h"
 
 std::optional<DefaultsValues> frmPreferences::readDefaultsInto(bool withConversionMedium)
 {

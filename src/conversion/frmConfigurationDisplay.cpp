@@ -3,10 +3,10 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "conversion/frmImportFileDisplay.h"
-#include "platform/controls.h"
-#include "platform/flexgrid.h"
 #include "core/files/marrowfenfolders.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
+#include "platform/flexgrid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "conversion/frmImport.h"
 
+#include "core/database/datacontrol.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "core/database/datacontrol.h"
 #include "platform/valuelabel.h"
-#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

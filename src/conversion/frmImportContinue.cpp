@@ -1,7 +1,7 @@
 #include "conversion/frmImportContinue.h"
 
-#include "platform/controls.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
 
 #include <QVBoxLayout>
 

@@ -6,9 +6,9 @@
 #include "conversion/frmImportFileDisplay.h"
 
 #include "conversion/frmImportFileDisplay_internal.h"
+#include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "flow/forms.h"
 
 #include <QPalette>
 #include <QVBoxLayout>

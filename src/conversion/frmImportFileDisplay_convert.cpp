@@ -4,12 +4,12 @@
 #include "configuration/frmPreferences.h"
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImportFileDisplay_internal.h"
-#include "core/kov/kovconversion.h"
-#include "platform/controls.h"
 #include "core/files/drivepaths.h"
-#include "platform/filelists.h"
 #include "core/files/textfile.h"
+#include "core/kov/kovconversion.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
 
 #include <QGridLayout>
 

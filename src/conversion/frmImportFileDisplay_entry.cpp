@@ -6,11 +6,11 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay_internal.h"
+#include "core/datafiles/datafile.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
-#include "core/datafiles/datafile.h"
-#include "flow/forms.h"
 
 using namespace importfiledisplay;
 

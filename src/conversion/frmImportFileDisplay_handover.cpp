@@ -5,8 +5,8 @@
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay_internal.h"
-#include "platform/controls.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
 
 using namespace importfiledisplay;
 

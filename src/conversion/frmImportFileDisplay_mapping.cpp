@@ -6,9 +6,9 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay_internal.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
-#include "flow/forms.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -4,12 +4,12 @@
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay_internal.h"
-#include "core/kov/outputname.h"
-#include "platform/controls.h"
-#include "platform/filelists.h"
 #include "core/files/hostfiles.h"
 #include "core/files/textfile.h"
+#include "core/kov/outputname.h"
 #include "flow/forms.h"
+#include "platform/controls.h"
+#include "platform/filelists.h"
 
 #include <QDir>
 #include <QFile>

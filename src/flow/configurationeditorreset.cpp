@@ -7,9 +7,9 @@
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
+#include "flow/forms.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
-#include "flow/forms.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -13,13 +13,13 @@
 #include "conversion/frmImport.h"
 #include "conversion/frmImportContinue.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/host/busypointer.h"
 #include "logger/frmDataLogger.h"
 #include "logger/frmDataLoggerResults.h"
 #include "logger/frmLogger.h"
 #include "logger/frmLoggerResults.h"
 #include "logger/frmPortableDataLogger.h"
 #include "mainwindow/frmStart.h"
-#include "core/host/busypointer.h"
 #include "shared/frmHelp.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/database/logonsession.h"
 #include "core/files/drivepaths.h"
 #include "core/host/formhost.h"
-#include "core/database/logonsession.h"
 
 #include <QString>
 

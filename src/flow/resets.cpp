@@ -9,15 +9,15 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "flow/forms.h"
 #include "logger/frmLogger.h"
 #include "logger/frmLoggerResults.h"
 #include "mainwindow/frmStart.h"
+#include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "platform/boundgrid.h"
-#include "flow/forms.h"
 
 #include <QAction>
 #include <QComboBox>

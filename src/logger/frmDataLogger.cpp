@@ -1,15 +1,15 @@
 #include "logger/frmDataLogger.h"
 
-#include "platform/panelrows.h"
+#include "core/database/datacontrol.h"
+#include "core/database/vantirqueries.h"
+#include "core/files/textfile.h"
+#include "flow/forms.h"
 #include "logger/frmDataLoggerResults.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
-#include "core/database/datacontrol.h"
-#include "core/files/textfile.h"
+#include "platform/panelrows.h"
 #include "platform/valuelabel.h"
-#include "core/database/vantirqueries.h"
-#include "flow/forms.h"
 #include "shared/lookupquery.h"
 
 #include <QGridLayout>

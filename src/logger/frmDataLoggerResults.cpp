@@ -1,20 +1,20 @@
 #include "logger/frmDataLoggerResults.h"
 
-#include "platform/panelrows.h"
+#include "core/files/drivepaths.h"
+#include "core/files/hostfiles.h"
+#include "core/files/marrowfenfolders.h"
+#include "core/files/textfile.h"
+#include "core/logger/loggeroutput.h"
+#include "flow/forms.h"
 #include "logger/fileinfomenu.h"
 #include "logger/frmDataLogger.h"
 #include "logger/loggergrid.h"
-#include "core/logger/loggeroutput.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
-#include "core/files/drivepaths.h"
 #include "platform/filelists.h"
-#include "core/files/hostfiles.h"
 #include "platform/flexgrid.h"
-#include "core/files/marrowfenfolders.h"
-#include "core/files/textfile.h"
+#include "platform/panelrows.h"
 #include "platform/valuelabel.h"
-#include "flow/forms.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,13 +1,13 @@
 #include "logger/frmPortableDataLogger.h"
 
-#include "platform/panelrows.h"
-#include "logger/fileinfomenu.h"
 #include "core/logger/portablebatch.h"
+#include "flow/forms.h"
+#include "logger/fileinfomenu.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
-#include "flow/forms.h"
+#include "platform/panelrows.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

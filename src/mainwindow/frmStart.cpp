@@ -1,18 +1,18 @@
 #include "mainwindow/frmStart.h"
 
-#include "core/configuration/configurationfiles.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/configuration/configurationfiles.h"
+#include "core/database/logoncheck.h"
+#include "core/database/vantirqueries.h"
+#include "core/datafiles/datafile.h"
+#include "core/files/marrowfenfolders.h"
+#include "flow/forms.h"
 #include "logger/frmDataLogger.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "core/files/marrowfenfolders.h"
-#include "core/database/vantirqueries.h"
-#include "core/datafiles/datafile.h"
-#include "flow/forms.h"
-#include "core/database/logoncheck.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "platform/boundgrid.h"
 
-#include "platform/celldelegate.h"
 #include "core/database/datacontrol.h"
 #include "core/host/twips.h"
+#include "platform/celldelegate.h"
 
 #include <QHeaderView>
 

@@ -1,7 +1,7 @@
 #include "platform/flexgrid.h"
 
-#include "platform/celldelegate.h"
 #include "core/host/twips.h"
+#include "platform/celldelegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/cellchoiceview.h"
 #include "core/datafiles/flextable.h"
+#include "platform/cellchoiceview.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

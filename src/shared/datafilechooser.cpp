@@ -1,9 +1,9 @@
 #include "shared/datafilechooser.h"
 
 #include "core/files/drivepaths.h"
+#include "flow/forms.h"
 #include "platform/filelists.h"
 #include "platform/form.h"
-#include "flow/forms.h"
 
 #include <QDir>
 #include <QLabel>

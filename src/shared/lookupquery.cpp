@@ -1,8 +1,8 @@
 #include "shared/lookupquery.h"
 
 #include "core/database/datacontrol.h"
-#include "platform/form.h"
 #include "flow/forms.h"
+#include "platform/form.h"
 
 #include <array>
 

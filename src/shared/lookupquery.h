@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/boundgrid.h"
 #include "core/database/logonsession.h"
+#include "platform/boundgrid.h"
 
 #include <QList>
 #include <QString>

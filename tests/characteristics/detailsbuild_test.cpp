@@ -1,8 +1,8 @@
 #include "characteristics/detailsroad.h"
-#include "platform/boundgrid.h"
-#include "platform/datacombo.h"
 #include "core/database/datacontrol.h"
 #include "core/host/twips.h"
+#include "platform/boundgrid.h"
+#include "platform/datacombo.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "characteristics/detailsroad.h"
+#include "core/database/datacontrol.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
 #include "support/gridmouse.h"
 #include "support/unprivileged.h"
 

@@ -1,7 +1,7 @@
-#include "characteristics/frmCharacteristics.h"
 #include "characteristics/detailsroad.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
+#include "characteristics/frmCharacteristics.h"
 #include "characteristics/frmSubjectTaxon.h"
 #include "characteristics/translationtest.h"
 #include "configuration/frmPreferences.h"

@@ -4,9 +4,9 @@
 // as the data source, and the user's picks on a screen's table and matches list.
 
 #include "characteristics/translationscreen.h"
+#include "core/database/datacontrol.h"
 #include "mainwindow/frmStart.h"
 #include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
 #include "platform/flexgrid.h"
 #include "support/vantirtest.h"
 #include "vantir/testdb.h"

@@ -1,16 +1,16 @@
 // The configuration editor walked end to end: the chooser's Save or Edit, settings steps 1 to 3,
 // and step 3's Next with the two files it writes and the screen it leads to.
 
-#include "core/characteristics/detailsfile.h"
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/settingssteps.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/characteristics/detailsfile.h"
+#include "core/files/textfile.h"
 #include "flockshim/flockshim.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "core/files/textfile.h"
 #include "support/gridmouse.h"
 #include "support/unprivileged.h"
 

@@ -2,12 +2,12 @@
 // pair found at the next start is one save's pair, and nothing of the killed save is listed or
 // left once the next save is done.
 
-#include "core/configuration/configurationfiles.h"
 #include "configuration/chooser.h"
 #include "configuration/frmPreferences.h"
+#include "core/configuration/configurationfiles.h"
+#include "core/files/filestogether.h"
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
-#include "core/files/filestogether.h"
 #include "support/drive.h"
 
 #include <QDataStream>

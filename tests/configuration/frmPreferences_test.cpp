@@ -6,10 +6,10 @@
 #include "configuration/chooser.h"
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "conversion/frmImportFileDisplay.h"
-#include "platform/filelists.h"
-#include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
 #include "core/configuration/timezones.h"
+#include "core/database/datacontrol.h"
+#include "platform/datacombo.h"
+#include "platform/filelists.h"
 #include "support/typing.h"
 
 #include <QAction>

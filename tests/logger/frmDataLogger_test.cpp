@@ -1,8 +1,8 @@
 #include "logger/frmDataLogger.h"
 
+#include "core/database/datacontrol.h"
 #include "logger/frmDataLoggerResults.h"
 #include "logger/loggerroad.h"
-#include "core/database/datacontrol.h"
 #include "shared/lookupquery.h"
 
 #include <QAction>

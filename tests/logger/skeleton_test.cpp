@@ -1,4 +1,5 @@
 #include "characteristics/storedcontrols.h"
+#include "core/host/twips.h"
 #include "logger/frmDataLogger.h"
 #include "logger/frmDataLoggerResults.h"
 #include "logger/frmLogger.h"
@@ -8,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "core/host/twips.h"
 #include "support/drive.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "conversion/frmImportFileDisplay.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
+#include "conversion/frmImportFileDisplay.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"

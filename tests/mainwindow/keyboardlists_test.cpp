@@ -3,11 +3,11 @@
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "conversion/frmImportFileDisplay.h"
+#include "core/configuration/timezones.h"
 #include "logger/frmDataLoggerResults.h"
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
-#include "core/configuration/timezones.h"
 #include "support/drive.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "core/database/databasework.h"
 #include "core/database/datacontrol.h"
 
-#include "mainwindow/frmStart.h"
 #include "core/database/logoncheck.h"
+#include "mainwindow/frmStart.h"
 #include "support/drive.h"
 #include "support/ownprocess.h"
 #include "vantir/odbcfiles.h"

@@ -1,9 +1,9 @@
 #include "shared/lookupquery.h"
 
+#include "core/database/datacontrol.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
-#include "core/database/datacontrol.h"
 #include "platform/form.h"
 #include "support/drive.h"
 #include "vantir/testdb.h"

@@ -1,8 +1,8 @@
 #include "core/datafiles/datafile.h"
 
-#include "core/host/busypointer.h"
 #include "core/files/hostfiles.h"
 #include "core/files/textfile.h"
+#include "core/host/busypointer.h"
 
 #include <QFile>
 

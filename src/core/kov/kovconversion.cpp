@@ -1,7 +1,7 @@
 #include "core/kov/kovconversion.h"
 
-#include "core/kov/orderedwork.h"
 #include "core/files/textfile.h"
+#include "core/kov/orderedwork.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // worker threads and written in order by the converting thread, which puts the cells the records
 // rewrite back into the grid.
 
-#include "core/kov/kovrecord.h"
 #include "core/datafiles/flextable.h"
+#include "core/kov/kovrecord.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "core/logger/portablebatch.h"
 
-#include "core/kov/outputname.h"
 #include "core/files/drivepaths.h"
 #include "core/files/textfile.h"
+#include "core/kov/outputname.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "core/characteristics/lookuplists.h"
-#include "support/filebytes.h"
 #include "support/casename.h"
+#include "support/filebytes.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

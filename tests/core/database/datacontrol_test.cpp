@@ -1,5 +1,5 @@
-#include "core/database/datacontrol.h"
 #include "core/database/databasework.h"
+#include "core/database/datacontrol.h"
 
 #include "vantir/testdb.h"
 

@@ -1,7 +1,7 @@
 #include "core/files/textfile.h"
 #include "flockshim/flockshim.h"
-#include "support/filebytes.h"
 #include "support/casename.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFileInfo>

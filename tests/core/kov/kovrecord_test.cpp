@@ -1,7 +1,7 @@
-#include "core/kov/kovrecord.h"
 #include "core/kov/kovconversion.h"
-#include "support/filebytes.h"
+#include "core/kov/kovrecord.h"
 #include "support/casename.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QTemporaryDir>
