@@ -124,7 +124,13 @@ std::string activityIdOf(std::optional<std::string_view> sampleCell, std::string
 struct NormalizedResult {
     std::string_view cell;
     std::string_view value;
+    bool cellRewritten = false;  // the grid's cell takes another text
 };
+
+NormalizedResult becomes(std::string_view cell, std::string_view text)
+{
+    return {text, text, cell != text};
+}
 
 // Inline as well: every result cell is normalised.
 inline NormalizedResult normalizedResult(std::string_view cell)
@@ -136,14 +142,14 @@ inline NormalizedResult normalizedResult(std::string_view cell)
     const char first = cell.front();
     const char last = cell.back();
     if (first == '<' || last == '<')
-        return {nonDetect, nonDetect};
+        return becomes(cell, nonDetect);
     if (first == '>' || last == '>')
-        return {present, present};
+        return becomes(cell, present);
     const std::string_view trimmed = first == ' ' || last == ' ' ? blanksTrimmed(cell) : cell;
     if (trimmed == "ND" || trimmed == "nd" || trimmed == nonDetect)
-        return {nonDetect, nonDetect};
+        return becomes(cell, nonDetect);
     if (trimmed == present)
-        return {present, present};
+        return becomes(cell, present);
     return {cell, trimmed};
 }
 
@@ -363,10 +369,36 @@ QString activityLabelProblem(const KovActivityValues& activity, bool depthAssign
     return {};
 }
 
-char* put(char* out, std::string_view part)
+// Two copies of step bytes that overlap: every size from step to twice step.
+template <std::size_t step>
+void copyOverlapping(char* out, const char* from, std::size_t size)
 {
-    std::memcpy(out, part.data(), part.size());
-    return out + part.size();
+    std::memcpy(out, from, step);
+    std::memcpy(out + size - step, from + size - step, step);
+}
+
+// Copies one of a record's parts, mostly a few bytes to a few dozen, in copies of a fixed size,
+// which the compiler makes a move or two each; a call of memcpy for every part took longer than
+// the copying itself.
+inline char* put(char* out, std::string_view part)
+{
+    const char* from = part.data();
+    const std::size_t size = part.size();
+    if (size > 64)
+        std::memcpy(out, from, size);
+    else if (size >= 32)
+        copyOverlapping<32>(out, from, size);
+    else if (size >= 16)
+        copyOverlapping<16>(out, from, size);
+    else if (size >= 8)
+        copyOverlapping<8>(out, from, size);
+    else if (size >= 4)
+        copyOverlapping<4>(out, from, size);
+    else if (size >= 2)
+        copyOverlapping<2>(out, from, size);
+    else if (size == 1)
+        *out = *from;
+    return out + size;
 }
 
 }  // namespace
@@ -633,8 +665,7 @@ void KovRecordMaker::Maker::makeRecords(int firstRow, const std::vector<std::str
         qint64 records = 0;
         forEachResult(work.cells, [&](std::size_t k, const NormalizedResult& normalized) {
             const ResultColumn& column = columns_[k];
-            const std::string_view cell = work.cells.cell(column.col);
-            if (normalized.cell.data() != cell.data() && normalized.cell != cell)
+            if (normalized.cellRewritten)
                 work.cells.replace(column.col, normalized.cell);
             std::string_view value = normalized.value;
             if (!rowIsAscii && !isAscii(value)) {
