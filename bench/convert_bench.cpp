@@ -1,17 +1,17 @@
-// Speed and memory of "Convert": a generated data file of 40 result columns, converted for a
-// KOV configuration and with a configuration of 40 characteristics, through the conversion
-// screen's own handler.
+// Speed and memory of "Convert": a generated survey file of a heading row and 100,000 data rows
+// of 7 columns and 40 results, converted for a KOV configuration and with a configuration of 40
+// characteristics, through the conversion screen's own handler.
 //
 //   convert_bench [rows] [--keep-outputs FOLDER]
 //
-// rows: data rows of the survey file (default 100000, so 4,000,000 records), below a heading row.
-// --keep-outputs: the records of each configuration and the grid rows its conversion rewrote are
+// rows: the data rows (default 100000, so 4,000,000 records).
+// --keep-outputs: the records of each configuration and the grid rows its conversion left are
 // also written into FOLDER, to compare the output of two builds.
 //
 // Every file goes into a memory-backed folder (/dev/shm) where there is one, so that disk
 // write-back, which swings the same copy from 0.1 s to 0.9 s on a busy machine, does not decide
-// the times; without one it goes into the temp folder, and the bench says so. Each round's output
-// is removed before the next. The bench prints what the run had written to storage.
+// the times; without one they go into the temp folder, and the bench says so. Each round's
+// output is removed before the next. The bench prints what the run had written to storage.
 //
 // Each conversion is set beside the two fastest ways to have its output on disk: one write of
 // the ready bytes, and copying a finished output file as cat does. Rounds of the conversion and
@@ -19,14 +19,14 @@
 // order every round; wall and processor time are both printed. Then the conversion alone with 0
 // to 6 record makers, which shows where more makers stop helping. Every conversion must write
 // the same bytes and leave the same grid as the first one of its configuration. Memory is taken
-// on every conversion, and without a row count also at 10,000 and 650,000 rows: the peak (VmHWM)
-// beyond the loaded data grid and the bytes the conversion writes into the grid's rows (padded
-// times, filled ids, "*Non-detect"), which the screen shows and so must keep; and what the grid
-// takes before and after, beside the file.
+// on every conversion, and without a row count also at 10,000 and 650,000 data rows: the peak
+// (VmHWM) beyond the loaded data grid and the bytes the conversion writes into the grid's rows
+// (padded times, filled ids, "*Non-detect"), which the screen shows and so must keep; and what
+// the grid takes before and after, beside the file.
 // Exits 1 when a target is missed: the conversion within 1.3x the copy of its output with all
-// CPUs and within 1.8x pinned to one; the same output for every number of record makers; memory
-// beyond the grid and its new bytes under 16 MB at every size; at 650,000 rows, what the grid
-// takes for its new bytes at most 1.2x those bytes.
+// CPUs (wall time) and within 1.8x pinned to one (processor time); the same output for every
+// number of record makers; memory beyond the grid and its new bytes under 16 MB at every size;
+// at 650,000 data rows, what the grid takes for its new bytes at most 1.2x those bytes.
 
 #include "characteristics/detailsfile.h"
 #include "configuration/frmPreferences.h"
@@ -82,27 +82,29 @@ constexpr double kMemoryTargetMegabytes = 16;
 // What the grid takes for the bytes the conversion writes into it, beside those bytes.
 constexpr double kGrowthTarget = 1.2;
 
+// The text after key on its line of a /proc file.
+QByteArray procField(const QString& path, const char* key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed();
+    return {};
+}
+
 long statusKilobytes(const char* key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
-    return -1;
+    const QByteArray field = procField(QStringLiteral("/proc/self/status"), key);
+    return field.isEmpty() ? -1 : field.split(' ').first().toLong();
 }
 
 // A count from /proc/self/io, or -1.
 double ioCount(const char* key)
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : io.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().toDouble();
-    return -1;
+    const QByteArray field = procField(QStringLiteral("/proc/self/io"), key);
+    return field.isEmpty() ? -1 : field.toDouble();
 }
 
 // Bytes the process has sent to storage: those it dirtied less those removed before being written.
@@ -377,16 +379,6 @@ bool sameFile(const QString& path, const QByteArray& bytes)
     return mapped && std::memcmp(mapped, bytes.constData(), std::size_t(bytes.size())) == 0;
 }
 
-bool sameRows(const FlexTable& a, const FlexTable& b)
-{
-    if (a.rowCount() != b.rowCount())
-        return false;
-    for (int r = 0; r < a.rowCount(); ++r)
-        if (a.row(r) != b.row(r))
-            return false;
-    return true;
-}
-
 QString loadAverage()
 {
     return QString::fromLatin1(fileBytes(QStringLiteral("/proc/loadavg"))).section(QLatin1Char(' '), 0, 2);
@@ -576,7 +568,7 @@ void convertInRound(const Setup& setup, Series& s, int rows)
     s.peaksReset = s.peaksReset && m.peakReset;
     s.converted = s.converted && m.converted;
     s.identical = s.identical && sameFile(setup.output, s.reference->bytes) &&
-                  sameRows(setup.forms.frmImportFileDisplay().MSFlexVantirIN->table(), s.reference->grid);
+                  setup.forms.frmImportFileDisplay().MSFlexVantirIN->table() == s.reference->grid;
     QFile::remove(setup.output);
 }
 
@@ -650,7 +642,7 @@ bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& 
             if (firstBytes.isEmpty()) {
                 firstBytes = fileBytes(input.outputPath);
                 firstGrid = rewritten;
-            } else if (!sameFile(input.outputPath, firstBytes) || !sameRows(rewritten, firstGrid)) {
+            } else if (!sameFile(input.outputPath, firstBytes) || !(rewritten == firstGrid)) {
                 identical = false;
                 std::printf("%s with %d record makers: OUTPUT DIFFERS FROM THE FIRST CONVERSION\n",
                             configurationName(kov), makers);
