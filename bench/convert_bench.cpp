@@ -1,21 +1,32 @@
-// Speed and memory of "Convert": a generated data file of 40 result columns, converted for a
-// KOV configuration and with a configuration of 40 characteristics, through the conversion
-// screen's own handler.
+// Speed and memory of "Convert": a generated survey file of a heading row and 100,000 data rows
+// of 7 columns and 40 results, converted for a KOV configuration and with a configuration of 40
+// characteristics, through the conversion screen's own handler.
 //
-//   convert_bench [rows]     (default 100000, so 4,000,000 records)
+//   convert_bench [rows] [--keep-outputs FOLDER]
+//
+// rows: the data rows (default 100000, so 4,000,000 records).
+// --keep-outputs: the records of each configuration and the grid rows its conversion left are
+// also written into FOLDER, to compare the output of two builds.
+//
+// Every file goes into a memory-backed folder (/dev/shm) where there is one, so that disk
+// write-back, which swings the same copy from 0.1 s to 0.9 s on a busy machine, does not decide
+// the times; without one they go into the temp folder, and the bench says so. Each round's
+// output is removed before the next. The bench prints what the run had written to storage.
 //
 // Each conversion is set beside the two fastest ways to have its output on disk: one write of
-// the ready bytes, and copying the finished output file as cat does. Conversions and baselines
-// take turns, round after round, with all the CPUs the process may use and pinned to one; each
-// figure is the median of the rounds. Then the conversion alone with 0 to 6 record makers, which
-// shows where more makers stop helping. Memory is taken on every conversion, and without a row
-// count also at 10,000 and 650,000 rows: the peak (VmHWM) beyond the loaded data grid and the
-// bytes the conversion writes into the grid's rows (padded times, filled ids, "*Non-detect"),
-// which the screen shows and so must keep; and what the grid takes before and after, beside the
-// file.
-// Exits 1 when a target is missed: conversion within 1.5x the copy of its output with all CPUs;
-// memory beyond the grid and its new bytes under 16 MB at every size; at 650,000 rows, what the
-// grid takes for its new bytes at most 1.2x those bytes.
+// the ready bytes, and copying a finished output file as cat does. Rounds of the conversion and
+// its baselines, with all the CPUs the process may use and pinned to one, come in a new random
+// order every round; wall and processor time are both printed. Then the conversion alone with 0
+// to 6 record makers, which shows where more makers stop helping. Every conversion must write
+// the same bytes and leave the same grid as the first one of its configuration. Memory is taken
+// on every conversion, and without a row count also at 10,000 and 650,000 data rows: the peak
+// (VmHWM) beyond the loaded data grid and the bytes the conversion writes into the grid's rows
+// (padded times, filled ids, "*Non-detect"), which the screen shows and so must keep; and what
+// the grid takes before and after, beside the file.
+// Exits 1 when a target is missed: the conversion within 1.3x the copy of its output with all
+// CPUs (wall time) and within 1.8x pinned to one (processor time); the same output for every
+// number of record makers; memory beyond the grid and its new bytes under 16 MB at every size;
+// at 650,000 data rows, what the grid takes for its new bytes at most 1.2x those bytes.
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -28,7 +39,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -37,31 +47,70 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
-
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sched.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kResultColumns = 40;
 constexpr int kFirstResultColumn = 7;
-// Medians of this many rounds, as disk write-back and other work make single timings uneven.
-constexpr int kRounds = 5;
+// Rounds of the conversion beside its baselines; the verdicts take medians over them.
+constexpr int kRounds = 9;
+// Rounds of each number of record makers, which have no target.
+constexpr int kMakerRounds = 5;
+
+// The verdicts. Pinned to one CPU, processor time (user and system, all threads) is the fair
+// measure: it is what the work costs, and it leaves out the time the process waits while other
+// work has the CPU, so a busy machine cannot flip it. With all CPUs the record makers are there
+// to shorten the wait, which only wall time shows. Either way the figure judged is the median,
+// over the rounds, of the conversion's time over the copy's in the same round: the two ran
+// moments apart in a random order, so the machine's slow swings touch both alike, and a round
+// that one burst of other work slowed falls out of the median.
+constexpr double kAllCpusTarget = 1.3;  // wall time
+constexpr double kOneCpuTarget = 1.8;  // processor time
+constexpr double kMemoryTargetMegabytes = 16;
+// What the grid takes for the bytes the conversion writes into it, beside those bytes.
+constexpr double kGrowthTarget = 1.2;
+
+// The text after key on its line of a /proc file.
+QByteArray procField(const QString& path, const char* key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed();
+    return {};
+}
 
 long statusKilobytes(const char* key)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLong();
-    return -1;
+    const QByteArray field = procField(QStringLiteral("/proc/self/status"), key);
+    return field.isEmpty() ? -1 : field.split(' ').first().toLong();
+}
+
+// A count from /proc/self/io, or -1.
+double ioCount(const char* key)
+{
+    const QByteArray field = procField(QStringLiteral("/proc/self/io"), key);
+    return field.isEmpty() ? -1 : field.toDouble();
+}
+
+// Bytes the process has sent to storage: those it dirtied less those removed before being written.
+double storageWrites()
+{
+    return ioCount("write_bytes:") - ioCount("cancelled_write_bytes:");
 }
 
 // Starts VmHWM again from the present size, so that a run's peak is its own.
@@ -69,6 +118,54 @@ bool resetPeak()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+struct Cost {
+    double wall = -1;
+    double processor = -1;  // every thread of the process, user and system
+};
+
+class Stopwatch {
+public:
+    Cost elapsed() const { return {now(CLOCK_MONOTONIC) - wall_, now(CLOCK_PROCESS_CPUTIME_ID) - processor_}; }
+
+private:
+    static double now(clockid_t clock)
+    {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    double wall_ = now(CLOCK_MONOTONIC);
+    double processor_ = now(CLOCK_PROCESS_CPUTIME_ID);
+};
+
+bool memoryBacked(const QString& folder)
+{
+    struct statfs fs {};
+    return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0 &&
+           (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
+}
+
+// The folder every file of the run goes into, removed at the end.
+struct Workplace {
+    std::unique_ptr<QTemporaryDir> dir;
+    bool inMemory = false;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+};
+
+Workplace workplace()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    if (memoryBacked(shm)) {
+        auto dir = std::make_unique<QTemporaryDir>(shm + QStringLiteral("/convert_bench-XXXXXX"));
+        if (dir->isValid())
+            return {std::move(dir), true};
+    }
+    auto dir = std::make_unique<QTemporaryDir>();
+    const bool inMemory = memoryBacked(dir->path());
+    return {std::move(dir), inMemory};
 }
 
 // A survey file: station, date, time, sample, depth, notes, collector, then 40 results,
@@ -108,17 +205,16 @@ std::string surveyFile(int rows)
     return file;
 }
 
-QString surveyPath(int rows)
+QString surveyPath(const Workplace& place, int rows)
 {
-    static const QTemporaryDir files;
-    return files.filePath(QStringLiteral("survey_%1.txt").arg(rows));
+    return place.path(QStringLiteral("survey_%1.txt").arg(rows));
 }
 
 // The grid as "View File =>" loads it, so that the rows the conversion rewrites have the room a
 // loaded grid gives them. The file is written once per size.
-FlexTable generateGrid(int rows)
+FlexTable generateGrid(const Workplace& place, int rows)
 {
-    const QString path = surveyPath(rows);
+    const QString path = surveyPath(place, rows);
     if (!QFile::exists(path)) {
         QFile file(path);
         const std::string bytes = surveyFile(rows);
@@ -190,20 +286,21 @@ void configure(frmPreferences& chooser, bool kov)
     chooser.lblDepthUnits->setText(QStringLiteral("ft"));
 }
 
-// Seconds a write into a new file at target takes, sync to close; -1 when it fails.
-double timed(const QString& target, const std::function<bool(int)>& write)
+// The cost of a write into a new file at target, open to close; wall -1 when it fails. The
+// file is removed afterwards.
+Cost timed(const Workplace& place, const QString& target, const std::function<bool(int)>& write)
 {
-    ::sync();  // start from the same write-back state as the conversion
-    QElapsedTimer timer;
-    timer.start();
+    if (!place.inMemory)
+        ::sync();  // start from the same write-back state as the conversion
+    const Stopwatch watch;
     const int out = ::open(target.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (out < 0)
-        return -1;
+        return {};
     const bool written = write(out);
     ::close(out);
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    const Cost cost = watch.elapsed();
     QFile::remove(target);
-    return written ? seconds : -1;
+    return written ? cost : Cost{};
 }
 
 bool writeAll(int out, const char* data, std::size_t size)
@@ -218,15 +315,16 @@ bool writeAll(int out, const char* data, std::size_t size)
     return true;
 }
 
-double oneWrite(const QByteArray& bytes, const QString& target)
+Cost oneWrite(const Workplace& place, const QByteArray& bytes)
 {
-    return timed(target, [&](int out) { return writeAll(out, bytes.constData(), std::size_t(bytes.size())); });
+    return timed(place, place.path(QStringLiteral("one_write.txt")),
+                 [&](int out) { return writeAll(out, bytes.constData(), std::size_t(bytes.size())); });
 }
 
 // A copy of source as cat makes it: reads and writes of 128 KiB.
-double catCopy(const QString& source, const QString& target)
+Cost catCopy(const Workplace& place, const QString& source)
 {
-    return timed(target, [&](int out) {
+    return timed(place, place.path(QStringLiteral("cat_copy.txt")), [&](int out) {
         const int from = ::open(source.toLocal8Bit().constData(), O_RDONLY);
         std::vector<char> buffer(std::size_t(128) << 10);
         bool ok = from >= 0;
@@ -247,10 +345,38 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+double median(const std::vector<Cost>& costs, double Cost::*measure)
+{
+    std::vector<double> values;
+    for (const Cost& cost : costs)
+        values.push_back(cost.*measure);
+    return median(values);
+}
+
+// The median of the rounds' own ratios.
+double medianRatio(const std::vector<Cost>& over, const std::vector<Cost>& under, double Cost::*measure)
+{
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < std::min(over.size(), under.size()); ++round)
+        ratios.push_back(over[round].*measure / under[round].*measure);
+    return median(ratios);
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool sameFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    if (bytes.isEmpty())
+        return true;
+    const uchar* mapped = file.map(0, file.size());
+    return mapped && std::memcmp(mapped, bytes.constData(), std::size_t(bytes.size())) == 0;
 }
 
 QString loadAverage()
@@ -295,8 +421,13 @@ double rowMegabytes(const FlexTable& table)
     return bytes / (1024.0 * 1024.0);
 }
 
+const char* configurationName(bool kov)
+{
+    return kov ? "KOV configuration" : "40 characteristics";
+}
+
 struct Measured {
-    double seconds = 0;
+    Cost cost;
     double fileMegabytes = 0;
     double loadedGrid = 0, convertedGrid = 0;  // memory the grid takes, in MB
     double rowsGrew = 0;  // bytes the conversion wrote into the rows, in MB
@@ -305,34 +436,42 @@ struct Measured {
     bool converted = false;
 };
 
+// The bench's screens, its files and where the conversion writes.
+struct Setup {
+    const Workplace& place;
+    Forms& forms;
+    QString output;
+};
+
 // One "Convert" on a freshly loaded grid (the conversion rewrites cells, so a grid serves once).
-Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
+// The output file stays for the caller.
+Measured convertOnce(const Setup& setup, bool kov, int rows)
 {
-    frmImportFileDisplay& screen = forms.frmImportFileDisplay();
+    frmImportFileDisplay& screen = setup.forms.frmImportFileDisplay();
     const FlexTable& grid = screen.MSFlexVantirIN->table();
     screen.MSFlexVantirIN->setTable(FlexTable(), 50);
     const long rssWithoutGrid = statusKilobytes("VmRSS:");
-    screen.MSFlexVantirIN->setTable(generateGrid(rows), 50);
+    screen.MSFlexVantirIN->setTable(generateGrid(setup.place, rows), 50);
     mapColumns(screen);
-    configure(forms.frmPreferences(), kov);
+    configure(setup.forms.frmPreferences(), kov);
     // The output step's Continue makes the empty output file, as on the screen.
-    QFile::remove(output);
+    QFile::remove(setup.output);
     screen.lblSelectedFile->setText(QStringLiteral("bench.txt"));
     screen.txtSave->setText(QStringLiteral("c:\\marrowfen\\kovoutfiles\\bench.txt"));
     screen.cmdSave_Click();
-    if (!QFile::exists(output))
+    if (!QFile::exists(setup.output))
         std::fprintf(stderr, "convert_bench: Continue made no output file\n");
 
     Measured m;
-    m.fileMegabytes = QFileInfo(surveyPath(rows)).size() / (1024.0 * 1024.0);
+    m.fileMegabytes = QFileInfo(surveyPath(setup.place, rows)).size() / (1024.0 * 1024.0);
     const double rowsBefore = rowMegabytes(grid);
-    ::sync();
+    if (!setup.place.inMemory)
+        ::sync();
     const long rssBefore = statusKilobytes("VmRSS:");
     m.peakReset = resetPeak();
-    QElapsedTimer timer;
-    timer.start();
+    const Stopwatch watch;
     screen.cmdFormatConfirm_Click();
-    m.seconds = timer.nsecsElapsed() / 1e9;
+    m.cost = watch.elapsed();
     m.rowsGrew = rowMegabytes(grid) - rowsBefore;
     m.beyondGrid = megabytes(statusKilobytes("VmHWM:") - rssBefore) - m.rowsGrew;
     m.loadedGrid = megabytes(rssBefore - rssWithoutGrid);
@@ -343,110 +482,188 @@ Measured convertOnce(Forms& forms, bool kov, int rows, const QString& output)
     return m;
 }
 
-constexpr double kTimeTarget = 1.5;
-constexpr double kMemoryTargetMegabytes = 16;
-// What the grid takes for the bytes the conversion writes into it, beside those bytes.
-constexpr double kGrowthTarget = 1.2;
+// A configuration's records as its first conversion wrote them, which every later conversion
+// must write again byte for byte, and which the baselines write.
+struct Reference {
+    bool kov = false;
+    QString path;  // a copy of the records, which the cat copy reads
+    QByteArray bytes;
+    FlexTable grid;  // the grid as that conversion left it
+};
+
+Reference makeReference(const Setup& setup, bool kov, int rows)
+{
+    Reference reference;
+    reference.kov = kov;
+    if (!convertOnce(setup, kov, rows).converted)
+        std::exit(2);
+    reference.path = setup.place.path(kov ? QStringLiteral("reference_kov.txt") : QStringLiteral("reference_40.txt"));
+    QFile::remove(reference.path);
+    QFile::rename(setup.output, reference.path);
+    reference.bytes = fileBytes(reference.path);
+    reference.grid = setup.forms.frmImportFileDisplay().MSFlexVantirIN->table();
+    return reference;
+}
+
+bool keepOutputs(const std::vector<Reference>& references, const QString& folder)
+{
+    QDir().mkpath(folder);
+    bool kept = true;
+    for (const Reference& reference : references) {
+        const QString name = reference.kov ? QStringLiteral("kov-configuration") : QStringLiteral("40-characteristics");
+        QFile records(folder + QLatin1Char('/') + name + QStringLiteral(".records.txt"));
+        kept = records.open(QIODevice::WriteOnly) && records.write(reference.bytes) == reference.bytes.size() && kept;
+        QFile grid(folder + QLatin1Char('/') + name + QStringLiteral(".grid.txt"));
+        kept = grid.open(QIODevice::WriteOnly) && kept;
+        for (int r = 0; r < reference.grid.rowCount() && kept; ++r) {
+            const std::string_view row = reference.grid.row(r);
+            kept = grid.write(row.data(), qint64(row.size())) == qint64(row.size()) && grid.write("\n", 1) == 1;
+        }
+    }
+    return kept;
+}
 
 // The figures of one configuration with one set of CPUs, round by round.
 struct Series {
-    bool kov = false;
+    const Reference* reference = nullptr;
     bool oneCpu = false;
-    std::vector<double> conversion, write, copy;
+    std::vector<Cost> conversion, write, copy;
     double mostBeyond = 0;
     bool peaksReset = true;
     bool converted = true;
-    qint64 bytes = 0;
+    bool identical = true;
 };
 
-bool memoryMet(const Series& s)
-{
-    return s.peaksReset && s.mostBeyond < kMemoryTargetMegabytes;
-}
-
-// Prints a series and tells whether it met its targets; the time target holds with all CPUs only.
+// Prints a series and tells whether it met its targets.
 bool report(const Series& s, int rows)
 {
-    const double conversion = median(s.conversion), copy = median(s.copy), write = median(s.write);
-    const bool timeMet = s.oneCpu || conversion <= kTimeTarget * copy;
+    double Cost::*const judged = s.oneCpu ? &Cost::processor : &Cost::wall;
+    const double target = s.oneCpu ? kOneCpuTarget : kAllCpusTarget;
+    const double ratio = medianRatio(s.conversion, s.copy, judged);
+    const bool timeMet = ratio <= target;
+    const bool memoryMet = s.peaksReset && s.mostBeyond < kMemoryTargetMegabytes;
     std::printf(
-        "%-18s %-8s %7d rows %6.1f MB  convert %6.3f s  one write %6.3f s  cat copy %6.3f s  "
-        "convert/copy %4.2f%s  convert/write %4.2f  memory beyond the grid and its new bytes %5.1f MB%s\n",
-        s.kov ? "KOV configuration" : "40 characteristics", s.oneCpu ? "one CPU" : "all CPUs", rows, s.bytes / 1e6,
-        conversion, write, copy, conversion / copy, s.oneCpu ? "" : (timeMet ? " (<= 1.5)" : " (MISSED: > 1.5)"),
-        conversion / write, s.mostBeyond, s.peaksReset ? "" : ", PEAK NOT RESET");
-    return s.converted && timeMet && memoryMet(s);
+        "%-18s %-8s %7d rows %6.1f MB, medians wall/processor s: convert %.3f/%.3f  one write %.3f/%.3f  "
+        "cat copy %.3f/%.3f\n",
+        configurationName(s.reference->kov), s.oneCpu ? "one CPU" : "all CPUs", rows,
+        double(s.reference->bytes.size()) / 1e6, median(s.conversion, &Cost::wall),
+        median(s.conversion, &Cost::processor), median(s.write, &Cost::wall), median(s.write, &Cost::processor),
+        median(s.copy, &Cost::wall), median(s.copy, &Cost::processor));
+    std::printf(
+        "%27s convert/copy wall %4.2f, processor %4.2f; %s %4.2f %s %.1f%s  convert/write wall %4.2f  memory "
+        "beyond the grid and its new bytes %5.1f MB%s%s%s\n",
+        "", medianRatio(s.conversion, s.copy, &Cost::wall), medianRatio(s.conversion, s.copy, &Cost::processor),
+        s.oneCpu ? "by processor time" : "by wall time", ratio, timeMet ? "<=" : "MISSED: >", target,
+        timeMet ? "" : " !", medianRatio(s.conversion, s.write, &Cost::wall), s.mostBeyond,
+        s.peaksReset ? "" : ", PEAK NOT RESET", s.converted ? "" : ", A CONVERSION FAILED",
+        s.identical ? "" : ", OUTPUT DIFFERS FROM THE FIRST CONVERSION");
+    return s.converted && s.identical && timeMet && memoryMet;
 }
 
-// Rounds of every configuration with all CPUs and with one, each conversion followed by its two
-// baselines on the bytes it wrote.
-bool timeConversions(Forms& forms, const QString& output, int rows, const Cpus& cpus)
+void convertInRound(const Setup& setup, Series& s, int rows)
+{
+    const Measured m = convertOnce(setup, s.reference->kov, rows);
+    s.conversion.push_back(m.cost);
+    s.mostBeyond = std::max(s.mostBeyond, m.beyondGrid);
+    s.peaksReset = s.peaksReset && m.peakReset;
+    s.converted = s.converted && m.converted;
+    s.identical = s.identical && sameFile(setup.output, s.reference->bytes) &&
+                  setup.forms.frmImportFileDisplay().MSFlexVantirIN->table() == s.reference->grid;
+    QFile::remove(setup.output);
+}
+
+// Rounds of every configuration with all CPUs and with one. Each round takes the series in a new
+// random order, and within each the conversion and its two baselines in a new random order.
+bool timeConversions(const Setup& setup, const std::vector<Reference>& references, int rows, const Cpus& cpus,
+                     std::mt19937& random)
 {
     std::vector<Series> series;
     for (bool oneCpu : {false, true})
-        for (bool kov : {true, false})
-            series.push_back({kov, oneCpu, {}, {}, {}, 0, true, true, 0});
-    for (int round = 0; round < kRounds; ++round)
-        for (Series& s : series) {
-            if (s.oneCpu && !cpus.pinToOne())
+        for (const Reference& reference : references)
+            series.push_back({&reference, oneCpu, {}, {}, {}, 0, true, true, true});
+    std::vector<Series*> order;
+    for (Series& s : series)
+        order.push_back(&s);
+    for (int round = 0; round < kRounds; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (Series* s : order) {
+            if (s->oneCpu && !cpus.pinToOne())
                 std::fprintf(stderr, "convert_bench: could not pin to one CPU\n");
-            const Measured m = convertOnce(forms, s.kov, rows, output);
-            const QByteArray bytes = fileBytes(output);
-            s.bytes = bytes.size();
-            s.conversion.push_back(m.seconds);
-            s.copy.push_back(catCopy(output, output + QStringLiteral(".plain")));
-            s.write.push_back(oneWrite(bytes, output + QStringLiteral(".plain")));
-            s.mostBeyond = std::max(s.mostBeyond, m.beyondGrid);
-            s.peaksReset = s.peaksReset && m.peakReset;
-            s.converted = s.converted && m.converted;
+            std::array<std::function<void()>, 3> steps = {
+                [&] { convertInRound(setup, *s, rows); },
+                [&] { s->copy.push_back(catCopy(setup.place, s->reference->path)); },
+                [&] { s->write.push_back(oneWrite(setup.place, s->reference->bytes)); },
+            };
+            std::shuffle(steps.begin(), steps.end(), random);
+            for (const auto& step : steps)
+                step();
             cpus.unpin();
-            QFile::remove(output);
         }
+    }
     bool met = true;
     for (const Series& s : series)
         met = report(s, rows) && met;
     return met;
 }
 
-// The conversion alone with 0 to 6 record makers, the rounds taking turns; no target.
-void timeRecordMakers(const QString& folder, int rows, bool kov)
+// The conversion alone with 0 to 6 record makers, the rounds taking them in a new random order
+// each; no time target, but every output must be that of the first conversion.
+bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& random)
 {
-    const FlexTable grid = generateGrid(rows);
+    const FlexTable grid = generateGrid(place, rows);
     KovConversionInput input;
     input.columnCount = 50;
     input.mapping = {0, 1, 2, 3, 4, 5, 6, kFirstResultColumn, 1};
     input.activityIdFiller = QStringLiteral("WQ");
     input.configuration.forKovConfiguration = kov;
     input.configuration.labels.trip = QStringLiteral("TRIP1");
-    input.detailsFilePath = folder + QStringLiteral("/marrowfen/characteristics/bench.txt");
-    input.outputPath = folder + QStringLiteral("/makers.txt");
-    std::array<std::vector<double>, 7> seconds;
-    for (int round = 0; round < kRounds; ++round)
-        for (int makers = 0; makers < int(seconds.size()); ++makers) {
+    input.detailsFilePath = place.path(QStringLiteral("marrowfen/characteristics/bench.txt"));
+    input.outputPath = place.path(QStringLiteral("makers.txt"));
+    constexpr int kMostMakers = 6;
+    std::array<std::vector<double>, kMostMakers + 1> seconds;
+    std::array<int, kMostMakers + 1> makerCounts;
+    for (int makers = 0; makers <= kMostMakers; ++makers)
+        makerCounts[std::size_t(makers)] = makers;
+    QByteArray firstBytes;
+    FlexTable firstGrid;
+    bool identical = true;
+    for (int round = 0; round < kMakerRounds; ++round) {
+        std::shuffle(makerCounts.begin(), makerCounts.end(), random);
+        for (const int makers : makerCounts) {
             FlexTable rewritten = grid;
             input.grid = &rewritten;
             input.recordMakers = makers;
             QFile::remove(input.outputPath);
-            ::sync();
-            QElapsedTimer timer;
-            timer.start();
+            if (!place.inMemory)
+                ::sync();
+            const Stopwatch watch;
             const KovConversionResult result = convertToKov(input, &rewritten);
-            seconds[std::size_t(makers)].push_back(result.ok ? timer.nsecsElapsed() / 1e9 : -1);
+            seconds[std::size_t(makers)].push_back(result.ok ? watch.elapsed().wall : -1);
+            if (firstBytes.isEmpty()) {
+                firstBytes = fileBytes(input.outputPath);
+                firstGrid = rewritten;
+            } else if (!sameFile(input.outputPath, firstBytes) || !(rewritten == firstGrid)) {
+                identical = false;
+                std::printf("%s with %d record makers: OUTPUT DIFFERS FROM THE FIRST CONVERSION\n",
+                            configurationName(kov), makers);
+            }
+            QFile::remove(input.outputPath);
         }
-    QFile::remove(input.outputPath);
-    std::printf("%-18s record makers (this machine picks %d):", kov ? "KOV configuration" : "40 characteristics",
+    }
+    std::printf("%-18s record makers (this machine picks %d), medians of wall s:", configurationName(kov),
                 machineRecordMakers());
     for (std::size_t makers = 0; makers < seconds.size(); ++makers)
-        std::printf("  %zu: %.3f s", makers, median(seconds[makers]));
-    std::printf("\n");
+        std::printf("  %zu: %.3f", makers, median(seconds[makers]));
+    std::printf("; %s\n", identical ? "the same output with each" : "OUTPUTS DIFFER");
+    return identical;
 }
 
 // One conversion at a size, for its memory alone. What the grid takes for its new bytes is held
 // to a target where they are many enough that pages already in use do not hide them.
-bool measureMemory(Forms& forms, const QString& output, int rows)
+bool measureMemory(const Setup& setup, int rows)
 {
-    const Measured m = convertOnce(forms, false, rows, output);
-    QFile::remove(output);
+    const Measured m = convertOnce(setup, false, rows);
+    QFile::remove(setup.output);
     const double growth = (m.convertedGrid - m.loadedGrid) / m.rowsGrew;
     const bool growthTargeted = rows >= 650000;
     const bool growthMet = !growthTargeted || growth <= kGrowthTarget;
@@ -459,7 +676,7 @@ bool measureMemory(Forms& forms, const QString& output, int rows)
     std::printf(
         "%-18s %-8s %7d rows  file %6.1f MB  grid %6.1f MB (%4.2fx the file), converted %6.1f MB (%4.2fx)  "
         "rows grew %5.1f MB%s  memory beyond the grid and its new bytes %5.1f MB%s%s\n",
-        "40 characteristics", "all CPUs", rows, m.fileMegabytes, m.loadedGrid, m.loadedGrid / m.fileMegabytes,
+        configurationName(false), "all CPUs", rows, m.fileMegabytes, m.loadedGrid, m.loadedGrid / m.fileMegabytes,
         m.convertedGrid, m.convertedGrid / m.fileMegabytes, m.rowsGrew, qPrintable(growthFigure), m.beyondGrid,
         beyondMet ? "" : " (MISSED: >= 16)", m.peakReset ? "" : ", PEAK NOT RESET");
     return m.converted && m.peakReset && growthMet && beyondMet;
@@ -472,30 +689,58 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool sizeGiven = argc > 1;
-    const int rows = sizeGiven ? std::atoi(argv[1]) : 100000;
+    int rows = 100000;
+    bool sizeGiven = false;
+    QString outputsFolder;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--keep-outputs") == 0 && i + 1 < argc) {
+            outputsFolder = QString::fromLocal8Bit(argv[++i]);
+        } else {
+            rows = std::atoi(argv[i]);
+            sizeGiven = true;
+        }
+    }
     if (rows <= 0) {
-        std::fprintf(stderr, "usage: convert_bench [rows]\n");
+        std::fprintf(stderr, "usage: convert_bench [rows] [--keep-outputs FOLDER]\n");
         return 2;
     }
 
-    QTemporaryDir root;
-    QDir(root.path()).mkpath(QStringLiteral("marrowfen/kovoutfiles"));
-    detailsFile(root.path() + QStringLiteral("/marrowfen"));
-    Forms forms(root.path(), QStringLiteral("marrowfen-bench-no-source"));
-    const QString output = root.path() + QStringLiteral("/marrowfen/kovoutfiles/bench.txt");
+    const Workplace place = workplace();
+    QDir(place.dir->path()).mkpath(QStringLiteral("marrowfen/kovoutfiles"));
+    detailsFile(place.path(QStringLiteral("marrowfen")));
+    Forms forms(place.dir->path(), QStringLiteral("marrowfen-bench-no-source"));
+    const Setup setup{place, forms, place.path(QStringLiteral("marrowfen/kovoutfiles/bench.txt"))};
     const Cpus cpus;
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    const double storageBefore = storageWrites(), writtenBefore = ioCount("wchar:");
 
     std::printf(
-        "convert_bench: %d result columns, records = rows x %d; %d CPUs; medians of %d rounds; "
+        "convert_bench: %d result columns, records = rows x %d; %d CPUs; %d rounds in random order (seed %u); "
         "load average %s\n",
-        kResultColumns, kResultColumns, cpus.count(), kRounds, qPrintable(loadAverage()));
-    bool ok = timeConversions(forms, output, rows, cpus);
+        kResultColumns, kResultColumns, cpus.count(), kRounds, seed, qPrintable(loadAverage()));
+    if (place.inMemory)
+        std::printf("files in %s, which is memory-backed\n", qPrintable(place.dir->path()));
+    else
+        std::printf("files in %s: NO MEMORY-BACKED FOLDER, so disk write-back may swing the times\n",
+                    qPrintable(place.dir->path()));
+
+    std::vector<Reference> references;
     for (bool kov : {true, false})
-        timeRecordMakers(root.path(), rows, kov);
+        references.push_back(makeReference(setup, kov, rows));
+    if (!outputsFolder.isEmpty() && !keepOutputs(references, outputsFolder)) {
+        std::fprintf(stderr, "convert_bench: could not write into %s\n", qPrintable(outputsFolder));
+        return 2;
+    }
+    bool ok = timeConversions(setup, references, rows, cpus, random);
+    references.clear();
+    for (bool kov : {true, false})
+        ok = timeRecordMakers(place, rows, kov, random) && ok;
     if (!sizeGiven)
         for (int memoryRows : {10000, 650000})
-            ok = measureMemory(forms, output, memoryRows) && ok;
+            ok = measureMemory(setup, memoryRows) && ok;
+    std::printf("this run wrote %.2f GB to storage and passed %.2f GB to write calls\n",
+                (storageWrites() - storageBefore) / 1e9, (ioCount("wchar:") - writtenBefore) / 1e9);
     std::printf("load average %s; %s\n", qPrintable(loadAverage()), ok ? "targets met" : "TARGETS MISSED");
     return ok ? 0 : 1;
 }

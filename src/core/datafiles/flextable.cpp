@@ -266,6 +266,16 @@ std::string_view FlexTable::row(int row) const
     return {blocks_[span.block]->data + span.offset, span.size};
 }
 
+bool FlexTable::operator==(const FlexTable& other) const
+{
+    if (rowCount() != other.rowCount())
+        return false;
+    for (int r = 0; r < rowCount(); ++r)
+        if (row(r) != other.row(r))
+            return false;
+    return true;
+}
+
 bool FlexTable::holds(std::string_view bytes) const
 {
     return std::any_of(blocks_.begin(), blocks_.end(), [&](const std::unique_ptr<Block>& block) {

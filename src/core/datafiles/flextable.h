@@ -52,6 +52,8 @@ public:
 
     // A row's tab-separated bytes.
     std::string_view row(int row) const;
+    // Whether both tables hold the same rows, byte for byte, wherever they lie.
+    bool operator==(const FlexTable& other) const;
     // A row made longer than its room takes the spare room of the row before it, or that of the
     // row behind it, which moves that row's bytes; or the row moves elsewhere and leaves its place
     // to the row behind it, which moves that row's bytes too. Every other row stays where it lies.

@@ -124,20 +124,32 @@ std::string activityIdOf(std::optional<std::string_view> sampleCell, std::string
 struct NormalizedResult {
     std::string_view cell;
     std::string_view value;
+    bool cellRewritten = false;  // the grid's cell takes another text
 };
 
-NormalizedResult normalizedResult(std::string_view cell)
+NormalizedResult becomes(std::string_view cell, std::string_view text)
 {
-    const std::string_view trimmed = blanksTrimmed(cell);
-    if (trimmed == nonDetect || trimmed == "ND" || trimmed == "nd")
-        return {nonDetect, nonDetect};
+    return {text, text, cell != text};
+}
+
+// Inline as well: every result cell is normalised.
+inline NormalizedResult normalizedResult(std::string_view cell)
+{
+    if (cell.empty())
+        return {cell, cell};
+    // The tests look at the untrimmed first and last character; a cell that passes them is
+    // trimmed for the texts it is compared with, none of which starts or ends with "<" or ">".
+    const char first = cell.front();
+    const char last = cell.back();
+    if (first == '<' || last == '<')
+        return becomes(cell, nonDetect);
+    if (first == '>' || last == '>')
+        return becomes(cell, present);
+    const std::string_view trimmed = first == ' ' || last == ' ' ? blanksTrimmed(cell) : cell;
+    if (trimmed == "ND" || trimmed == "nd" || trimmed == nonDetect)
+        return becomes(cell, nonDetect);
     if (trimmed == present)
-        return {present, present};
-    // The tests look at the untrimmed first and last character.
-    if (!cell.empty() && (cell.front() == '<' || cell.back() == '<'))
-        return {nonDetect, nonDetect};
-    if (!cell.empty() && (cell.front() == '>' || cell.back() == '>'))
-        return {present, present};
+        return becomes(cell, present);
     return {cell, trimmed};
 }
 
@@ -155,50 +167,63 @@ public:
     {
         return col >= 0 && col < int(cells_.size()) ? cells_[std::size_t(col)] : std::string_view();
     }
+    // The bytes of every cell, without the tabs between them.
+    std::size_t textBytes() const { return textBytes_; }
     // Cell col reads as text from now on; text must last as long as the row is worked on.
     void replace(int col, std::string_view text)
     {
         changed_ = true;
         if (col >= 0 && col < int(cells_.size()) && text.find(FlexTable::separator) == std::string_view::npos) {
+            textBytes_ += text.size();
+            textBytes_ -= cells_[std::size_t(col)].size();
             cells_[std::size_t(col)] = text;
+            replaced_[std::size_t(col)] = true;
             return;
         }
         // A cell beyond the row's end, or text with a tab, which no cell holds: set it in a copy.
-        std::string row = joined();
+        std::string row;
+        appendJoined(row);
         setCellText(row, col, text);
         own_ = std::move(row);
         split(own_);
     }
     bool changed() const { return changed_; }
-    // The row's cells as they stand, joined by tabs.
-    const std::string& joined()
+    // Appends the row's cells as they stand, joined by tabs.
+    void appendJoined(std::string& row) const
     {
-        joined_.clear();
+        // A run of cells still lying in the row is copied whole, with the tabs between them.
         for (std::size_t col = 0; col < cells_.size(); ++col) {
             if (col > 0)
-                joined_ += FlexTable::separator;
-            joined_ += cells_[col];
+                row += FlexTable::separator;
+            std::size_t last = col;
+            while (!replaced_[last] && last + 1 < cells_.size() && !replaced_[last + 1])
+                ++last;
+            row.append(cells_[col].data(), std::size_t(cells_[last].data() + cells_[last].size() - cells_[col].data()));
+            col = last;
         }
-        return joined_;
     }
 
 private:
     void split(std::string_view line)
     {
         cells_.clear();
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t tab = line.find(FlexTable::separator, start);
-            cells_.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-            if (tab == std::string_view::npos)
-                return;
-            start = tab + 1;
-        }
+        // One pass over the bytes: most cells are too short for a search to pay.
+        const char* start = line.data();
+        const char* const end = start + line.size();
+        for (const char* at = start; at != end; ++at)
+            if (*at == FlexTable::separator) {
+                cells_.emplace_back(start, std::size_t(at - start));
+                start = at + 1;
+            }
+        cells_.emplace_back(start, std::size_t(end - start));
+        textBytes_ = line.size() + 1 - cells_.size();
+        replaced_.assign(cells_.size(), false);
     }
 
     std::string own_;
     std::vector<std::string_view> cells_;
-    std::string joined_;
+    std::vector<char> replaced_;  // whether a cell no longer lies in the row it was split from
+    std::size_t textBytes_ = 0;
     bool changed_ = false;
 };
 
@@ -344,10 +369,36 @@ QString activityLabelProblem(const KovActivityValues& activity, bool depthAssign
     return {};
 }
 
-char* put(char* out, std::string_view part)
+// Two copies of step bytes that overlap: every size from step to twice step.
+template <std::size_t step>
+void copyOverlapping(char* out, const char* from, std::size_t size)
 {
-    std::memcpy(out, part.data(), part.size());
-    return out + part.size();
+    std::memcpy(out, from, step);
+    std::memcpy(out + size - step, from + size - step, step);
+}
+
+// Copies one of a record's parts, mostly a few bytes to a few dozen, in copies of a fixed size,
+// which the compiler makes a move or two each; a call of memcpy for every part took longer than
+// the copying itself.
+inline char* put(char* out, std::string_view part)
+{
+    const char* from = part.data();
+    const std::size_t size = part.size();
+    if (size > 64)
+        std::memcpy(out, from, size);
+    else if (size >= 32)
+        copyOverlapping<32>(out, from, size);
+    else if (size >= 16)
+        copyOverlapping<16>(out, from, size);
+    else if (size >= 8)
+        copyOverlapping<8>(out, from, size);
+    else if (size >= 4)
+        copyOverlapping<4>(out, from, size);
+    else if (size >= 2)
+        copyOverlapping<2>(out, from, size);
+    else if (size == 1)
+        *out = *from;
+    return out + size;
 }
 
 }  // namespace
@@ -412,6 +463,7 @@ private:
     const PrefixRuns prefixRuns_;
     const bool forKovConfiguration_;
     std::vector<ResultColumn> columns_;
+    std::size_t columnPartsBytes_ = 0;  // the columns' heads and tails together
 };
 
 PrefixRuns KovRecordMaker::Maker::prefixRuns(const KovActivityValues& activity, bool depthAssigned)
@@ -442,6 +494,7 @@ void KovRecordMaker::Maker::addColumn(int col, CharacteristicDetails characteris
     std::string head = windows1252(characteristicHead(characteristic));
     std::string tailLine = windows1252(characteristicTail(characteristic));
     tailLine += lineEnd;
+    columnPartsBytes_ += head.size() + tailLine.size();
     columns_.push_back({col, std::move(characteristic), std::move(head), std::move(tailLine), source});
 }
 
@@ -569,13 +622,10 @@ QString KovRecordMaker::Maker::check(const FlexTable& grid) const
 
 std::size_t KovRecordMaker::Maker::rowRecordsBound(const RowCells& cells, std::size_t prefixSize) const
 {
-    // A value is at most its cell, or one of the normalisation's texts.
+    // A value is at most its cell or one of the normalisation's texts, and the result cells
+    // together are at most the row's text.
     const std::size_t longestText = std::max(nonDetect.size(), present.size());
-    std::size_t bound = 0;
-    for (const ResultColumn& column : columns_)
-        bound += prefixSize + column.head.size() + column.tailLine.size() +
-                 std::max(cells.cell(column.col).size(), longestText);
-    return bound;
+    return columns_.size() * (prefixSize + longestText) + columnPartsBytes_ + cells.textBytes();
 }
 
 char* KovRecordMaker::Maker::putRecord(char* out, std::string_view prefix, const ResultColumn& column,
@@ -611,23 +661,25 @@ void KovRecordMaker::Maker::makeRecords(int firstRow, const std::vector<std::str
         if (made.bytes.size() < most)
             made.bytes.resize(std::max(most, 2 * made.bytes.size()));
         char* next = made.bytes.data() + made.used;
+        const std::string_view prefix = work.prefix;
+        qint64 records = 0;
         forEachResult(work.cells, [&](std::size_t k, const NormalizedResult& normalized) {
             const ResultColumn& column = columns_[k];
-            const std::string_view cell = work.cells.cell(column.col);
-            if (normalized.cell.data() != cell.data() && normalized.cell != cell)
+            if (normalized.cellRewritten)
                 work.cells.replace(column.col, normalized.cell);
             std::string_view value = normalized.value;
             if (!rowIsAscii && !isAscii(value)) {
                 work.encodedValue = windows1252(value);
                 value = work.encodedValue;
             }
-            next = putRecord(next, work.prefix, column, value);
-            ++made.count;
+            next = putRecord(next, prefix, column, value);
+            ++records;
             return true;
         });
+        made.count += records;
         made.used = std::size_t(next - made.bytes.data());
         if (work.cells.changed()) {
-            made.rewritten += work.cells.joined();
+            work.cells.appendJoined(made.rewritten);
             made.rewrites.emplace_back(row, made.rewritten.size());
         }
     }

@@ -205,15 +205,6 @@ public:
     KovConversionInput input;
 };
 
-bool sameCells(const FlexTable& a, const FlexTable& b)
-{
-    if (a.rowCount() != b.rowCount())
-        return false;
-    for (int row = 0; row < a.rowCount(); ++row)
-        if (a.row(row) != b.row(row))
-            return false;
-    return true;
-}
 
 const QString kHeadings = "Station\tDate\tTime\tSample\tDepth\tNotes\tCollector\tpH\tLead";
 
@@ -495,7 +486,7 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.error.startsWith(c.errorStart)) << result.error.toStdString();
         EXPECT_EQ(fileBytes(dir.filePath("out.txt")), "earlier\r\n");
-        EXPECT_TRUE(sameCells(grid, before)) << "no cell is rewritten before a refusal";
+        EXPECT_TRUE(grid == before) << "no cell is rewritten before a refusal";
     }
 }
 
