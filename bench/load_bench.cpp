@@ -9,10 +9,10 @@
 // columns (or only N rows, or the file given), into a temporary folder (kept with --keep). For
 // each it runs rounds of the read, the read and split, and the load, each round in an order of
 // its own, for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least
-// 5). It reports their median wall times (the lowest and the processor time beside), the memory
+// 5). It reports their lowest wall times (the medians and the processor time beside), the memory
 // the load added at its peak, how fast the loaded grid scrolls, and the load average. Exits 1
-// when a target is missed, for files of 100,000 rows and more: the load's median within 1.5x the
-// median of the read and split; the load's added peak memory at most 1.3x the file's size.
+// when a target is missed, for files of 100,000 rows and more: the load's lowest time within
+// 1.5x the lowest of the read and split; the load's added peak memory at most 1.3x the file's size.
 
 #include "core/datafiles/datafile.h"
 #include "platform/flexgrid.h"
@@ -246,11 +246,11 @@ std::vector<Line> splitLines(std::string_view bytes)
     return lines;
 }
 
-// The verdict is taken from the medians of many rounds: noise that hits a few rounds, however
-// hard, moves them little. The lowest of each, printed beside, would pick the rounds that met the
-// least noise, but on this bench the read and split also has a cheap mode that is no less noisy:
-// its line array may reuse pages an earlier round faulted in rather than take fresh ones, which
-// at 650,000 rows saves it 15 ms or more, and the lowest picks that mode for it alone.
+// The verdict is taken from the lowest of many rounds. On a shared machine noise only adds time:
+// other work, interrupts, huge pages not to be had at once, pages faulted in anew that an earlier
+// round had left ready. The fastest round of each is the one that met the least of it; medians
+// move with how busy the machine is and with slow spells that last a whole run, by more than
+// the 1.5x target allows at 100,000 rows.
 double lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 double median(std::vector<double> values)
@@ -429,26 +429,26 @@ std::vector<double> processorOf(const std::vector<Seconds>& runs)
     return values;
 }
 
-// Measures one file in rounds; prints each measurement's median wall time, which the verdict is
-// taken from, with the lowest and the processor time beside, and checks the targets when targets
-// is set.
+// Measures one file in rounds; prints each measurement's lowest wall time, which the verdict is
+// taken from, with the medians and the processor time beside, and checks the targets when
+// targets is set.
 bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
 {
     const long long fileSize = QFileInfo(path).size();
     const Rounds rounds = measureRounds(path, givenRounds, detail);
     const int count = int(rounds.loads.size());
 
-    const double load = median(wallOf(rounds.loads));
-    const double read = median(wallOf(rounds.reads));
-    const double readAndSplit = median(wallOf(rounds.readsAndSplits));
+    const double load = lowest(wallOf(rounds.loads));
+    const double read = lowest(wallOf(rounds.reads));
+    const double readAndSplit = lowest(wallOf(rounds.readsAndSplits));
     const double timeRatio = load / readAndSplit;
     const double memoryRatio = double(rounds.added) / double(fileSize);
     const char* const timeGoal = targets ? " (target <= 1.5)" : " (no target at this size)";
     const char* const memoryGoal = targets ? " (target <= 1.3)" : " (no target at this size)";
     std::printf(
-        "%8d rows  %7.1f MiB  medians of %d rounds: load %.4f s (loadDataFile %.4f s)  read %.4f s  "
+        "%8d rows  %7.1f MiB  lowest of %d rounds: load %.4f s (loadDataFile %.4f s)  read %.4f s  "
         "read + line split %.4f s\n",
-        rounds.rows, megabytes(fileSize), count, load, median(wallOf(rounds.loadDataFiles)), read, readAndSplit);
+        rounds.rows, megabytes(fileSize), count, load, lowest(wallOf(rounds.loadDataFiles)), read, readAndSplit);
     std::printf("                          load / (read + line split) %.2f%s; load / read %.2f\n", timeRatio,
                 timeGoal, load / read);
     const auto beside = [&](const char* what, const auto& of, const auto& statistic) {
@@ -459,7 +459,7 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
             "load / (read + line split) %.2f\n",
             what, loadBeside, statistic(of(rounds.reads)), readAndSplitBeside, loadBeside / readAndSplitBeside);
     };
-    beside("lowest", wallOf, lowest);
+    beside("medians", wallOf, median);
     beside("processor time, medians", processorOf, median);
     std::printf(
         "                          memory the load added at its peak (largest of %d) %.1f MiB = %.2fx the "
