@@ -7,11 +7,12 @@
 //
 // Writes tab-delimited files of 10,000, 100,000 and 650,000 data rows plus a heading row, 50
 // columns (or only N rows, or the file given), into a temporary folder (kept with --keep). For
-// each it runs the read, the read and split, and the load one after the other, again and again
-// (7 rounds, at least 5), and reports their medians, the memory the load added at its peak, and
-// how fast the loaded grid scrolls. Exits 1 when a target is missed, for files of 100,000 rows
-// and more: the load's median within 1.5x the median of the read and split; the load's added
-// peak memory at most 1.3x the file's size.
+// each it runs rounds of the read, the read and split, and the load, each round in an order of
+// its own, for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least
+// 5). It reports their lowest wall times (the medians and the processor time beside), the memory
+// the load added at its peak, how fast the loaded grid scrolls, and the load average. Exits 1
+// when a target is missed, for files of 100,000 rows and more: the load's lowest time within
+// 1.5x the lowest of the read and split; the load's added peak memory at most 1.3x the file's size.
 
 #include "core/datafiles/datafile.h"
 #include "platform/flexgrid.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -244,36 +246,36 @@ std::vector<Line> splitLines(std::string_view bytes)
     return lines;
 }
 
-// The read alone, and the read and the split; the split's line count.
-struct Limits {
-    Seconds read;
-    Seconds readAndSplit;
-    std::size_t lines = 0;
-};
-
-Limits limits(const QString& path)
-{
-    Limits limits;
-    {
-        const Stopwatch watch;
-        const FileInMemory file(path);
-        if (!file.bytes().empty())
-            limits.read = secondsOf(watch);
-    }
-    const Stopwatch watch;
-    const FileInMemory file(path);
-    const std::vector<Line> lines = splitLines(file.bytes());
-    if (!file.bytes().empty())
-        limits.readAndSplit = secondsOf(watch);
-    limits.lines = lines.size();
-    return limits;
-}
+// The verdict is taken from the lowest of many rounds. On a shared machine noise only adds time:
+// other work, interrupts, huge pages not to be had at once, pages faulted in anew that an earlier
+// round had left ready. The fastest round of each is the one that met the least of it; medians
+// move with how busy the machine is and with slow spells that last a whole run, by more than
+// the 1.5x target allows at 100,000 rows.
+double lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The file read into memory of the loader's kind, and with split its lines split after; the
+// split's line count goes to lines.
+Seconds readFile(const QString& path, bool split, std::size_t& lines)
+{
+    const Stopwatch watch;
+    const FileInMemory file(path);
+    if (file.bytes().empty()) {
+        std::fprintf(stderr, "could not read %s\n", qPrintable(path));
+        std::exit(2);
+    }
+    if (!split)
+        return secondsOf(watch);
+    const std::vector<Line> found = splitLines(file.bytes());
+    const Seconds taken = secondsOf(watch);
+    lines = found.size();
+    return taken;
 }
 
 // Seconds of the slowest of several jumps through the grid, each painted at once.
@@ -334,91 +336,138 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
 constexpr double timeTarget = 1.5;
 constexpr double memoryTarget = 1.3;
 
-// Runs the limits and the load of one file in turns, each round in the other order, into a fresh
-// grid each time; prints the medians and checks the targets when targets is set.
-bool benchFile(const QString& path, bool targets, bool detail, int repeats)
-{
-    const long long fileSize = QFileInfo(path).size();
+// What the rounds of one file measured.
+struct Rounds {
     std::vector<Seconds> reads, readsAndSplits, loads, loadDataFiles;
-    long long added = 0;
+    long long added = 0;  // the most memory a load added
     long long peak = 0;
     int rows = 0;
     std::size_t lines = 0;
-    for (int i = 0; i < repeats; ++i) {
-        const auto measureLimits = [&] {
-            const Limits measured = limits(path);
-            if (measured.read.wall < 0 || measured.readAndSplit.wall < 0) {
-                std::fprintf(stderr, "could not read %s\n", qPrintable(path));
-                std::exit(2);
-            }
-            reads.push_back(measured.read);
-            readsAndSplits.push_back(measured.readAndSplit);
-            lines = measured.lines;
-        };
-        if (i % 2 == 0)
-            measureLimits();
-        {
-            MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
-            // Set up as the conversion screen sets up its data grid.
-            grid.setFixedRows(0);
-            grid.setFixedCols(0);
-            grid.setFrozenRows(1);
-            grid.resize(1000, 700);
-            grid.show();
-            QApplication::processEvents();
-            const Load load = loadIntoGrid(path, grid);
-            loads.push_back(load.load);
-            loadDataFiles.push_back(load.loadDataFile);
-            added = std::max(added, load.peakBytes - load.residentBefore);
-            peak = std::max(peak, load.peakBytes);
-            rows = grid.Rows();
-            if (detail && i == repeats - 1) {
-                std::printf("  scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
-                const int lastRow = grid.Rows() - 1;
-                std::printf("  last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(lastRow, 0)),
-                            qPrintable(grid.TextMatrix(lastRow, 4)), qPrintable(grid.TextMatrix(lastRow, columns - 1)));
-            }
-        }
-        if (i % 2 == 1)
-            measureLimits();
+};
+
+// The load into a fresh grid, set up as the conversion screen sets up its data grid; with detail,
+// how fast the loaded grid scrolls too.
+void measureLoad(const QString& path, bool detail, Rounds& rounds)
+{
+    MSFlexGrid grid(nullptr, QStringLiteral("MSFlexVantirIN"), 0, columns);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setFrozenRows(1);
+    grid.resize(1000, 700);
+    grid.show();
+    QApplication::processEvents();
+    const Load load = loadIntoGrid(path, grid);
+    rounds.loads.push_back(load.load);
+    rounds.loadDataFiles.push_back(load.loadDataFile);
+    rounds.added = std::max(rounds.added, load.peakBytes - load.residentBefore);
+    rounds.peak = std::max(rounds.peak, load.peakBytes);
+    rounds.rows = grid.Rows();
+    if (detail) {
+        std::printf("  scrolling    slowest jump or page %.1f ms\n", slowestScroll(grid) * 1000.0);
+        const int lastRow = grid.Rows() - 1;
+        std::printf("  last row     %s | %s | %s\n", qPrintable(grid.TextMatrix(lastRow, 0)),
+                    qPrintable(grid.TextMatrix(lastRow, 4)), qPrintable(grid.TextMatrix(lastRow, columns - 1)));
     }
-    const auto wall = [](const std::vector<Seconds>& runs) {
-        std::vector<double> values;
-        for (const Seconds& run : runs)
-            values.push_back(run.wall);
-        return median(values);
+}
+
+// A round: the read, the read and split, and the load, in an order of its own.
+void measureRound(const QString& path, bool detail, std::mt19937& random, Rounds& rounds)
+{
+    std::array<int, 3> order = {0, 1, 2};
+    std::shuffle(order.begin(), order.end(), random);
+    for (const int measure : order) {
+        if (measure == 0)
+            rounds.reads.push_back(readFile(path, false, rounds.lines));
+        else if (measure == 1)
+            rounds.readsAndSplits.push_back(readFile(path, true, rounds.lines));
+        else
+            measureLoad(path, detail, rounds);
+    }
+}
+
+// Rounds of one file: given, or as many as fit in about secondsPerFile, so that a small file,
+// whose rounds are short and easily swayed by a moment's noise, gets many. A first round, which
+// finds the huge pages and warms the caches, is not counted; with detail, one more at the end
+// tells how fast the grid it loaded scrolls.
+constexpr double secondsPerFile = 8.0;
+constexpr int leastRounds = 21;
+constexpr int mostRounds = 401;
+
+Rounds measureRounds(const QString& path, int given, bool detail)
+{
+    std::mt19937 random(20231215);
+    Rounds rounds;
+    measureRound(path, false, random, rounds);
+    rounds = Rounds();
+    QElapsedTimer timer;
+    timer.start();
+    const auto more = [&](int done) {
+        if (given > 0)
+            return done < given;
+        return done < leastRounds || (done < mostRounds && seconds(timer) < secondsPerFile);
     };
-    const auto processor = [](const std::vector<Seconds>& runs) {
-        std::vector<double> values;
-        for (const Seconds& run : runs)
-            values.push_back(run.processor);
-        return median(values);
-    };
-    const double load = wall(loads);
-    const double read = wall(reads);
-    const double readAndSplit = wall(readsAndSplits);
+    for (int done = 0; more(done); ++done)
+        measureRound(path, false, random, rounds);
+    if (detail)
+        measureRound(path, true, random, rounds);
+    return rounds;
+}
+
+std::vector<double> wallOf(const std::vector<Seconds>& runs)
+{
+    std::vector<double> values;
+    for (const Seconds& run : runs)
+        values.push_back(run.wall);
+    return values;
+}
+
+std::vector<double> processorOf(const std::vector<Seconds>& runs)
+{
+    std::vector<double> values;
+    for (const Seconds& run : runs)
+        values.push_back(run.processor);
+    return values;
+}
+
+// Measures one file in rounds; prints each measurement's lowest wall time, which the verdict is
+// taken from, with the medians and the processor time beside, and checks the targets when
+// targets is set.
+bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
+{
+    const long long fileSize = QFileInfo(path).size();
+    const Rounds rounds = measureRounds(path, givenRounds, detail);
+    const int count = int(rounds.loads.size());
+
+    const double load = lowest(wallOf(rounds.loads));
+    const double read = lowest(wallOf(rounds.reads));
+    const double readAndSplit = lowest(wallOf(rounds.readsAndSplits));
     const double timeRatio = load / readAndSplit;
-    const double memoryRatio = double(added) / double(fileSize);
+    const double memoryRatio = double(rounds.added) / double(fileSize);
     const char* const timeGoal = targets ? " (target <= 1.5)" : " (no target at this size)";
     const char* const memoryGoal = targets ? " (target <= 1.3)" : " (no target at this size)";
     std::printf(
-        "%8d rows  %7.1f MiB  medians of %d: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
-        "read + line split %.3f s\n",
-        rows, megabytes(fileSize), repeats, load, wall(loadDataFiles), read, readAndSplit);
-    std::printf("                          load / (read + line split) %.2f%s; load / read %.2f\n", timeRatio, timeGoal,
-                load / read);
-    std::printf(
-        "                          processor time, medians: load %.3f s (loadDataFile %.3f s)  read %.3f s  "
-        "read + line split %.3f s; load / (read + line split) %.2f\n",
-        processor(loads), processor(loadDataFiles), processor(reads), processor(readsAndSplits),
-        processor(loads) / processor(readsAndSplits));
+        "%8d rows  %7.1f MiB  lowest of %d rounds: load %.4f s (loadDataFile %.4f s)  read %.4f s  "
+        "read + line split %.4f s\n",
+        rounds.rows, megabytes(fileSize), count, load, lowest(wallOf(rounds.loadDataFiles)), read, readAndSplit);
+    std::printf("                          load / (read + line split) %.2f%s; load / read %.2f\n", timeRatio,
+                timeGoal, load / read);
+    const auto beside = [&](const char* what, const auto& of, const auto& statistic) {
+        const double loadBeside = statistic(of(rounds.loads));
+        const double readAndSplitBeside = statistic(of(rounds.readsAndSplits));
+        std::printf(
+            "                          %s: load %.4f s  read %.4f s  read + line split %.4f s; "
+            "load / (read + line split) %.2f\n",
+            what, loadBeside, statistic(of(rounds.reads)), readAndSplitBeside, loadBeside / readAndSplitBeside);
+    };
+    beside("medians", wallOf, median);
+    beside("processor time, medians", processorOf, median);
     std::printf(
         "                          memory the load added at its peak (largest of %d) %.1f MiB = %.2fx the "
         "file%s; process peak %.1f MiB\n",
-        repeats, megabytes(added), memoryRatio, memoryGoal, megabytes(peak));
-    bool met = std::size_t(rows) == lines;
+        count, megabytes(rounds.added), memoryRatio, memoryGoal, megabytes(rounds.peak));
+    bool met = std::size_t(rounds.rows) == rounds.lines;
     if (!met)
-        std::printf("                          ROWS %d FOR %zu LINES\n", rows, lines);
+        std::printf("                          ROWS %d FOR %zu LINES\n", rounds.rows, rounds.lines);
     if (targets) {
         if (timeRatio > timeTarget)
             std::printf("                          MISSED: load %.2fx the read and split\n", timeRatio);
@@ -427,6 +476,17 @@ bool benchFile(const QString& path, bool targets, bool detail, int repeats)
         met = met && timeRatio <= timeTarget && memoryRatio <= memoryTarget;
     }
     return met;
+}
+
+// The load averages over 1, 5 and 15 minutes.
+std::string loadAverage()
+{
+    double averages[3] = {};
+    if (getloadavg(averages, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", averages[0], averages[1], averages[2]);
+    return text;
 }
 
 }  // namespace
@@ -439,14 +499,14 @@ int main(int argc, char** argv)
 
     std::vector<long long> sizes = {10000, 100000, 650000};
     bool keep = false;
-    int repeats = 7;
+    int rounds = 0;  // as many as fit in the time each file gets
     QString given;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rows" && i + 1 < argc)
             sizes = {std::stoll(argv[++i])};
         else if (arg == "--repeats" && i + 1 < argc)
-            repeats = std::max(5, std::stoi(argv[++i]));
+            rounds = std::max(5, std::stoi(argv[++i]));
         else if (arg == "--keep")
             keep = true;
         else if (arg == "--file" && i + 1 < argc)
@@ -457,10 +517,11 @@ int main(int argc, char** argv)
     dir.setAutoRemove(!keep);
     std::printf(
         "load_bench: \"View File =>\" (the file read into the grid) beside reading the file into a block of\n"
-        "huge pages faulted in at once, and that read followed by a memchr line split\n");
+        "huge pages faulted in at once, and that read followed by a memchr line split; load average %s\n",
+        loadAverage().c_str());
     bool met = true;
     if (!given.isEmpty()) {
-        met = benchFile(given, true, true, repeats);
+        met = benchFile(given, true, true, rounds);
     } else {
         for (const long long dataRows : sizes) {
             const QString path = dir.filePath(QStringLiteral("bench_%1.txt").arg(dataRows));
@@ -468,11 +529,11 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "could not write %s\n", qPrintable(path));
                 return 2;
             }
-            met = benchFile(path, dataRows >= 100000, dataRows == sizes.back(), repeats) && met;
+            met = benchFile(path, dataRows >= 100000, dataRows == sizes.back(), rounds) && met;
             if (!keep)
                 QFile::remove(path);
         }
     }
-    std::printf("%s\n", met ? "targets met" : "TARGETS MISSED");
+    std::printf("load average %s; %s\n", loadAverage().c_str(), met ? "targets met" : "TARGETS MISSED");
     return met ? 0 : 1;
 }
