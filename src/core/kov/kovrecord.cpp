@@ -656,7 +656,8 @@ void KovRecordMaker::Maker::makeRecords(int firstRow, const std::vector<std::str
         rowPrefix(work.pass, prefixRuns_, work.prefix);
         if (!isAscii(work.prefix))
             work.prefix = windows1252(std::string_view(work.prefix));
-        const bool rowIsAscii = isAscii(bytes);
+        // The activity id may have filled an empty sample cell, which can be a result cell too.
+        const bool rowIsAscii = isAscii(bytes) && isAscii(work.pass.activityId);
         const std::size_t most = made.used + rowRecordsBound(work.cells, work.prefix.size());
         if (made.bytes.size() < most)
             made.bytes.resize(std::max(most, 2 * made.bytes.size()));

@@ -309,6 +309,26 @@ TEST_F(KovConversion, TimeIsPaddedInTheGridAndTheRecord)
     EXPECT_EQ(grid.text(2, 2), "1:30");
 }
 
+TEST_F(KovConversion, AnAccentedActivityIdFilledIntoAResultCellIsWrittenInWindows1252)
+{
+    // The sample column is also the first result column: its empty cell takes the filled
+    // activity id, which then is that column's result too, in a row that was plain ASCII.
+    resultsFrom(7);
+    input.mapping.sample = 7;
+    input.activityIdFiller = QStringLiteral("\u00c9tang");
+    details({characteristic({"X"}), characteristic({"Y"})});
+    rows({kHeadings, "A\td\t\t\t\t\t\t\t1"});
+
+    ASSERT_TRUE(convert().ok);
+
+    const QByteArray written = output();
+    EXPECT_FALSE(written.contains("\xc3\x89")) << written.toStdString();
+    const QList<QByteArray> records = written.split('\n');
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_TRUE(records[0].contains("~\xc9tang-1~")) << records[0].toStdString();
+    EXPECT_TRUE(records[0].endsWith("~\xc9tang-1~~~\r")) << records[0].toStdString();
+}
+
 TEST_F(KovConversion, ResultsArePairedWithCharacteristicLinesByPosition)
 {
     resultsFrom(2);
