@@ -37,6 +37,8 @@
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
 
+#include "benchsupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -47,7 +49,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
@@ -94,12 +95,6 @@ QByteArray procField(const QString& path, const char* key)
     return {};
 }
 
-long statusKilobytes(const char* key)
-{
-    const QByteArray field = procField(QStringLiteral("/proc/self/status"), key);
-    return field.isEmpty() ? -1 : field.split(' ').first().toLong();
-}
-
 // A count from /proc/self/io, or -1.
 double ioCount(const char* key)
 {
@@ -112,33 +107,6 @@ double storageWrites()
 {
     return ioCount("write_bytes:") - ioCount("cancelled_write_bytes:");
 }
-
-// Starts VmHWM again from the present size, so that a run's peak is its own.
-bool resetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
-struct Cost {
-    double wall = -1;
-    double processor = -1;  // every thread of the process, user and system
-};
-
-class Stopwatch {
-public:
-    Cost elapsed() const { return {now(CLOCK_MONOTONIC) - wall_, now(CLOCK_PROCESS_CPUTIME_ID) - processor_}; }
-
-private:
-    static double now(clockid_t clock)
-    {
-        timespec t{};
-        clock_gettime(clock, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-    }
-    double wall_ = now(CLOCK_MONOTONIC);
-    double processor_ = now(CLOCK_PROCESS_CPUTIME_ID);
-};
 
 bool memoryBacked(const QString& folder)
 {
@@ -336,14 +304,7 @@ Cost catCopy(const Workplace& place, const QString& source)
     });
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using ::median;
 
 double median(const std::vector<Cost>& costs, double Cost::*measure)
 {
@@ -377,11 +338,6 @@ bool sameFile(const QString& path, const QByteArray& bytes)
         return true;
     const uchar* mapped = file.map(0, file.size());
     return mapped && std::memcmp(mapped, bytes.constData(), std::size_t(bytes.size())) == 0;
-}
-
-QString loadAverage()
-{
-    return QString::fromLatin1(fileBytes(QStringLiteral("/proc/loadavg"))).section(QLatin1Char(' '), 0, 2);
 }
 
 // The CPUs the process may use when it starts, and a pin to one of them.
@@ -450,7 +406,7 @@ Measured convertOnce(const Setup& setup, bool kov, int rows)
     frmImportFileDisplay& screen = setup.forms.frmImportFileDisplay();
     const FlexTable& grid = screen.MSFlexVantirIN->table();
     screen.MSFlexVantirIN->setTable(FlexTable(), 50);
-    const long rssWithoutGrid = statusKilobytes("VmRSS:");
+    const long rssWithoutGrid = statusKilobytes("VmRSS");
     screen.MSFlexVantirIN->setTable(generateGrid(setup.place, rows), 50);
     mapColumns(screen);
     configure(setup.forms.frmPreferences(), kov);
@@ -467,15 +423,15 @@ Measured convertOnce(const Setup& setup, bool kov, int rows)
     const double rowsBefore = rowMegabytes(grid);
     if (!setup.place.inMemory)
         ::sync();
-    const long rssBefore = statusKilobytes("VmRSS:");
+    const long rssBefore = statusKilobytes("VmRSS");
     m.peakReset = resetPeak();
     const Stopwatch watch;
     screen.cmdFormatConfirm_Click();
     m.cost = watch.elapsed();
     m.rowsGrew = rowMegabytes(grid) - rowsBefore;
-    m.beyondGrid = megabytes(statusKilobytes("VmHWM:") - rssBefore) - m.rowsGrew;
+    m.beyondGrid = megabytes(statusKilobytes("VmHWM") - rssBefore) - m.rowsGrew;
     m.loadedGrid = megabytes(rssBefore - rssWithoutGrid);
-    m.convertedGrid = megabytes(statusKilobytes("VmRSS:") - rssWithoutGrid);
+    m.convertedGrid = megabytes(statusKilobytes("VmRSS") - rssWithoutGrid);
     m.converted = screen.lblConverted->text().startsWith(QStringLiteral("Has been created"));
     if (!m.converted)
         std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
@@ -718,7 +674,7 @@ int main(int argc, char** argv)
     std::printf(
         "convert_bench: %d result columns, records = rows x %d; %d CPUs; %d rounds in random order (seed %u); "
         "load average %s\n",
-        kResultColumns, kResultColumns, cpus.count(), kRounds, seed, qPrintable(loadAverage()));
+        kResultColumns, kResultColumns, cpus.count(), kRounds, seed, loadAverage().c_str());
     if (place.inMemory)
         std::printf("files in %s, which is memory-backed\n", qPrintable(place.dir->path()));
     else
@@ -741,6 +697,6 @@ int main(int argc, char** argv)
             ok = measureMemory(setup, memoryRows) && ok;
     std::printf("this run wrote %.2f GB to storage and passed %.2f GB to write calls\n",
                 (storageWrites() - storageBefore) / 1e9, (ioCount("wchar:") - writtenBefore) / 1e9);
-    std::printf("load average %s; %s\n", qPrintable(loadAverage()), ok ? "targets met" : "TARGETS MISSED");
+    std::printf("load average %s; %s\n", loadAverage().c_str(), ok ? "targets met" : "TARGETS MISSED");
     return ok ? 0 : 1;
 }

@@ -18,6 +18,8 @@
 #include "core/datafiles/datafile.h"
 #include "platform/flexgrid.h"
 
+#include "benchsupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -45,54 +46,6 @@ namespace {
 
 constexpr int columns = 50;
 constexpr int resultColumns = columns - 7;
-
-// A memory figure of this process from /proc/self/status, in bytes ("VmHWM", "VmRSS").
-long long statusBytes(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoll(line.substr(prefix.size())) * 1024;
-    return -1;
-}
-
-// Starts a new peak: VmHWM falls back to the current resident size.
-void resetPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-}
-
-// Seconds passed and seconds of processor time this process used, since start. On a busy
-// machine the processor time shows the work apart from the waiting.
-class Stopwatch {
-public:
-    Stopwatch() : processor_(processorSeconds()) { wall_.start(); }
-    double wall() const { return double(wall_.nsecsElapsed()) / 1e9; }
-    double processor() const { return processorSeconds() - processor_; }
-
-private:
-    static double processorSeconds()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-    }
-    QElapsedTimer wall_;
-    double processor_;
-};
-
-struct Seconds {
-    double wall = -1;
-    double processor = -1;
-};
-
-Seconds secondsOf(const Stopwatch& watch)
-{
-    return {watch.wall(), watch.processor()};
-}
 
 double seconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e9; }
 double megabytes(long long bytes) { return double(bytes) / (1024.0 * 1024.0); }
@@ -254,16 +207,9 @@ std::vector<Line> splitLines(std::string_view bytes)
 // the 1.5x target allows at 100,000 rows.
 double lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // The file read into memory of the loader's kind, and with split its lines split after; the
 // split's line count goes to lines.
-Seconds readFile(const QString& path, bool split, std::size_t& lines)
+Cost readFile(const QString& path, bool split, std::size_t& lines)
 {
     const Stopwatch watch;
     const FileInMemory file(path);
@@ -272,14 +218,14 @@ Seconds readFile(const QString& path, bool split, std::size_t& lines)
         std::exit(2);
     }
     if (!split)
-        return secondsOf(watch);
+        return watch.elapsed();
     const std::vector<Line> found = splitLines(file.bytes());
-    const Seconds taken = secondsOf(watch);
+    const Cost taken = watch.elapsed();
     lines = found.size();
     return taken;
 }
 
-// Seconds of the slowest of several jumps through the grid, each painted at once.
+// Cost of the slowest of several jumps through the grid, each painted at once.
 double slowestScroll(MSFlexGrid& grid)
 {
     const int last = grid.Rows() - 1;
@@ -304,8 +250,8 @@ double slowestScroll(MSFlexGrid& grid)
 }
 
 struct Load {
-    Seconds load;
-    Seconds loadDataFile;  // the file read into the table alone
+    Cost load;
+    Cost loadDataFile;  // the file read into the table alone
     long long peakBytes = 0;
     long long residentBefore = 0;
 };
@@ -314,7 +260,7 @@ struct Load {
 Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
 {
     Load load;
-    load.residentBefore = statusBytes("VmRSS");
+    load.residentBefore = statusKilobytes("VmRSS") * 1024;
     resetPeak();
     const Stopwatch watch;
     FlexTable table;
@@ -323,14 +269,14 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
         std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
         std::exit(2);
     }
-    load.loadDataFile = secondsOf(watch);
+    load.loadDataFile = watch.elapsed();
     grid.setTable(std::move(table), dataFileColumns);
     grid.setColWidth(0, 1800);
     grid.setColWidth(2, 1400);
     grid.setHighLight(MSFlexGrid::HighLight::Never);
-    load.load = secondsOf(watch);
+    load.load = watch.elapsed();
     QApplication::processEvents();
-    load.peakBytes = statusBytes("VmHWM");
+    load.peakBytes = statusKilobytes("VmHWM") * 1024;
     return load;
 }
 
@@ -344,7 +290,7 @@ constexpr double memoryTarget = 1.3;
 
 // What the rounds of one file measured.
 struct Rounds {
-    std::vector<Seconds> reads, readsAndSplits, loads, loadDataFiles;
+    std::vector<Cost> reads, readsAndSplits, loads, loadDataFiles;
     long long added = 0;  // the most memory a load added
     long long peak = 0;
     int rows = 0;
@@ -419,18 +365,18 @@ Rounds measureRounds(const QString& path, int given, bool detail)
     return rounds;
 }
 
-std::vector<double> wallOf(const std::vector<Seconds>& runs)
+std::vector<double> wallOf(const std::vector<Cost>& runs)
 {
     std::vector<double> values;
-    for (const Seconds& run : runs)
+    for (const Cost& run : runs)
         values.push_back(run.wall);
     return values;
 }
 
-std::vector<double> processorOf(const std::vector<Seconds>& runs)
+std::vector<double> processorOf(const std::vector<Cost>& runs)
 {
     std::vector<double> values;
-    for (const Seconds& run : runs)
+    for (const Cost& run : runs)
         values.push_back(run.processor);
     return values;
 }
@@ -484,17 +430,6 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
         met = met && timeRatio <= timeTarget && memoryRatio <= memoryTarget;
     }
     return met;
-}
-
-// The load averages over 1, 5 and 15 minutes.
-std::string loadAverage()
-{
-    double averages[3] = {};
-    if (getloadavg(averages, 3) != 3)
-        return "unknown";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", averages[0], averages[1], averages[2]);
-    return text;
 }
 
 }  // namespace
