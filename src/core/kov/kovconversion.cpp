@@ -152,9 +152,9 @@ KovConversionResult Conversion::write(FlexTable* rewritten)
     }
     QString finishError;
     const bool finished = out.finish(&finishError);
-    if (completed && finished && result.records > 0)
-        return result;
     if (completed && finished) {
+        if (result.records > 0)
+            return result;
         // An empty KOV import file would stand for a conversion that never happened.
         result.ok = false;
         result.error = QStringLiteral(

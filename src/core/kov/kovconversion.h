@@ -42,7 +42,8 @@ struct KovConversionResult {
 // the characteristic details file, every value that would be written (no "~", control
 // character, line break or character Windows-1252 cannot hold; a cell is named by row and column
 // from 1) and the output file's opening. A write that fails, or memory that runs out, returns
-// the file to what it held before; a grid that gives no record is refused once it is read. The cells a row's records
-// rewrite (padded time, filled activity id, normalised result) are set in rewritten, which may be the grid itself, once
-// the row's records are written; nothing before a refusal.
+// the file to what it held before; a grid that gives no record is refused once it is read. The
+// cells a row's records rewrite (padded time, filled activity id, normalised result) are set in
+// rewritten, which may be the grid itself, once the row's records are written; nothing before a
+// refusal.
 KovConversionResult convertToKov(const KovConversionInput& input, FlexTable* rewritten);
