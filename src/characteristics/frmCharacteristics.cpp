@@ -77,10 +77,13 @@ void frmCharacteristics::lstCharacteristics_Click()
     const QListWidgetItem* entry = lstCharacteristics->currentItem();
     if (!entry || !entry->isSelected())
         return;
+    // A pick like one from the table, so that what the screen names is what Yes translates;
+    // "Search" stays as it was.
     const QString name = listedName(entry->text());
-    txtCharacteristic->setText(name);
+    startTranslating(name);
     lblCharacteristics->setText(name);
     selectedFromList_ = true;
+    MSFlexChar->clearSelection();
     frameOptions->setVisible(true);
 }
 

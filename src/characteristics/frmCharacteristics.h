@@ -49,6 +49,7 @@ protected:
     bool searchShortcut(const QString& text) override;
     void acceptRule(const QString& accepted) override;
     void tableRowPicked(const QString& name) override;
+    bool referenceUpperCased() const override { return selectedFromList_; }
 
 private:
     // A list entry's text as the selected name takes it: trimmed, upper-cased.

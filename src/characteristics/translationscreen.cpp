@@ -61,6 +61,8 @@ void TranslationScreen::buildTable(const Texts& texts)
     MSFlexChar = new MSFlexGrid(this, QStringLiteral("MSFlexChar"), 2, 2);
     MSFlexChar->setFixedRows(0);
     MSFlexChar->setFixedCols(0);
+    // A click picks the name to translate.
+    MSFlexChar->setClickKind(MSFlexGrid::ClickKind::RecordsChoice);
     auto* headings = new QHBoxLayout;
     headings->addWidget(fixedText(this, QStringLiteral("Original Name")), 1);
     headings->addWidget(fixedText(this, QStringLiteral("Translate To:")), 2);
@@ -126,16 +128,23 @@ void TranslationScreen::MSFlexChar_Click()
 {
     if (MSFlexChar->Row() < 0 || MSFlexChar->Row() >= MSFlexChar->Rows())
         return;
+    const QString name = trimBlanks(MSFlexChar->TextMatrix(MSFlexChar->Row(), 0));
+    startTranslating(name);
+    cmdDisplay->setEnabled(true);
+    frameOptions->setVisible(true);
+    tableRowPicked(name);
+}
+
+// A new name to translate: what the search, the match and the translate panels held was for
+// the name before.
+void TranslationScreen::startTranslating(const QString& name)
+{
     for (QGroupBox* panel : {frameMatch, frameTranslate, frameAutoTranslate})
         panel->setVisible(false);
-    const QString name = trimBlanks(MSFlexChar->TextMatrix(MSFlexChar->Row(), 0));
     txtCharacteristic->setText(name);
     lblSelectedCharacteristic->setText(name);
     lblChange->clear();
     cmbCharacteristics->setText(QString());
-    cmdDisplay->setEnabled(true);
-    frameOptions->setVisible(true);
-    tableRowPicked(name);
 }
 
 void TranslationScreen::cmdDisplay_Click()
@@ -162,7 +171,7 @@ void TranslationScreen::cmdDisplay_Click()
     cmbCharacteristics->setVisible(true);
     showFirstMatch();
 
-    if (trimBlanks(cmbCharacteristics->Text()) == trimBlanks(lblSelectedCharacteristic->text()))
+    if (isReferenceName(cmbCharacteristics->Text()))
         translateAutomatically();
     else
         frameMatch->setVisible(true);
@@ -174,15 +183,22 @@ void TranslationScreen::showFirstMatch()
 {
     if (cmbCharacteristics->count() == 0)
         return;
-    const QString reference = trimBlanks(lblSelectedCharacteristic->text());
     int shown = 0;
     for (int i = 0; i < cmbCharacteristics->count(); ++i) {
-        if (trimBlanks(cmbCharacteristics->itemText(i)) == reference) {
+        if (isReferenceName(cmbCharacteristics->itemText(i))) {
             shown = i;
             break;
         }
     }
     cmbCharacteristics->setText(cmbCharacteristics->itemText(shown));
+}
+
+// A match is the reference name itself as the name was picked: as found from the table,
+// upper-cased from a name list.
+bool TranslationScreen::isReferenceName(const QString& match) const
+{
+    const QString name = trimBlanks(match);
+    return (referenceUpperCased() ? name.toUpper() : name) == trimBlanks(lblSelectedCharacteristic->text());
 }
 
 void TranslationScreen::translateAutomatically()

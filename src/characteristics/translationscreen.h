@@ -80,6 +80,11 @@ protected:
     virtual void acceptRule(const QString& accepted) = 0;
     // What a pick from the table does beyond the shared part, with the picked name trimmed.
     virtual void tableRowPicked(const QString&) {}
+    // Whether the reference name was picked upper-cased, from a name list.
+    virtual bool referenceUpperCased() const { return false; }
+    // Hides the match, translate and automatic-translation panels, and takes the name as the
+    // search text and the reference name with no match and no chosen name.
+    void startTranslating(const QString& name);
 
     // How a row's name is compared with the name being translated: trimmed and as found, or
     // trimmed and upper-cased as a pick from a name list gives it.
@@ -94,6 +99,7 @@ private:
     void buildTranslate(const Texts& texts);
     void connectHandlers();
     void showFirstMatch();
+    bool isReferenceName(const QString& match) const;
     void translateAutomatically();
 
     QVBoxLayout* tableArea_ = nullptr;

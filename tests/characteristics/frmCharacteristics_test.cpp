@@ -82,11 +82,15 @@ TEST_F(Translation, APickFromTheTableStartsTheSearchForItsTrimmedName)
     EXPECT_EQ(translations(s), (QStringList{"", "", ""}));
 }
 
-TEST_F(Translation, APickFromTheListTakesTheNameUpperCasedAndChangesNothingElse)
+// A pick from the list starts over as one from the table does, with the name upper-cased as the
+// list entry is; "Search" stays as it was, and so do the taxa boxes.
+TEST_F(Translation, APickFromTheListStartsOverLikeATablePickWithItsNameUpperCased)
 {
     handOver({"pH", " Lead total "});
     frmCharacteristics& s = screen();
-    s.frameTranslate->show();
+    for (QGroupBox* panel : {s.frameMatch, s.frameTranslate, s.frameAutoTranslate})
+        panel->show();
+    s.lblSelectedCharacteristic->setText("pH");
     s.lblChange->setText("Zinc");
     s.cmbCharacteristics->setText("Zinc");
 
@@ -94,14 +98,14 @@ TEST_F(Translation, APickFromTheListTakesTheNameUpperCasedAndChangesNothingElse)
 
     EXPECT_EQ(s.txtCharacteristic->text(), "LEAD TOTAL");
     EXPECT_EQ(s.lblCharacteristics->text(), "LEAD TOTAL");
-    EXPECT_FALSE(s.frameOptions->isHidden());
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "LEAD TOTAL");
+    EXPECT_EQ(s.lblChange->text(), "");
+    EXPECT_EQ(s.cmbCharacteristics->Text(), "");
+    EXPECT_EQ(shownPanels(), QList<QGroupBox*>{s.frameOptions});
     // A pick from the list before any pick from the table leaves "Search" disabled.
     EXPECT_FALSE(s.cmdDisplay->isEnabled());
-    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "");
-    EXPECT_EQ(s.lblChange->text(), "Zinc");
-    EXPECT_EQ(s.cmbCharacteristics->Text(), "Zinc");
-    EXPECT_FALSE(s.frameTranslate->isHidden());
     EXPECT_EQ(value(s.chkNoTaxa), 0);
+    EXPECT_EQ(translations(s), (QStringList{"", ""}));
 }
 
 TEST_F(Translation, AClickOnAnEmptyTableChangesNothing)
@@ -435,21 +439,21 @@ TEST_F(Translation, AMatchThatIsTheNameItselfIsTranslatedAutomatically)
     }
 }
 
-TEST_F(Translation, AutomaticTranslationComparesWithTheNameLastPickedFromTheTable)
+TEST_F(Translation, AfterAListPickTheAutomaticTranslationComparesUpperCased)
 {
     REQUIRE_TEST_DATABASE();
     logOn();
     handOver({"Turbidity", "Lead"});
     frmCharacteristics& s = screen();
-    clickRow(s, 0);
-    clickEntry(1);  // the selected name becomes "LEAD"; the reference name stays "Turbidity"
-    s.txtCharacteristic->setText("turbidity");
+    clickRow(s, 1);  // "Search" is offered once a name was picked from the table
+    clickEntry(0);
+    ASSERT_EQ(s.lblSelectedCharacteristic->text(), "TURBIDITY");
     search(s);
 
     EXPECT_FALSE(s.frameAutoTranslate->isHidden());
-    // The translation goes to the selected name, picked from the list: the "Lead" entry and row.
-    EXPECT_EQ(entries(), (QStringList{"Turbidity", "*Turbidity"}));
-    EXPECT_EQ(translations(s), (QStringList{"", "Turbidity"}));
+    EXPECT_EQ(s.lblChange->text(), "Turbidity");
+    EXPECT_EQ(entries(), (QStringList{"*Turbidity", "Lead"}));
+    EXPECT_EQ(translations(s), (QStringList{"Turbidity", ""}));
 }
 
 TEST_F(Translation, ASearchWithoutMatchesShowsAnEmptyList)
@@ -613,6 +617,46 @@ protected:
             cells << translation().MSFlexChar->TextMatrix(row, 1);
         return cells;
     }
+    // The configuration "lakes" with a new characteristic source; the translation screen handed
+    // the headings.
+    void handOver(const QStringList& headings)
+    {
+        readyForNext();
+        chooser().txtFileName->setText("lakes");
+        translation().openWithHeadings(forms().frmImportFileDisplay(), headings, true);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&translation()));
+    }
+    // A press on one entry of the name list, moved with the button held, released on another.
+    void dragInTheList(int from, int to)
+    {
+        QListWidget* list = translation().lstCharacteristics;
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(from)).center());
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(to)).center());
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(to)).center());
+    }
+    // The match shown, "Translate To =>" and "Yes", each as far as the screen offers it.
+    void acceptWhatIsOffered()
+    {
+        frmCharacteristics& s = translation();
+        if (s.frameMatch->isVisible())
+            QTest::mouseClick(s.cmbCharacteristics->lineEdit(), Qt::LeftButton);
+        for (QPushButton* button : {s.cmdChange, s.cmdYes})
+            if (button->isVisible() && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QStringList savedNames()
+    {
+        QTest::mouseClick(details().cmdSave, Qt::LeftButton);
+        QTest::mouseClick(details().cmdYes, Qt::LeftButton);
+        QString error;
+        const auto written =
+            readCharacteristicDetailsFile(host(QStringLiteral("c:\\marrowfen\\characteristics\\lakes.txt")), &error);
+        EXPECT_TRUE(written) << error.toStdString();
+        QStringList names;
+        for (const CharacteristicDetails& row : written.value_or(QList<CharacteristicDetails>{}))
+            names << row.name;
+        return names;
+    }
     // Search for the text typed, click the one match shown, "Translate To =>" and "Yes".
     void searchAndAccept(const QString& typed)
     {
@@ -630,11 +674,8 @@ protected:
 TEST_F(TranslationFromTheList, ANamePickedFromTheListIsTranslatedInTheTableAndTheDetailsFile)
 {
     REQUIRE_TEST_DATABASE();
-    readyForNext();
-    chooser().txtFileName->setText("lakes");
     frmCharacteristics& s = translation();
-    s.openWithHeadings(forms().frmImportFileDisplay(), {"pH", "Water Temp C", "Turbidity"}, true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    ASSERT_NO_FATAL_FAILURE(handOver({"pH", "Water Temp C", "Turbidity"}));
 
     clickTableRow(0);  // "Search" is offered once a name was picked from the table
     clickListEntry(1);
@@ -646,14 +687,34 @@ TEST_F(TranslationFromTheList, ANamePickedFromTheListIsTranslatedInTheTableAndTh
 
     next();
     ASSERT_FALSE(details().isHidden()) << s.noticeText().toStdString();
-    QTest::mouseClick(details().cmdSave, Qt::LeftButton);
-    QTest::mouseClick(details().cmdYes, Qt::LeftButton);
-    QString error;
-    const auto written =
-        readCharacteristicDetailsFile(host(QStringLiteral("c:\\marrowfen\\characteristics\\lakes.txt")), &error);
-    ASSERT_TRUE(written) << error.toStdString();
-    QStringList names;
-    for (const CharacteristicDetails& row : *written)
-        names << row.name;
-    EXPECT_EQ(names, (QStringList{"pH", "Temperature, water", "Turbidity"}));
+    EXPECT_EQ(savedNames(), (QStringList{"pH", "Temperature, water", "Turbidity"}));
+}
+
+// "Dissolved Oxygen" picked in the table, its match accepted, then "Water Temp C" picked in the
+// name list by a drag: the screen now names Water Temp C and offers nothing to accept for it, so
+// Dissolved Oxygen's match never reaches Water Temp C's rows.
+TEST_F(TranslationFromTheList, ANameDraggedToInTheListAfterATablePickIsWhatTheScreenTranslates)
+{
+    REQUIRE_TEST_DATABASE();
+    frmCharacteristics& s = translation();
+    ASSERT_NO_FATAL_FAILURE(handOver({"pH", "Dissolved Oxygen", "Water Temp C"}));
+    clickTableRow(1);
+    searchAndAccept("oxygen (DO)");
+    ASSERT_EQ(tableTranslations(), (QStringList{"pH", "Dissolved oxygen (DO)", ""}));
+
+    dragInTheList(0, 2);
+
+    EXPECT_EQ(s.lblCharacteristics->text(), "WATER TEMP C");
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "WATER TEMP C");
+    EXPECT_EQ(s.lblChange->text(), "");
+    EXPECT_EQ(s.cmbCharacteristics->Text(), "");
+    for (QGroupBox* panel : {s.frameMatch, s.frameTranslate, s.frameAutoTranslate})
+        EXPECT_TRUE(panel->isHidden()) << panel->objectName().toStdString();
+    EXPECT_EQ(highlightedRow(*s.MSFlexChar), -1);
+    acceptWhatIsOffered();
+    EXPECT_EQ(tableTranslations(), (QStringList{"pH", "Dissolved oxygen (DO)", ""}));
+
+    next();
+    ASSERT_FALSE(details().isHidden()) << s.noticeText().toStdString();
+    EXPECT_EQ(savedNames(), (QStringList{"pH", "Dissolved oxygen (DO)", "Water Temp C"}));
 }
