@@ -133,8 +133,11 @@ void frmPreferencesSampleOption::buildProjectAndOptionalInformation()
     projectLayout->addWidget(lblSelectedProjectTwo, 2, 1);
     projectLayout->addWidget(lblProjectNameTwo, 2, 2);
     projectLayout->addWidget(cmdProjectTwoClear, 2, 3);
-    projectLayout->setColumnStretch(1, 1);
-    projectLayout->setColumnStretch(2, 3);
+    // Ids are short and shown whole, also two joined as an edited configuration shows them; the
+    // names take the room the ids leave.
+    for (QLabel* id : {lblSelectedProject, lblSelectedProjectTwo})
+        id->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    projectLayout->setColumnStretch(2, 1);
 
     auto* layout = new QGridLayout(panel);
     layout->addWidget(frameDepthUnits, 0, 0, 1, 2);

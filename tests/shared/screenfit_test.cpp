@@ -9,6 +9,7 @@
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
 #include "configuration/settingssteps.h"
+#include "core/configuration/defaultsfile.h"
 #include "conversion/frmConfigurationDisplay.h"
 #include "conversion/frmImport.h"
 #include "conversion/frmImportContinue.h"
@@ -217,17 +218,21 @@ TEST_F(ScreenFitNames, SettingsStep1KeepsTheTimeZonesAndContinueInSightWithTheLo
 }
 
 namespace {
-// Each value label of the panel that is shown holds its whole value, on every line it takes.
+// The value label holds its whole value, on every line it takes.
+void expectValueWhole(const ValueLabel& value)
+{
+    SCOPED_TRACE(value.objectName().toStdString());
+    EXPECT_EQ(value.shownText().toStdString(), value.text().toStdString());
+    EXPECT_TRUE(value.toolTip().isEmpty());
+    EXPECT_GE(value.height(), value.heightForWidth(value.width())) << value.width();
+}
+
+// Each value label of the panel that is shown holds its whole value.
 void expectEveryValueWhole(const QWidget& panel)
 {
-    for (const ValueLabel* value : panel.findChildren<ValueLabel*>()) {
-        if (value->isHidden() || value->text().isEmpty())
-            continue;
-        SCOPED_TRACE(value->objectName().toStdString());
-        EXPECT_EQ(value->shownText().toStdString(), value->text().toStdString());
-        EXPECT_TRUE(value->toolTip().isEmpty());
-        EXPECT_GE(value->height(), value->heightForWidth(value->width())) << value->width();
-    }
+    for (const ValueLabel* value : panel.findChildren<ValueLabel*>())
+        if (!value->isHidden() && !value->text().isEmpty())
+            expectValueWhole(*value);
 }
 }  // namespace
 
@@ -262,20 +267,48 @@ TEST_F(ScreenFitView, TheChooserViewShowsTheLongestValuesWholeAtItsOwnSizeAndOnA
 TEST_F(ScreenFitNames, SettingsStep3ShowsTheLongestProjectNamesWhole)
 {
     REQUIRE_TEST_DATABASE();
-    pickOrganization(QStringLiteral("LAKEWTCH"));
-    setValue(step1().chkField, 1);
-    setValue(step1().chkHabitat, 1);
-    step1().cmdSave->click();
-    frmPreferencesSampleOption& three = step3();
-    ASSERT_FALSE(three.isHidden());
-    clickRow(*three.MSHFlexProjects, 0, "LAKES04");
-    clickRow(*three.MSHFlexProjects, 0, "SECCHI");
-    ASSERT_EQ(three.lblProjectNameTwo->text(), "Secchi Dip-In, lakes of the north shore");
-    three.setAttribute(Qt::WA_DontShowOnScreen);
-    for (const QSize size : {QSize(1280, 1024), smallScreen}) {
-        SCOPED_TRACE(size.width());
-        showAt(three, size);
-        expectEveryValueWhole(*three.FrameProject);
+    struct Projects {
+        const char* name;
+        std::function<void(frmPreferencesSampleOption&)> show;
+        bool joined = false;  // two projects on one line, whose names a small screen may cut
+    };
+    const std::vector<Projects> shown = {
+        {"two projects picked",
+         [this](frmPreferencesSampleOption& three) {
+             clickRow(*three.MSHFlexProjects, 0, "LAKES04");
+             clickRow(*three.MSHFlexProjects, 0, "SECCHI");
+             ASSERT_EQ(three.lblProjectNameTwo->text(), "Secchi Dip-In, lakes of the north shore");
+         }},
+        // An edited configuration shows both projects joined on the first line: the ids stay whole.
+        {"an edited configuration's projects",
+         [](frmPreferencesSampleOption& three) {
+             DefaultsSettings settings;
+             settings.projectOneId = QStringLiteral("LAKES04/SECCHI");
+             settings.projectOneName =
+                 QStringLiteral("Volunteer lake monitoring 2004/Secchi Dip-In, lakes of the north shore");
+             three.showEditedConfiguration(QStringLiteral("Lake"), settings);
+         },
+         true},
+    };
+    for (const Projects& projects : shown) {
+        SCOPED_TRACE(projects.name);
+        registry.reset();
+        pickOrganization(QStringLiteral("LAKEWTCH"));
+        setValue(step1().chkField, 1);
+        setValue(step1().chkHabitat, 1);
+        step1().cmdSave->click();
+        frmPreferencesSampleOption& three = step3();
+        ASSERT_FALSE(three.isHidden());
+        projects.show(three);
+        three.setAttribute(Qt::WA_DontShowOnScreen);
+        for (const QSize size : {QSize(1280, 1024), smallScreen}) {
+            SCOPED_TRACE(size.width());
+            showAt(three, size);
+            if (projects.joined && size == smallScreen)
+                expectValueWhole(*qobject_cast<ValueLabel*>(three.lblSelectedProject));
+            else
+                expectEveryValueWhole(*three.FrameProject);
+        }
     }
 }
 
