@@ -376,9 +376,18 @@ void kovConversion(Walk& walk, Forms& forms)
 
 // Step 1 with the demo data's longest organization name, then its widest (accented) one: the
 // time zones and "Continue =>" stay in sight.
+// The one row a pick list highlights holds the value its screen recorded.
+bool highlightsTheChoice(const MSHFlexGrid& grid, const QString& recorded)
+{
+    const QModelIndexList rows = grid.selectionModel()->selectedRows();
+    return rows.size() == 1 && grid.TextMatrix(rows.first().row(), 0).trimmed() == recorded;
+}
+
 void longOrganizations(Walk& walk, frmPreferencesSettings& one)
 {
     walk.clickRow(one.MSHFlexOrganization, 0, QStringLiteral("RIVRKEEP"));
+    walk.check(highlightsTheChoice(*one.MSHFlexOrganization, one.lblSelectedOrganization->text()),
+               QStringLiteral("the first organization chosen is highlighted"));
     walk.click(one.chkSample);
     walk.click(one.chkWater);
     walk.clickEntry(one.lstTimeZone, QStringLiteral("EST Eastern Standard Time"));
@@ -494,6 +503,13 @@ void characteristicDetails(Walk& walk, Forms& forms)
     if (!walk.waitFor([&translation] { return translation.isVisible(); }, QStringLiteral("the translation screen opens")))
         return;
     walk.snap(QStringLiteral("details-translation"));
+    // A name picked in the table, then another in the name list: the screen names the list's.
+    if (walk.clickCell(translation.MSFlexChar, 0, 0) && walk.clickEntry(translation.lstCharacteristics, translation.lstCharacteristics->item(1))) {
+        const QString listed = translation.lstCharacteristics->item(1)->text().trimmed().toUpper();
+        walk.check(translation.lblSelectedCharacteristic->text() == listed && translation.lblCharacteristics->text() == listed,
+                   QStringLiteral("the translation screen names the characteristic picked from the list"));
+    }
+    walk.snap(QStringLiteral("details-translation-list-pick"));
     walk.click(translation.cmdNext);
     frmCharacteristicDetails& details = forms.frmCharacteristicDetails();
     if (!walk.waitFor([&details] { return details.isVisible() && details.isActiveWindow(); }, QStringLiteral("the details screen opens")))

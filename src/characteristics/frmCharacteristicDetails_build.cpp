@@ -244,8 +244,8 @@ void frmCharacteristicDetails::buildDetails()
     for (int column = 0; column < CharacteristicDetails::fieldCount; ++column)
         MSFlexDetails->setTextMatrix(0, column, characteristicDetailsHeading(column));
     MSFlexDetails->setMinimumHeight(180);
-    // Tab leaves the grid; every other key edits or moves within it.
-    MSFlexDetails->setTabKeyNavigation(false);
+    // A click writes the pick into the cell: a key move or a drag writes nothing.
+    MSFlexDetails->setClickKind(MSFlexGrid::ClickKind::WritesValue);
     body()->addWidget(MSFlexDetails, 1);
 
     cmdSave = makeButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));

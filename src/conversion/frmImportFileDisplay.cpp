@@ -51,6 +51,8 @@ void frmImportFileDisplay::buildGridPanel()
 {
     frameImportedFile = makePanel(this, QStringLiteral("frameImportedFile"), QStringLiteral("Imported File Contents"));
     MSFlexVantirIN = new MSFlexGrid(frameImportedFile, QStringLiteral("MSFlexVantirIN"), 0, 50);
+    // A click chooses a column or the first data row.
+    MSFlexVantirIN->setClickKind(MSFlexGrid::ClickKind::RecordsChoice);
     // Every line of the file, the heading line too, and every field can be clicked.
     MSFlexVantirIN->setFixedRows(0);
     MSFlexVantirIN->setFixedCols(0);

@@ -172,6 +172,17 @@ void MSHFlexGrid::setHighLight(HighLight mode)
                                                                   : QAbstractItemView::SingleSelection);
     if (mode == HighLight::Never)
         clearSelection();
+    else
+        highlightChosenRow();
+}
+
+// A grid that highlighted nothing while the choice was made (its Click handler turns the
+// highlight on) shows the chosen row all the same.
+void MSHFlexGrid::highlightChosenRow()
+{
+    if (row_ <= 0 || row_ >= Rows())
+        return;
+    selectionModel()->select(model_->index(row_, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void MSHFlexGrid::cellChosen(const QModelIndex& index)

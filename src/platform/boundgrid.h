@@ -62,6 +62,7 @@ protected:
 
 private:
     void applyWidths();
+    void highlightChosenRow();
 
     class Model;
     Model* model_ = nullptr;

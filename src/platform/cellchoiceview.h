@@ -2,12 +2,21 @@
 
 #include "platform/frozenpaneview.h"
 
-// A grid whose click records a choice, the way such grids follow the keyboard on Windows: the user
-// chooses a cell by clicking it, by a key that moves the current cell to it (arrows, Page Up/Down,
-// Home/End, Tab, a typed letter), or by Space or Enter on the current cell. A move made from code
-// chooses nothing. Both grids report their Click from here.
+// A grid that reports the user's Click on a cell, the way such grids follow the mouse and the
+// keyboard on Windows. A grid whose click records a choice takes the cell the user clicks, the
+// cell a press ends on after a drag, the cell a key moves the current cell to (arrows, Page
+// Up/Down, Home/End, a typed letter), and the current cell on Space or Enter. A grid whose click
+// writes a value into the cell takes a click only. In both a right click changes nothing, Tab and
+// Shift+Tab leave the grid, and a move made from code chooses nothing. Both grids report their
+// Click from here.
 class CellChoiceView : public FrozenPaneView {
     Q_OBJECT
+public:
+    enum class ClickKind { RecordsChoice,
+                           WritesValue };
+    void setClickKind(ClickKind kind) { clickKind_ = kind; }
+    ClickKind clickKind() const { return clickKind_; }
+
 protected:
     explicit CellChoiceView(QWidget* parent);
 
@@ -15,9 +24,23 @@ protected:
     virtual void cellChosen(const QModelIndex& index) = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void frozenCellClicked(const QModelIndex& index) final { cellChosen(index); }
     // Space or Enter highlight the current cell as a click would and choose it.
     void chooseCurrent(QKeyEvent* event);
+    bool pressMayChoose(QMouseEvent* event);
+    bool recordsChoice() const { return clickKind_ == ClickKind::RecordsChoice; }
+
+    ClickKind clickKind_ = ClickKind::RecordsChoice;
+    // The current cell when the left button went down, and whether its release was a click on
+    // a cell, which chooses by itself.
+    QPersistentModelIndex currentAtPress_;
+    bool releaseClickedCell_ = false;
 };

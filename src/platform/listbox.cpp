@@ -1,5 +1,7 @@
 #include "platform/listbox.h"
 
+#include "platform/singlechoice.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -54,4 +56,9 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     const int after = chosenRow();
     if (after >= 0 && after != chosenAtPress_)
         emit Click();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    return keepingTheChosen(QListWidget::selectionCommand(index, event));
 }

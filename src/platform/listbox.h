@@ -5,7 +5,8 @@
 // A list whose Click records a choice: it runs once on the user's click on an entry, once when a
 // press on one entry is released on another or off the list, and whenever the user moves the
 // chosen entry by keyboard (arrows, Home/End, Page Up/Down, a typed first letter), as list boxes
-// on Windows do. A write from code runs nothing.
+// on Windows do. A write from code runs nothing. Ctrl with a click or Space keeps the chosen entry
+// highlighted.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     // A key moved the chosen entry.
     virtual void chosenMovedByKey() { emit Click(); }
 

@@ -195,26 +195,39 @@ protected:
     }
 };
 
-TEST_F(ConfigurationEditor, AProcedureReachedByKeyInStepTwoIsTheOneSaved)
+TEST_F(ConfigurationEditor, AProcedureReachedByKeyOrByADragInStepTwoIsTheOneSaved)
 {
     REQUIRE_TEST_DATABASE();
-    createNew("Lake");
-    grabSampleToStepTwo("EST Eastern Standard Time");
-    MSHFlexGrid& procedures = *step2().MSHFlexSampleCollection;
-    ASSERT_EQ(procedures.TextMatrix(1, 0), "GRAB-SURFACE");
-    clickGridCell(procedures, 1, 0);
-    QTest::keyClick(&procedures, Qt::Key_Down);
-    ASSERT_EQ(procedures.TextMatrix(highlightedRow(procedures), 0), "KEMMERER-2L");
+    struct Reach {
+        const char* name;
+        std::function<void(MSHFlexGrid&)> move;  // from GRAB-SURFACE, clicked, to KEMMERER-2L
+        QString configuration;
+    };
+    const std::vector<Reach> reaches = {
+        {"the Down key", [](MSHFlexGrid& g) { QTest::keyClick(&g, Qt::Key_Down); }, "ByKey"},
+        {"a drag", [](MSHFlexGrid& g) { dragOverGridCells(g, {{1, 0}, {2, 0}}); }, "ByDrag"},
+    };
+    for (const Reach& reach : reaches) {
+        SCOPED_TRACE(reach.name);
+        registry.reset();
+        createNew(reach.configuration);
+        grabSampleToStepTwo("EST Eastern Standard Time");
+        MSHFlexGrid& procedures = *step2().MSHFlexSampleCollection;
+        ASSERT_EQ(procedures.TextMatrix(1, 0), "GRAB-SURFACE");
+        clickGridCell(procedures, 1, 0);
+        reach.move(procedures);
+        ASSERT_EQ(procedures.TextMatrix(highlightedRow(procedures), 0), "KEMMERER-2L");
 
-    clickRow(*step2().MSHFlexGear, 0, "KEMMERER-2L-ACRYLIC");
-    clickRow(*step2().MSHFlexGearConfiguration, 0, "KEM-1M");
-    step2().cmdContinue->click();
-    ASSERT_FALSE(step3().isHidden());
-    lakeStepThree();
+        clickRow(*step2().MSHFlexGear, 0, "KEMMERER-2L-ACRYLIC");
+        clickRow(*step2().MSHFlexGearConfiguration, 0, "KEM-1M");
+        step2().cmdContinue->click();
+        ASSERT_FALSE(step3().isHidden());
+        lakeStepThree();
 
-    const QByteArray saved = readFile("c:\\marrowfen\\preferences\\Lake.txt");
-    EXPECT_TRUE(saved.contains("samplecollectionid =KEMMERER-2L\r\n")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains("fieldgearid        =KEMMERER-2L-ACRYLIC\r\n")) << saved.toStdString();
+        const QByteArray saved = readFile("c:\\marrowfen\\preferences\\" + reach.configuration + ".txt");
+        EXPECT_TRUE(saved.contains("samplecollectionid =KEMMERER-2L\r\n")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("fieldgearid        =KEMMERER-2L-ACRYLIC\r\n")) << saved.toStdString();
+    }
 }
 
 TEST_F(ConfigurationEditor, NewGrabSampleConfigurationFromSaveToTheCharacteristicSource)

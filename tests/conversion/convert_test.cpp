@@ -8,6 +8,7 @@
 #include "platform/flexgrid.h"
 #include "support/choosefile.h"
 #include "support/drive.h"
+#include "support/gridmouse.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -350,6 +351,34 @@ TEST_F(ConvertRoad, KovConfigurationFromViewFileToTheClosingPanel)
 
     EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
     EXPECT_EQ(screen().lblConverted->text(), kConverted);
+}
+
+// Asked for the first data row, the user clicks row 1, then presses on row 2 and drags to row 3:
+// the conversion starts at row 3, the row highlighted.
+TEST_F(ConvertRoad, TheFirstDataRowIsTheRowADragEndedOn)
+{
+    viewFile(QStringLiteral("lake-survey.txt"));
+    chooseKov();
+    createOutputAndFill(QStringLiteral("WQ"));
+    mapEveryColumn();
+    click(screen().cmdContinue);
+    ASSERT_FALSE(screen().frameRowSelection->isHidden());
+    clickGridCell(*grid(), 1, Station);
+    dragOverGridCells(*grid(), {{2, Station}, {3, Station}});
+    EXPECT_EQ(highlightedRow(*grid()), 3);
+    EXPECT_EQ(screen().lblRowVis->text(), "4");
+    click(screen().cmdRowContinue);
+    click(screen().cmdFormatConfirm);
+
+    // The records of data rows 3 and 4, three each.
+    const QList<QByteArray> expected = fixture("lake-survey.kov.expected.txt").split('\n');
+    QByteArray fromRowThree;
+    for (qsizetype line = 7; line < expected.size(); ++line)
+        fromRowThree += expected.at(line) + (line + 1 < expected.size() ? "\n" : "");
+    ASSERT_TRUE(fromRowThree.startsWith("~ LK-02 ~")) << fromRowThree.toStdString();
+    // The filled activity ids count from the first data row.
+    fromRowThree.replace("WQ-3", "WQ-1");
+    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fromRowThree);
 }
 
 TEST_F(ConvertRoad, ClosingPanelOffersConfirmOnlyOnceAChoiceIsMade)

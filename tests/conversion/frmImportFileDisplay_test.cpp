@@ -12,11 +12,13 @@
 #include "platform/flexgrid.h"
 #include "support/choosefile.h"
 #include "support/drive.h"
+#include "support/gridmouse.h"
 #include "support/typing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -691,6 +693,29 @@ protected:
         viewFile();
         setValue(start().chkPreferences, 1);
     }
+
+    // The column is the one highlighted block, and the grid paints its heading cell as the cells
+    // below it.
+    void expectColumnHighlightedWhole(int col)
+    {
+        const QItemSelection column = grid()->selectionModel()->selection();
+        ASSERT_EQ(column.size(), 1);
+        EXPECT_EQ(column.first().top(), 0);
+        EXPECT_EQ(column.first().bottom(), grid()->Rows() - 1);
+        EXPECT_EQ(column.first().left(), col);
+        EXPECT_EQ(column.first().right(), col);
+        // What the window shows, as last painted.
+        QCoreApplication::processEvents();
+        const QPoint origin = grid()->mapTo(grid()->window(), QPoint(0, 0));
+        const QImage shown = grid()->screen()->grabWindow(grid()->window()->winId(), origin.x(), origin.y(), grid()->width(),
+                                                          grid()->height())
+                                 .toImage();
+        const QPoint corner(3, 3);  // clear of the cell's text
+        const QColor heading = shown.pixelColor(grid()->cellRect(0, col).topLeft() + corner);
+        const QColor highlight = grid()->palette().color(QPalette::Highlight);
+        EXPECT_EQ(heading, highlight) << heading.name().toStdString();
+        EXPECT_NE(shown.pixelColor(grid()->cellRect(0, col - 1).topLeft() + corner), highlight);
+    }
 };
 
 TEST_F(CharacteristicSetUp, SelectCharacteristicsOpensAtTheTopLeftOfAFileViewedAfterAnother)
@@ -747,12 +772,44 @@ TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsTheClickedColumnWhole
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
 
         EXPECT_EQ(screen().lblColumnVis->text(), "5");
-        const QItemSelection column = grid()->selectionModel()->selection();
-        ASSERT_EQ(column.size(), 1);
-        EXPECT_EQ(column.first().top(), 0);
-        EXPECT_EQ(column.first().bottom(), grid()->Rows() - 1);
-        EXPECT_EQ(column.first().left(), 4);
-        EXPECT_EQ(column.first().right(), 4);
+        expectColumnHighlightedWhole(4);
+    }
+}
+
+// However the column is chosen, the whole column shows highlighted, its heading included, also
+// where the grid scrolled sideways to it.
+TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsAColumnChosenByKeyOrDragWhole)
+{
+    struct Choice {
+        const char* name;
+        std::function<void(MSFlexGrid&)> choose;  // from column 3 clicked
+        int col;
+    };
+    const std::vector<Choice> choices = {
+        {"the Right key", [](MSFlexGrid& g) { QTest::keyClick(&g, Qt::Key_Right); }, 4},
+        {"the Right key out of sight",
+         [](MSFlexGrid& g) {
+             for (int step = 0; step < 12; ++step)
+                 QTest::keyClick(&g, Qt::Key_Right);
+         },
+         15},
+        {"the End key", [](MSFlexGrid& g) { QTest::keyClick(&g, Qt::Key_End); }, 49},
+        {"a drag", [](MSFlexGrid& g) { dragOverGridCells(g, {{2, 3}, {2, 4}}); }, 4},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        registry.reset();
+        setValue(forms().frmPreferencesSampleOption().chkChar, 1);
+        viewSourceFile();
+        QTest::mouseClick(screen().cmdCharYes, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen()));
+        clickGridCell(*grid(), 2, 3);
+        ASSERT_EQ(screen().lblColumnVis->text(), "4");
+
+        choice.choose(*grid());
+
+        EXPECT_EQ(screen().lblColumnVis->text(), QString::number(choice.col + 1));
+        expectColumnHighlightedWhole(choice.col);
     }
 }
 

@@ -265,6 +265,11 @@ TEST_F(KeyboardLists, EveryUserChangeOfTheChosenEntryRunsTheClickHandlerOnce)
              QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 2));
          },
          2},
+        {"a Ctrl+click on the chosen entry",
+         [](QListWidget& l) { QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier, entryPoint(l, 0)); },
+         0},
+        {"Ctrl+Space on the chosen entry", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Space, Qt::ControlModifier); },
+         0, 0},
         {"the Down key", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Down); }, 1},
         {"the End key", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_End); }, -1},
     };

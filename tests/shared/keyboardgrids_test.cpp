@@ -1,8 +1,9 @@
 // Every grid whose click records a choice follows the keyboard as well as the mouse: a key that
-// moves the current cell runs the grid's click handler as a click on that cell does, and Space
-// or Enter choose the current cell, so what the screen records is what is highlighted. A move
-// made from code records nothing; the details grid, whose click writes a pick into the cell,
-// writes nothing on a key move.
+// moves the current cell runs the grid's click handler as a click on that cell does, Space or
+// Enter choose the current cell, and a press dragged to another cell chooses the cell it ends on,
+// so what the screen records is what is highlighted. A right click, Tab and Shift+Tab choose
+// nothing, and neither does a move made from code; the details grid, whose click writes a pick
+// into the cell, writes nothing on a key move or a drag.
 
 #include "characteristics/detailsroad.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <optional>
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -33,6 +35,10 @@ protected:
         int col;
         std::function<QString()> recorded;
         std::function<QString(const FrozenPaneView&)> highlighted;
+        bool choosesColumns = false;  // its choice is a column: a drag goes across
+
+        // The cell steps away from the one clicked first, down or across as the grid chooses.
+        GridCell away(int steps) const { return choosesColumns ? GridCell{row, col + steps} : GridCell{row + steps, col}; }
     };
 
     // How the grid holds its current cell before the key: clicked, or entered by Tab with
@@ -69,7 +75,7 @@ protected:
             {"data grid, first row", [this] { return openRowSelection(); }, 4, 2,
              [this] { return forms().frmImportFileDisplay().lblRow->text(); }, highlightedRowNumber},
             {"data grid, results column", [this] { return openColumnAssignment(); }, 3, 2,
-             [this] { return forms().frmImportFileDisplay().lblColumn->text(); }, highlightedColumnNumber},
+             [this] { return forms().frmImportFileDisplay().lblColumn->text(); }, highlightedColumnNumber, true},
         };
     }
 
@@ -242,8 +248,139 @@ TEST_F(KeyboardGrids, TheDetailsGridWritesAPickOnlyWhereItIsClicked)
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right,
                               Qt::Key_Left, Qt::Key_End, Qt::Key_Home})
         QTest::keyClick(&grid(), key);
+    dragOverGridCells(grid(), {{1, units}, {2, units}, {3, units}});
+    clickGridCell(grid(), 2, units, Qt::RightButton);
 
     EXPECT_EQ(allCells(grid()), written);
     clickGridCell(grid(), 2, units);
     EXPECT_EQ(grid().TextMatrix(2, units), unit) << "a click still writes";
+}
+
+TEST_F(KeyboardGrids, AMouseActionOrTabChoosesWhatItLeavesHighlighted)
+{
+    REQUIRE_TEST_DATABASE();
+    enum class Outcome { ChoosesTheEndCell,
+                         ChangesNothing };
+    struct Action {
+        const char* name;
+        std::function<void(FrozenPaneView&, const ChoiceGrid&)> act;  // on the grid with its cell clicked
+        Outcome outcome;
+        std::optional<int> endsSteps = {};  // the cell it ends on, in steps from the clicked one
+    };
+    const std::vector<Action> actions = {
+        {"a press on one cell dragged over the clicked one to another",
+         [](FrozenPaneView& g, const ChoiceGrid& s) { dragOverGridCells(g, {s.away(-1), s.away(0), s.away(1)}); },
+         Outcome::ChoosesTheEndCell, 1},
+        {"a press on another cell dragged off the grid",
+         [](FrozenPaneView& g, const ChoiceGrid& s) { dragOverGridCells(g, {s.away(1), {-1, 0}}); },
+         Outcome::ChoosesTheEndCell},
+        {"a right click on another cell",
+         [](FrozenPaneView& g, const ChoiceGrid& s) { clickGridCell(g, s.away(1).row, s.away(1).col, Qt::RightButton); },
+         Outcome::ChangesNothing},
+        {"a Ctrl+click on the chosen cell",
+         [](FrozenPaneView& g, const ChoiceGrid& s) { clickGridCell(g, s.row, s.col, Qt::LeftButton, Qt::ControlModifier); },
+         Outcome::ChangesNothing},
+        {"Tab",
+         [](FrozenPaneView& g, const ChoiceGrid&) {
+             tabInto(g);
+             QTest::keyClick(&g, Qt::Key_Tab);
+             EXPECT_FALSE(g.hasFocus()) << "Tab leaves the grid";
+         },
+         Outcome::ChangesNothing},
+        {"Shift+Tab",
+         [](FrozenPaneView& g, const ChoiceGrid&) {
+             tabInto(g);
+             QTest::keyClick(&g, Qt::Key_Tab, Qt::ShiftModifier);
+             EXPECT_FALSE(g.hasFocus()) << "Shift+Tab leaves the grid";
+         },
+         Outcome::ChangesNothing},
+    };
+    for (const ChoiceGrid& screen : choiceGrids()) {
+        for (const Action& action : actions) {
+            SCOPED_TRACE(std::string(screen.name) + ", " + action.name);
+            startOver();
+            FrozenPaneView* grid = screen.open();
+            ASSERT_NE(grid, nullptr);
+            clickGridCell(*grid, screen.row, screen.col);
+            const QString clicked = screen.recorded();
+            ASSERT_NE(clicked, "");
+            ASSERT_EQ(screen.highlighted(*grid), clicked);
+
+            action.act(*grid, screen);
+
+            if (action.outcome == Outcome::ChangesNothing) {
+                EXPECT_EQ(screen.recorded(), clicked);
+                EXPECT_EQ(screen.highlighted(*grid), clicked);
+                continue;
+            }
+            // Off the grid the pointer still names a row or column beyond the ones in sight.
+            if (action.endsSteps) {
+                const GridCell end = screen.away(*action.endsSteps);
+                if (screen.choosesColumns)
+                    EXPECT_EQ(highlightedColumn(*grid), end.col);
+                else
+                    EXPECT_EQ(highlightedRow(*grid), end.row);
+            }
+            EXPECT_NE(screen.recorded(), clicked);
+            EXPECT_EQ(screen.recorded(), screen.highlighted(*grid));
+        }
+    }
+}
+
+// Step 1's organizations for a new configuration and step 2's lists after "Change =>" start with
+// nothing highlighted.
+TEST_F(KeyboardGrids, APickListsFirstChoiceIsHighlighted)
+{
+    REQUIRE_TEST_DATABASE();
+    struct PickList {
+        const char* name;
+        std::function<FrozenPaneView*()> open;
+        std::function<QString()> recorded;
+    };
+    const std::vector<PickList> lists = {
+        {"settings step 1 organizations",
+         [this] {
+             logOn();
+             step1().openForNewConfiguration(QStringLiteral("Lakes"));
+             return step1().MSHFlexOrganization;
+         },
+         [this] { return step1().lblSelectedOrganization->text(); }},
+        {"settings step 2 procedures after Change",
+         [this] {
+             FrozenPaneView* procedures = openProcedures();
+             step2().cmdChange_Click();
+             return procedures;
+         },
+         [this] { return step2().lblSampleCollectionProcedureID->text(); }},
+    };
+    struct Choice {
+        const char* name;
+        std::function<void(FrozenPaneView&)> choose;
+    };
+    const std::vector<Choice> choices = {
+        {"a click", [](FrozenPaneView& g) { clickGridCell(g, 2, 0); }},
+        {"a drag", [](FrozenPaneView& g) { dragOverGridCells(g, {{1, 0}, {2, 0}}); }},
+        {"Space on the current cell", [](FrozenPaneView& g) {
+             tabInto(g);
+             QTest::keyClick(&g, Qt::Key_Space);
+         }},
+        {"the Down key", [](FrozenPaneView& g) {
+             tabInto(g);
+             QTest::keyClick(&g, Qt::Key_Down);
+         }},
+    };
+    for (const PickList& list : lists) {
+        for (const Choice& choice : choices) {
+            SCOPED_TRACE(std::string(list.name) + ", " + choice.name);
+            startOver();
+            FrozenPaneView* grid = list.open();
+            ASSERT_EQ(highlightedRow(*grid), -1);
+            const QString before = list.recorded();
+
+            choice.choose(*grid);
+
+            EXPECT_NE(list.recorded(), before);
+            EXPECT_EQ(highlightedName(*grid, 0), list.recorded());
+        }
+    }
 }
