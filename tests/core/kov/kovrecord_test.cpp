@@ -440,9 +440,10 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
         {"a control character in a result cell",
          [&](KovConversion& t) { t.rows({kHeadings, row1, QStringLiteral("ST-02\td\t\t\t\t\t\t1\t2\x1A")}); },
          "Row 3, column 9: The value holds the control character U+001A."},
-        {"NUL in a sample cell",
-         [&](KovConversion& t) { t.rows({kHeadings, QStringLiteral("ST-01\td\t\tS") + QChar(0) + QStringLiteral("1\t\t\t\t1")}); },
-         "Row 2, column 4: The value holds the control character U+0000."},
+        // (A NUL in the grid is a tab kept inside its cell, which is written.)
+        {"a control character in a sample cell",
+         [&](KovConversion& t) { t.rows({kHeadings, QStringLiteral("ST-01\td\t\tS") + QChar(1) + QStringLiteral("1\t\t\t\t1")}); },
+         "Row 2, column 4: The value holds the control character U+0001."},
         {"escape in a heading of a KOV configuration",
          [&](KovConversion& t) {
              t.input.configuration.forKovConfiguration = true;
