@@ -238,7 +238,7 @@ public:
             BlockMasks masks = masksOf(bytes + position_, count);
             if (masks.nuls != 0)
                 return false;
-            const std::uint64_t quoteStarts = masks.quotes & fieldStarts(masks);
+            const std::uint64_t quoteStarts = masks.quotes == 0 ? 0 : masks.quotes & fieldStarts(masks);
             if (quoteStarts == 0) {
                 scanBlock(position_, end, masks);
                 position_ += count;
