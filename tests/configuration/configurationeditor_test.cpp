@@ -584,7 +584,7 @@ TEST_F(ConfigurationEditorNext, WhileAnotherProgramHoldsTheLockNextIsRefusedInTi
 {
     writeFile("c:\\marrowfen\\preferences\\Lake.txt", "medium             =Air\r\n");
     prepareEdited();
-    const LockHolder otherProgram(host("c:\\marrowfen\\preferences\\") + changeLockFileName());
+    const LockHolder otherProgram(host("c:\\marrowfen\\preferences\\" + changeLockFileName()));
     ASSERT_TRUE(otherProgram.holding());
 
     const QString notice = answerInChild(
@@ -608,7 +608,7 @@ TEST_F(ConfigurationEditorNext, TheLockServesEveryUserWhoMayWriteTheFoldersAndIs
     const QString defaults = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
     writeFile(defaults, "medium             =Air\r\n");
     prepareEdited();
-    const QString lock = host("c:\\marrowfen\\preferences\\") + changeLockFileName();
+    const QString lock = host("c:\\marrowfen\\preferences\\" + changeLockFileName());
     writeFile("c:\\marrowfen\\preferences\\" + changeLockFileName(), "");
     // Not the user's to write: owned by root when the step runs as nobody, else read-only.
     ASSERT_TRUE(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));

@@ -351,7 +351,7 @@ TEST_F(SaveLeftUndone, AStartWhileAnotherProgramHoldsTheLockGoesOnAndTheNextFini
 {
     killSave(ChangeStep::NoteWritten, 0);
     {
-        const LockHolder otherProgram(host(QStringLiteral("c:\\marrowfen\\preferences\\")) + changeLockFileName());
+        const LockHolder otherProgram(host(QStringLiteral("c:\\marrowfen\\preferences\\") + changeLockFileName()));
         ASSERT_TRUE(otherProgram.holding());
         EXPECT_EQ(startInChild(), "told: ");
         EXPECT_EQ(notes().size(), 1);
@@ -391,12 +391,14 @@ TEST_F(SaveLeftUndone, ALinkPlantedWhereItsFileLiesDropsItAndNothingOutsideIsWri
         QFile::remove(outside);
         QFile::remove(host(defaultsDrivePath));
         QFile::remove(host(suggestionDrivePath));
-        if (!planted.newConfiguration)
+        if (!planted.newConfiguration) {
             ASSERT_TRUE(save(1));
+        }
         killSave(ChangeStep::NoteWritten, 0);
         const QString link = host(planted.drivePath);
-        if (planted.targetExists)
+        if (planted.targetExists) {
             ASSERT_TRUE(QFile::rename(link, outside));
+        }
         QFile::remove(link);
         ASSERT_TRUE(QFile::link(outside, link));
         const QByteArray outsideBefore = readFile(QStringLiteral("c:\\outside.txt"));

@@ -4,6 +4,7 @@
 #include "core/files/hostfiles.h"
 #include "core/files/textfile.h"
 #include "core/host/busypointer.h"
+#include "core/host/memoryshortage.h"
 
 #include <QFile>
 
@@ -468,7 +469,9 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
     } catch (const std::length_error&) {
         if (error)
             *error = dataTextTooLarge();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& failure) {
+        if (!isMemoryShortage(failure))
+            throw;
         if (error)
             *error = notEnoughMemoryForFile();
     }

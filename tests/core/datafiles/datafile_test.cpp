@@ -2,6 +2,7 @@
 
 #include "core/files/textfile.h"
 #include "support/addressspace.h"
+#include "support/ownprocess.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -309,43 +310,6 @@ QString writeSparse(const QTemporaryDir& dir, const QString& name, std::string_v
     return path;
 }
 
-// This process's address space in bytes.
-rlim_t addressSpace()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return rlim_t(std::stoull(line.substr(7))) * 1024;
-    return RLIM_INFINITY;
-}
-
-// What the road says in a child process whose address space may grow by headroom at most, so
-// that what the road takes shows as a refusal; an exception that would end the program fails.
-std::string inChildWithHeadroom(const std::function<std::string()>& road, rlim_t headroom)
-{
-    int said[2];
-    EXPECT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
-        if (!capAddressSpace(addressSpace() + headroom))
-            ::_exit(2);
-        const std::string reason = road();
-        const bool written = ::write(said[1], reason.data(), reason.size()) == ssize_t(reason.size());
-        ::_exit(written ? 0 : 3);
-    }
-    ::close(said[1]);
-    std::string reason;
-    char buffer[512];
-    for (ssize_t count; (count = ::read(said[0], buffer, sizeof buffer)) > 0;)
-        reason.append(buffer, std::size_t(count));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
-    return reason;
-}
-
 // What loadDataFile says of the file ("loaded", or why it refused it) within the headroom.
 std::string loadWithHeadroom(const QString& path, rlim_t headroom)
 {
@@ -439,6 +403,19 @@ TEST(DataFile, LinesBeyondTheMemoryLeftAreRefusedAndTheProgramGoesOn)
     const QString path = writeBytes(dir, QStringLiteral("large.txt"), std::string_view(text.constData(), std::size_t(text.size())));
     EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(64) << 20),
               readRefusal(path, "There is not enough memory to hold the whole file."));
+}
+
+// The load reads a larger file on a thread of its own; one that cannot be started for want of
+// memory (its stack is memory too) is told of as memory running out. In a process of its own,
+// where no stack of an ended thread is kept for a new one.
+TEST(DataFile, AReaderThatCannotStartForWantOfMemoryIsToldAsSuch)
+{
+    if (ranInItsOwnProcess())
+        return;
+    QTemporaryDir dir;
+    const QByteArray text = linesOfText(2 << 20);
+    const QString path = writeBytes(dir, QStringLiteral("two.txt"), std::string_view(text.constData(), std::size_t(text.size())));
+    EXPECT_EQ(loadWithHeadroom(path, rlim_t(6) << 20), "There is not enough memory to hold the whole file.");
 }
 
 TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
