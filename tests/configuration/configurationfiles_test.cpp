@@ -145,7 +145,8 @@ void killAtStep(ChangeStep step)
 }
 
 // The saving child of two at once: says when its first file is in place, then waits until the
-// other program says its save is done, for 3 s at the most.
+// other program says its save is done, for 1 s at the most. The other program's save waits for
+// the lock meanwhile, well within the 5 s a save waits for it.
 int placedSignal = -1;
 int otherSavedSignal = -1;
 
@@ -157,7 +158,7 @@ void waitForTheOtherAfterFirstFile(ChangeStep step)
     ::close(placedSignal);
     placedSignal = -1;
     pollfd otherSaved{otherSavedSignal, POLLIN, 0};
-    ::poll(&otherSaved, 1, 3000);
+    ::poll(&otherSaved, 1, 1000);
 }
 
 const QString defaultsDrivePath = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
