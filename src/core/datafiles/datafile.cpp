@@ -1,8 +1,10 @@
 #include "core/datafiles/datafile.h"
 
+#include "core/files/datatext.h"
 #include "core/files/hostfiles.h"
 #include "core/files/textfile.h"
 #include "core/host/busypointer.h"
+#include "core/host/memoryshortage.h"
 
 #include <QFile>
 
@@ -505,7 +507,7 @@ using Read = std::function<qint64(char* into, qint64 most)>;
 // A part small enough to stay in the processor's cache until it is split.
 constexpr std::size_t part = std::size_t(256) << 10;
 // The block's first size: a file found to be no text in its first part has taken no more than
-// this. Then it grows to what the file will likely give at once, as each growth may move it.
+// this. Then it grows in steps up to what the file will likely give (nextCapacity).
 constexpr std::size_t firstStep = std::size_t(8) << 20;
 
 // Reads into the table's block on a thread of its own, part by part from done up to the block's
@@ -561,11 +563,12 @@ private:
     std::jthread thread_;
 };
 
-// The block's next size, once it is full: one byte beyond what the file will likely give (so
-// that its end is met without growing), then double.
+// The block's next size, once it is full: double, up to one byte beyond what the file will likely
+// give (so that its end is met without growing), then double again. A file found to be no text
+// further on has taken at most twice what came before, not its whole size.
 std::size_t nextCapacity(std::size_t capacity, std::size_t likely)
 {
-    const std::size_t next = capacity < likely ? likely : capacity * 2;
+    const std::size_t next = capacity < likely ? std::min(capacity * 2, likely) : capacity * 2;
     return capacity < FlexTable::largestStore ? std::min(next, FlexTable::largestStore) : next;
 }
 
@@ -642,66 +645,7 @@ bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* e
     return true;
 }
 
-// The UTF-8 of a UTF-16 file, decoded a part at a time, given out as a file gives its bytes.
-class Utf16Reader {
-public:
-    // mark: the file's byte-order mark; the file is read from behind it.
-    Utf16Reader(QFile& file, QByteArrayView mark, QString* error) : file_(file), decoder_(mark), error_(error) {}
-
-    qint64 read(char* into, qint64 most)
-    {
-        while (given_ == decoded_.size()) {
-            const qint64 count = file_.read(raw_.data(), qint64(raw_.size()));
-            if (count < 0)
-                return fail(file_.errorString());
-            if (count == 0)
-                return decoder_.atCharacterEnd() ? 0 : fail(utf16Problem());
-            if (!decode(QByteArrayView(raw_.data(), count)))
-                return fail(utf16Problem());
-        }
-        const std::size_t count = std::min(std::size_t(most), decoded_.size() - given_);
-        std::memcpy(into, decoded_.data() + given_, count);
-        given_ += count;
-        return qint64(count);
-    }
-
-private:
-    bool decode(QByteArrayView bytes)
-    {
-        decoded_.resize(Utf16Decoder::utf8Room(std::size_t(bytes.size())));
-        const qsizetype size = decoder_.decode(bytes, decoded_.data());
-        decoded_.resize(std::size_t(std::max<qsizetype>(size, 0)));
-        given_ = 0;
-        return size >= 0;
-    }
-    qint64 fail(const QString& reason)
-    {
-        if (error_)
-            *error_ = reason;
-        return -1;
-    }
-
-    QFile& file_;
-    Utf16Decoder decoder_;
-    QString* error_;
-    std::vector<char> raw_ = std::vector<char>(part / 2);
-    std::vector<char> decoded_;
-    std::size_t given_ = 0;
-};
-
-QString textTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
-
-// The file's text is refused before it is read when the table cannot hold the least it would be
-// (a UTF-16 file's text in UTF-8 is at least half its bytes), or when its size shows it is no UTF-16.
-QString sizeProblem(qint64 size, bool utf16)
-{
-    const auto least = std::size_t(utf16 ? (size - 2) / 2 : size);
-    if (least >= FlexTable::largestStore)
-        return textTooLarge();
-    if (utf16 && size % 2 != 0)
-        return utf16Problem();
-    return {};
-}
+static_assert(FlexTable::largestStore == largestDataText, "a data file's text is what the grid holds");
 
 }  // namespace
 
@@ -721,7 +665,7 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, Lef
     char start[2] = {};
     const QByteArrayView mark(start, 2);
     const bool utf16 = file.read(start, 2) == 2 && startsAsUtf16(mark);
-    if (const QString problem = sizeProblem(file.size(), utf16); !problem.isEmpty()) {
+    if (const QString problem = dataTextSizeProblem(file.size(), utf16); !problem.isEmpty()) {
         if (error)
             *error = problem;
         return false;
@@ -732,7 +676,7 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, Lef
         return false;
     }
     try {
-        Utf16Reader utf16Reader(file, mark, error);
+        Utf16FileReader utf16Reader(file, mark, error);
         const auto read = [&](char* into, qint64 most) {
             if (utf16)
                 return utf16Reader.read(into, most);
@@ -746,10 +690,12 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, Lef
             return true;
     } catch (const std::length_error&) {
         if (error)
-            *error = textTooLarge();
-    } catch (const std::bad_alloc&) {
+            *error = dataTextTooLarge();
+    } catch (const std::exception& failure) {
+        if (!isMemoryShortage(failure))
+            throw;
         if (error)
-            *error = QStringLiteral("There is not enough memory to hold the whole file.");
+            *error = notEnoughMemoryForFile();
     }
     table = FlexTable();
     return false;

@@ -2,6 +2,7 @@
 
 #include "core/files/textfile.h"
 #include "support/addressspace.h"
+#include "support/ownprocess.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -162,6 +164,12 @@ QByteArray utf16(QStringConverter::Encoding order, const char16_t (&text)[N])
 {
     QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
     return encoder.encode(QStringView(text, qsizetype(N - 1)));
+}
+
+QByteArray utf16(QStringConverter::Encoding order, const QString& text)
+{
+    QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
 }
 
 // Every byte of a literal, NUL bytes too.
@@ -365,43 +373,42 @@ QString writeSparse(const QTemporaryDir& dir, const QString& name, std::string_v
     return path;
 }
 
-// This process's address space in bytes.
-rlim_t addressSpace()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return rlim_t(std::stoull(line.substr(7))) * 1024;
-    return RLIM_INFINITY;
-}
-
-// What loadDataFile says of the file ("loaded", or why it refused it) in a child process whose
-// address space may grow by headroom at most, so that what the load takes shows as a refusal.
+// What loadDataFile says of the file ("loaded", or why it refused it) within the headroom.
 std::string loadWithHeadroom(const QString& path, rlim_t headroom)
 {
-    int said[2];
-    EXPECT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
-        if (!capAddressSpace(addressSpace() + headroom))
-            ::_exit(2);
-        FlexTable table;
-        QString error;
-        const std::string reason = loadDataFile(path, table, &error) ? "loaded" : error.toStdString();
-        const bool written = ::write(said[1], reason.data(), reason.size()) == ssize_t(reason.size());
-        ::_exit(written ? 0 : 3);
-    }
-    ::close(said[1]);
-    std::string reason;
-    char buffer[512];
-    for (ssize_t count; (count = ::read(said[0], buffer, sizeof buffer)) > 0;)
-        reason.append(buffer, std::size_t(count));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
-    return reason;
+    return inChildWithHeadroom(
+        [&path] {
+            FlexTable table;
+            QString error;
+            return loadDataFile(path, table, &error) ? std::string("loaded") : error.toStdString();
+        },
+        headroom);
+}
+
+// What the logger screens' reading of the file says ("read", or why it refused it) within the headroom.
+std::string readLinesWithHeadroom(const QString& path, rlim_t headroom)
+{
+    return inChildWithHeadroom(
+        [&path] {
+            QString error;
+            return readTextLines(path, &error, TextEncoding::DataText) ? std::string("read") : error.toStdString();
+        },
+        headroom);
+}
+
+std::string readRefusal(const QString& path, const std::string& reason)
+{
+    return "Could not read the file \"" + path.toStdString() + "\": " + reason;
+}
+
+// Lines of text up to at least the size, beyond the part a file is first read in.
+QByteArray linesOfText(qsizetype size)
+{
+    QByteArray text;
+    text.reserve(size + 64);
+    while (text.size() < size)
+        text += "LK-01\t2023-05-14\t14:05\t7.1\r\n";
+    return text;
 }
 
 struct HugeFileCase {
@@ -413,14 +420,16 @@ struct HugeFileCase {
 
 class HugeDataFiles : public testing::TestWithParam<HugeFileCase> {};
 
-// A file refused for its size, or for what its first part holds, is refused before its size in
-// memory is taken, and the notice gives the true reason.
+// A file refused for its size, or for what its start holds, is refused before its size in
+// memory is taken, and the notice gives the true reason: by the data grid and by the logger
+// screens alike.
 TEST_P(HugeDataFiles, AreRefusedForTheirTrueReasonWithoutTakingTheirSize)
 {
     const HugeFileCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(c.start.constData(), std::size_t(c.start.size())), c.size);
     EXPECT_EQ(loadWithHeadroom(path, rlim_t(256) << 20), c.reason);
+    EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(256) << 20), readRefusal(path, c.reason));
 }
 
 const std::string tooLarge = "It is larger than the 4 GiB of text a data grid holds.";
@@ -431,17 +440,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HugeFileCase{"eight_bit_nul_in_the_first_block", bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"),
                      gibibyte * 39 / 10, nulCharactersProblem().toStdString()},
+        HugeFileCase{"eight_bit_nul_after_the_first_part", linesOfText(9 << 20), gibibyte * 39 / 10,
+                     nulCharactersProblem().toStdString()},
+        HugeFileCase{"utf16_nul_after_the_first_part", utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(9 << 20))),
+                     gibibyte * 3, nulCharactersProblem().toStdString()},
         HugeFileCase{"eight_bit_over_the_limit", bytesOf("Station\tDate\r\n"), gibibyte * 9 / 2, tooLarge},
         HugeFileCase{"eight_bit_one_byte_under_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 2,
                      nulCharactersProblem().toStdString()},
         HugeFileCase{"eight_bit_at_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 1, tooLarge},
         HugeFileCase{"utf16_nul_in_the_first_part", utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"),
                      gibibyte * 9 / 2, nulCharactersProblem().toStdString()},
-        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE" "a\0\x00\xD8" "b\0"),
+        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE"
+                                                                       "a\0\x00\xD8"
+                                                                       "b\0"),
                      gibibyte * 39 / 10, notUtf16},
         HugeFileCase{"utf16_odd_length", bytesOf("\xFE\xFF\0a"), gibibyte * 3 + 1, notUtf16},
         HugeFileCase{"utf16_over_the_limit", utf16(QStringConverter::Utf16BE, u"Station\r\n"), gibibyte * 9, tooLarge}),
     [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.name); });
+
+// A file whose lines do not fit in the memory left is refused for that, and the program goes on.
+TEST(DataFile, LinesBeyondTheMemoryLeftAreRefusedAndTheProgramGoesOn)
+{
+    QTemporaryDir dir;
+    const QByteArray text = linesOfText(24 << 20);
+    const QString path = writeBytes(dir, QStringLiteral("large.txt"), std::string_view(text.constData(), std::size_t(text.size())));
+    EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(64) << 20),
+              readRefusal(path, "There is not enough memory to hold the whole file."));
+}
+
+// The load reads a larger file on a thread of its own; one that cannot be started for want of
+// memory (its stack is memory too) is told of as memory running out. In a process of its own,
+// where no stack of an ended thread is kept for a new one.
+TEST(DataFile, AReaderThatCannotStartForWantOfMemoryIsToldAsSuch)
+{
+    if (ranInItsOwnProcess())
+        return;
+    QTemporaryDir dir;
+    const QByteArray text = linesOfText(2 << 20);
+    const QString path = writeBytes(dir, QStringLiteral("two.txt"), std::string_view(text.constData(), std::size_t(text.size())));
+    EXPECT_EQ(loadWithHeadroom(path, rlim_t(6) << 20), "There is not enough memory to hold the whole file.");
+}
 
 TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
 {

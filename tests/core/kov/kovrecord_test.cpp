@@ -1,7 +1,9 @@
 #include "core/kov/kovconversion.h"
 #include "core/kov/kovrecord.h"
+#include "support/addressspace.h"
 #include "support/casename.h"
 #include "support/filebytes.h"
+#include "support/ownprocess.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -575,6 +577,24 @@ TEST_F(KovConversion, AFailedWriteIsReportedAndRecordsNothing)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.records, 0);
     EXPECT_TRUE(result.error.contains("/dev/full")) << result.error.toStdString();
+}
+
+// Record makers that cannot be started for want of memory (a thread's stack is memory too) are
+// told of as memory running out, and the KOV import file keeps what it held. In a process of its
+// own, where no stack of an ended thread is kept for a new one.
+TEST_F(KovConversion, MemoryRunningOutIsToldAndTheFileKeepsWhatItHeld)
+{
+    if (ranInItsOwnProcess())
+        return;
+    rows({kHeadings, "ST-01\td\t930\t\t1.5\tclear\tCrew A\t7.2\t<0.5"});
+    ASSERT_TRUE(writeFileBytes(input.outputPath, "earlier records\r\n"));
+    input.recordMakers = 3;
+    const std::string told = inChildWithHeadroom(
+        [this] { return convert().error.toStdString(); }, rlim_t(4) << 20);
+    EXPECT_EQ(told,
+              "There was not enough memory to convert the whole file. The KOV import file was returned to what it "
+              "held before the conversion.");
+    EXPECT_EQ(output(), "earlier records\r\n");
 }
 
 // ---- record makers -------------------------------------------------------------
