@@ -6,7 +6,8 @@
 //   load_bench [--rows N] [--repeats N] [--keep] [--file PATH]
 //
 // Writes tab-delimited files of 10,000, 100,000 and 650,000 data rows plus a heading row, 50
-// columns (or only N rows, or the file given), into a temporary folder (kept with --keep). For
+// columns (or only N rows, or the file given), and with 100,000 rows once more with a quoted
+// cell in one row of ten, into a temporary folder (kept with --keep). For
 // each it runs rounds of the read, the read and split, and the load, each round in an order of
 // its own, for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least
 // 5). It reports their lowest wall times (the medians and the processor time beside), the memory
@@ -97,7 +98,9 @@ private:
     std::mt19937_64 random_{20230514};
 };
 
-bool writeDataFile(const QString& path, long long dataRows)
+// quotedNotes: one row in ten holds a Comments cell a spreadsheet program writes quoted, with a
+// line break, a doubled quote and a tab in it.
+bool writeDataFile(const QString& path, long long dataRows, bool quotedNotes = false)
 {
     std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
     if (!file)
@@ -111,8 +114,10 @@ bool writeDataFile(const QString& path, long long dataRows)
     Values values;
     for (long long row = 1; row <= dataRows; ++row) {
         line = values.station();
-        for (const std::string& cell : {values.date(), values.time(), values.depth(), values.sample(row),
-                                        values.comment(), values.person()})
+        const std::string comment =
+            quotedNotes && row % 10 == 0 ? "\"Rain \"\"heavy\"\"\nafter 10:00\twind NW\"" : values.comment();
+        for (const std::string& cell : {values.date(), values.time(), values.depth(), values.sample(row), comment,
+                                        values.person()})
             line.append(1, '\t').append(cell);
         for (int i = 0; i < resultColumns; ++i)
             line.append(1, '\t').append(values.result());
@@ -384,7 +389,7 @@ std::vector<double> processorOf(const std::vector<Cost>& runs)
 // Measures one file in rounds; prints each measurement's lowest wall time, which the verdict is
 // taken from, with the medians and the processor time beside, and checks the targets when
 // targets is set.
-bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
+bool benchFile(const QString& path, bool targets, bool detail, int givenRounds, long long expectedRows = 0)
 {
     const long long fileSize = QFileInfo(path).size();
     const Rounds rounds = measureRounds(path, givenRounds, detail);
@@ -419,9 +424,11 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
         "                          memory the load added at its peak (largest of %d) %.1f MiB = %.2fx the "
         "file%s; process peak %.1f MiB\n",
         count, megabytes(rounds.added), memoryRatio, memoryGoal, megabytes(rounds.peak));
-    bool met = std::size_t(rounds.rows) == rounds.lines;
+    // A line break inside a quoted cell starts no row.
+    const std::size_t rowsDue = expectedRows > 0 ? std::size_t(expectedRows) : rounds.lines;
+    bool met = std::size_t(rounds.rows) == rowsDue;
     if (!met)
-        std::printf("                          ROWS %d FOR %zu LINES\n", rounds.rows, rounds.lines);
+        std::printf("                          ROWS %d FOR %zu DUE\n", rounds.rows, rowsDue);
     if (targets) {
         if (timeRatio > timeTarget)
             std::printf("                          MISSED: load %.2fx the read and split\n", timeRatio);
@@ -473,6 +480,18 @@ int main(int argc, char** argv)
                 return 2;
             }
             met = benchFile(path, dataRows >= 100000, dataRows == sizes.back(), rounds) && met;
+            if (!keep)
+                QFile::remove(path);
+        }
+        if (std::find(sizes.begin(), sizes.end(), 100000) != sizes.end()) {
+            const QString path = dir.filePath(QStringLiteral("bench_100000_quoted.txt"));
+            if (!writeDataFile(path, 100000, true)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                return 2;
+            }
+            std::printf("the same with a quoted Comments cell holding a line break, a doubled quote and a tab in "
+                        "one row of ten:\n");
+            met = benchFile(path, true, false, rounds, 100001) && met;
             if (!keep)
                 QFile::remove(path);
         }
