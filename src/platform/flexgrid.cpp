@@ -99,7 +99,9 @@ MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     delegate_ = new CellDelegate(this, [this](const QModelIndex& index, int maxChars, bool* cut) {
-        return utf8Prefix(table_.textUtf8(index.row(), index.column()), maxChars, cut);
+        // A tab kept inside a cell is drawn as a blank.
+        return utf8Prefix(table_.textUtf8(index.row(), index.column()), maxChars, cut)
+            .replace(QChar(FlexTable::cellTab), QChar(u' '));
     });
     setItemDelegate(delegate_);
     makePanes();

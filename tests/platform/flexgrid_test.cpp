@@ -175,6 +175,20 @@ TEST_F(ShownGrid, CellsCutOffByTheirWidthShowTheirWholeTextInAToolTip)
     EXPECT_EQ(grid.TextMatrix(2, 1), huge);
 }
 
+// A tab inside a cell (from a quoted field of a data file, or written by code) stays in its
+// cell: read back as a tab, drawn as a blank, and the cells beside it do not move.
+TEST_F(ShownGrid, ATabInsideACellStaysInItAndIsDrawnAsABlank)
+{
+    grid.setColWidth(1, 600);
+    grid.setTextMatrix(1, 1, "wind\tNW, gusts");
+    grid.setTextMatrix(1, 2, "next");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(grid.TextMatrix(1, 1), "wind\tNW, gusts");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "next");
+    EXPECT_EQ(toolTipAt(grid.cellRect(1, 1).center()), "wind NW, gusts");
+}
+
 TEST_F(ShownGrid, MovesByCodeLeaveTheViewWhereItIsButAClickedCellCutByTheEdgeComesIntoSight)
 {
     QScrollBar& across = *grid.horizontalScrollBar();

@@ -416,9 +416,10 @@ void setCellText(std::string& row, int col, std::string_view utf8)
     if (end == std::string::npos)
         end = row.size();
     row.replace(start, end - start, utf8);
-    // A cell never holds the separator itself.
+    // A tab written into a cell is kept as the cell's own, so that no cell moves.
     std::replace(row.begin() + static_cast<std::ptrdiff_t>(start),
-                 row.begin() + static_cast<std::ptrdiff_t>(start + utf8.size()), FlexTable::separator, ' ');
+                 row.begin() + static_cast<std::ptrdiff_t>(start + utf8.size()), FlexTable::separator,
+                 FlexTable::cellTab);
 }
 
 void FlexTable::setText(int row, int col, const QString& text)

@@ -30,9 +30,10 @@ TEST(FlexTable, WritingACellKeepsItsNeighbours)
     table.appendRow("a\tb");
     table.appendRow("next");
     table.setText(0, 1, "longer value");
-    table.setText(0, 4, "far\tout");  // the row grows; a tab never enters a cell
+    table.setText(0, 4, "far\tout");  // the row grows; a tab stays the cell's own
     table.setText(1, 0, "n");
-    EXPECT_EQ(table.row(0), "a\tlonger value\t\t\tfar out");
+    EXPECT_EQ(table.row(0), std::string("a\tlonger value\t\t\tfar") + FlexTable::cellTab + "out");
+    EXPECT_EQ(table.text(0, 4), "far\tout");
     EXPECT_EQ(table.row(1), "n");
     table.setText(0, 0, "µg/L");
     EXPECT_EQ(table.text(0, 0), "µg/L");
