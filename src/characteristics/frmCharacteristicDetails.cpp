@@ -2,7 +2,7 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 #include "core/files/marrowfenfolders.h"
 #include "flow/forms.h"
 #include "platform/boundgrid.h"

@@ -3,7 +3,7 @@
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "core/characteristics/detailsfile.h"
 #include "core/characteristics/lookuplists.h"

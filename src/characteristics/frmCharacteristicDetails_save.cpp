@@ -4,7 +4,7 @@
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"

@@ -2,7 +2,7 @@
 
 #include "platform/form.h"
 
-#include "configuration/configurationview.h"
+#include "shared/configurationview.h"
 
 #include <optional>
 

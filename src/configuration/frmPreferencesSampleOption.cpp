@@ -3,7 +3,7 @@
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"

@@ -2,7 +2,7 @@
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"

@@ -2,7 +2,7 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "configuration/frmPreferencesSampleOption.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/configurationview.h"
+#include "shared/configurationview.h"
 #include "platform/form.h"
 
 class QGroupBox;

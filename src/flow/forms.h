@@ -2,7 +2,7 @@
 
 #include "core/database/logonsession.h"
 #include "core/files/drivepaths.h"
-#include "core/host/formhost.h"
+#include "platform/formhost.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "platform/boundgrid.h"
 
 #include "core/database/datacontrol.h"
-#include "core/host/twips.h"
+#include "platform/twips.h"
 #include "platform/celldelegate.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "platform/flexgrid.h"
 
-#include "core/host/twips.h"
+#include "platform/twips.h"
 #include "platform/celldelegate.h"
 
 #include <QHeaderView>

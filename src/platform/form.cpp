@@ -1,7 +1,7 @@
 #include "platform/form.h"
 
 #include "core/files/drivepaths.h"
-#include "core/host/twips.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/host/busypointer.h"
-#include "core/host/formhost.h"
+#include "platform/formhost.h"
 
 #include <QMainWindow>
 #include <QMargins>

@@ -1,6 +1,6 @@
 #include "characteristics/detailsroad.h"
 #include "core/database/datacontrol.h"
-#include "core/host/twips.h"
+#include "platform/twips.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
 

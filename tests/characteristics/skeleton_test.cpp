@@ -5,7 +5,7 @@
 #include "characteristics/storedcontrols.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
-#include "core/host/twips.h"
+#include "platform/twips.h"
 #include "flow/resets.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"

@@ -1,5 +1,5 @@
 #include "characteristics/storedcontrols.h"
-#include "core/host/twips.h"
+#include "platform/twips.h"
 #include "logger/frmDataLogger.h"
 #include "logger/frmDataLoggerResults.h"
 #include "logger/frmLogger.h"

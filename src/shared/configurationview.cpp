@@ -1,4 +1,4 @@
-#include "configuration/configurationview.h"
+#include "shared/configurationview.h"
 
 #include "platform/controls.h"
 #include "platform/flexgrid.h"

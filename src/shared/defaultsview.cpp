@@ -1,4 +1,4 @@
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 
 #include "core/files/drivepaths.h"
 #include "core/files/marrowfenfolders.h"

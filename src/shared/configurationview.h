@@ -1,6 +1,6 @@
 #pragma once
 
-#include "configuration/defaultsview.h"
+#include "shared/defaultsview.h"
 
 class MSFlexGrid;
 class QGridLayout;
