@@ -2,13 +2,13 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 
-#include "shared/defaultsview.h"
 #include "core/files/marrowfenfolders.h"
 #include "flow/forms.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/flexgrid.h"
+#include "shared/defaultsview.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

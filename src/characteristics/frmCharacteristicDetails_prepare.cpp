@@ -3,7 +3,6 @@
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "core/characteristics/detailsfile.h"
 #include "core/characteristics/lookuplists.h"
@@ -15,6 +14,7 @@
 #include "flow/forms.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
+#include "shared/defaultsview.h"
 #include "shared/lookupquery.h"
 
 #include <QComboBox>

@@ -4,7 +4,6 @@
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristics.h"
-#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -15,6 +14,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
+#include "shared/defaultsview.h"
 
 #include <QMenu>
 #include <QSignalBlocker>

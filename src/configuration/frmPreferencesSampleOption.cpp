@@ -3,7 +3,6 @@
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
-#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSamples.h"
 #include "configuration/frmPreferencesSettings.h"
@@ -20,6 +19,7 @@
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "platform/valuelabel.h"
+#include "shared/defaultsview.h"
 #include "shared/lookupquery.h"
 
 #include <QGridLayout>

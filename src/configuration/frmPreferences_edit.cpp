@@ -2,7 +2,6 @@
 
 #include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
-#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
 #include "configuration/frmPreferencesSamples.h"
@@ -12,6 +11,7 @@
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
 #include "platform/flexgrid.h"
+#include "shared/defaultsview.h"
 
 void frmPreferences::cmdOpen_Click()
 {

@@ -2,7 +2,6 @@
 
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
-#include "shared/defaultsview.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesCharacteristics.h"
 #include "configuration/frmPreferencesSampleOption.h"
@@ -13,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "shared/defaultsview.h"
 
 std::optional<DefaultsValues> frmPreferences::readDefaultsInto(bool withConversionMedium)
 {

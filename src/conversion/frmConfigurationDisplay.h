@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/configurationview.h"
 #include "platform/form.h"
+#include "shared/configurationview.h"
 
 class QGroupBox;
 class QPushButton;

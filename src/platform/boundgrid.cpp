@@ -1,8 +1,8 @@
 #include "platform/boundgrid.h"
 
 #include "core/database/datacontrol.h"
-#include "platform/twips.h"
 #include "platform/celldelegate.h"
+#include "platform/twips.h"
 
 #include <QHeaderView>
 

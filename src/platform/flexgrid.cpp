@@ -1,7 +1,7 @@
 #include "platform/flexgrid.h"
 
-#include "platform/twips.h"
 #include "platform/celldelegate.h"
+#include "platform/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

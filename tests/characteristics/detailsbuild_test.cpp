@@ -1,8 +1,8 @@
 #include "characteristics/detailsroad.h"
 #include "core/database/datacontrol.h"
-#include "platform/twips.h"
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
+#include "platform/twips.h"
 
 #include <QFile>
 

@@ -5,12 +5,12 @@
 #include "characteristics/storedcontrols.h"
 #include "configuration/frmPreferences.h"
 #include "configuration/frmPreferencesSampleOption.h"
-#include "platform/twips.h"
 #include "flow/resets.h"
 #include "platform/controls.h"
 #include "platform/datacombo.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/twips.h"
 #include "support/drive.h"
 
 #include <QAction>

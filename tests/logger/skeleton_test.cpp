@@ -1,5 +1,4 @@
 #include "characteristics/storedcontrols.h"
-#include "platform/twips.h"
 #include "logger/frmDataLogger.h"
 #include "logger/frmDataLoggerResults.h"
 #include "logger/frmLogger.h"
@@ -9,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/twips.h"
 #include "support/drive.h"
 
 #include <QAction>
