@@ -11,6 +11,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
+#include "shared/datafilechooser.h"
 
 using namespace importfiledisplay;
 
@@ -171,7 +172,7 @@ void loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByte
 
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(path, hostFile, table, &failure)) {
+    if (!loadDataFileForGrid(path, hostFile, table, &failure)) {
         screen.showNotice(failure);
         return;
     }

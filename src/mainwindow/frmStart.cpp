@@ -412,7 +412,7 @@ void frmStart::cmdView_Click()
     // locked is reported here and the user stays on the chooser.
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(path, chooser_.chosenHostFile(), table, &failure)) {
+    if (!loadDataFileForGrid(path, chooser_.chosenHostFile(), table, &failure)) {
         showNotice(failure);
         return;
     }
