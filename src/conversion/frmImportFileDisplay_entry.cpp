@@ -11,6 +11,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
+#include "shared/datafilechooser.h"
 
 using namespace importfiledisplay;
 
@@ -172,7 +173,7 @@ LeftOutColumns loadDataFile(frmImportFileDisplay& screen, const QString& path, c
     FlexTable table;
     QString failure;
     LeftOutColumns leftOut;
-    if (!loadChosenDataFile(path, hostFile, table, &failure, &leftOut)) {
+    if (!loadDataFileForGrid(path, hostFile, table, &failure, &leftOut)) {
         screen.showNotice(failure);
         return {};
     }

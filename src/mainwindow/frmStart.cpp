@@ -336,7 +336,8 @@ void frmStart::cmdUIDok_Click()
     {
         const BusyPointer busy;
         frameOracleLogon->setVisible(false);
-        logon = checkLogon(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource());
+        logon = checkLogon(txtOracleID->text(), txtOraclePassWord->text(), forms.dataSource(),
+                           forms.logonSession().connectTimeout());
     }
     if (logon.accepted) {
         // From here on every query takes the credentials from the session, as typed now.
@@ -412,7 +413,7 @@ void frmStart::cmdView_Click()
     FlexTable table;
     QString failure;
     LeftOutColumns leftOut;
-    if (!loadChosenDataFile(path, chooser_.chosenHostFile(), table, &failure, &leftOut)) {
+    if (!loadDataFileForGrid(path, chooser_.chosenHostFile(), table, &failure, &leftOut)) {
         showNotice(failure);
         return;
     }

@@ -8,6 +8,9 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstdlib>
+
 class FlexGridModel : public QAbstractTableModel {
 public:
     explicit FlexGridModel(MSFlexGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
@@ -206,6 +209,16 @@ void MSFlexGrid::setTable(FlexTable&& table, int cols)
     // New content starts at its top left, wherever the old was scrolled to.
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
+}
+
+bool MSFlexGrid::roomForRows(int rows)
+{
+    // The view and its three frozen panes each keep a row header entry for every row (about 48
+    // bytes a row in all), and a header growing holds its old and new entries for a moment.
+    constexpr std::size_t viewBytesPerRow = 96;
+    void* room = std::malloc(std::size_t(std::max(rows, 1)) * viewBytesPerRow);
+    std::free(room);
+    return room != nullptr;
 }
 
 void MSFlexGrid::setRow(int row) { moveCurrent(row, col_); }

@@ -47,6 +47,9 @@ public:
 
     // Replaces every row at once (the data file loader hands over its table).
     void setTable(FlexTable&& table, int cols);
+    // Whether the memory can be had that the grid's views keep for each of this many rows. The
+    // toolkit takes it without a way to fail, so a shortage there would end the program.
+    static bool roomForRows(int rows);
     const FlexTable& table() const { return table_; }
     // Lets change rewrite cells of the table (its rows stay as many), then tells the view once.
     void changeCells(const std::function<void(FlexTable&)>& change);

@@ -1,8 +1,12 @@
 #include "shared/datafilechooser.h"
 
+#include "core/datafiles/datafile.h"
+#include "core/datafiles/flextable.h"
+#include "core/files/datatext.h"
 #include "core/files/drivepaths.h"
 #include "flow/forms.h"
 #include "platform/filelists.h"
+#include "platform/flexgrid.h"
 #include "platform/form.h"
 
 #include <QDir>
@@ -61,3 +65,16 @@ void DataFileChooser::forgetFile()
 QString DataFileChooser::chosenPath() const { return joinDrivePath(controls_.files->Path(), chosenName()); }
 
 QString DataFileChooser::chosenName() const { return controls_.chosenName->text(); }
+
+bool loadDataFileForGrid(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure,
+                         LeftOutColumns* leftOut)
+{
+    if (!loadChosenDataFile(shownPath, hostPath, table, failure, leftOut))
+        return false;
+    if (MSFlexGrid::roomForRows(table.rowCount()))
+        return true;
+    table = FlexTable();
+    if (failure)
+        *failure = QStringLiteral("The file %1 could not be read: %2").arg(shownPath, notEnoughMemoryForFile());
+    return false;
+}

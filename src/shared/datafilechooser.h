@@ -4,6 +4,8 @@
 #include <QString>
 
 class DirListBox;
+class FlexTable;
+struct LeftOutColumns;
 class DriveListBox;
 class FileListBox;
 class Form;
@@ -52,3 +54,9 @@ private:
     Controls controls_;
     QByteArray chosenFile_;
 };
+
+// The chosen data file read for the data grid (hostPath: the file list entry's own bytes), with a
+// failure worded for the user; a file whose rows the grid could not show for want of memory is
+// refused as one whose text does not fit. leftOut: as loadChosenDataFile tells it.
+bool loadDataFileForGrid(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure,
+                         LeftOutColumns* leftOut = nullptr);

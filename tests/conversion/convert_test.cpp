@@ -6,15 +6,18 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "support/addressspace.h"
 #include "support/choosefile.h"
 #include "support/drive.h"
 #include "support/gridmouse.h"
+#include "support/ownprocess.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <new>
 
@@ -674,6 +677,75 @@ TEST_F(ConvertRoad, RunningOutOfMemoryPartWayLeavesTheOldFileWholeAndNoPartFile)
             chooseFirstRowAndConvert();
         },
         QStringLiteral("There was not enough memory to convert the whole file."));
+}
+
+// A load or conversion that runs out of memory says so and leaves the converted-files folder as
+// it was: walked in a child process at address-space headrooms from too little to read the file
+// to enough to convert it. The rows are many and short, so that what the grid's views keep for
+// each row weighs beside the file itself; each "<0.5" becomes "*Non-detect", so the conversion
+// makes the grid's rows longer too.
+// In a process of its own: the memory earlier tests freed but the process kept would count as
+// headroom.
+TEST_F(ConvertRoad, ALoadOrConversionThatRunsOutOfMemorySaysSoAndKeepsEveryFile)
+{
+    if (ranInItsOwnProcess())
+        return;
+    QByteArray data = "Station\tDate\tLead\r\n";
+    for (int row = 1; row <= 60000; ++row)
+        data += "LK-" + QByteArray::number(row) + "\t06/14/2005\t<0.5\r\n";
+    writeFile(QStringLiteral("c:\\data\\short-rows.txt"), data);
+    const QString name = QStringLiteral("short-rows.txt");
+    const char* earlier = "old records\r\n";
+    writeFile(QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name, earlier);
+    // The screens of the road are made here, as at start; only the file and its conversion meet the cap.
+    start().show();
+    start().mnuImport_Click();
+    screen();
+    chooser();
+    chooseDataFile(start(), QStringLiteral("c:\\data"), name);
+
+    const auto walk = [&] {
+        QTest::mouseClick(start().cmdView, Qt::LeftButton);
+        if (!screen().isVisible())
+            return "load refused: " + start().noticeText().toStdString();
+        chooseKov();
+        agreeToReplace();
+        createOutputAndFillForStationDateAndResult();
+        chooseFirstRowAndConvert();
+        // The converted file is not read whole here: the memory left may not hold it.
+        const QString kovOut = QStringLiteral("c:\\marrowfen\\kovoutfiles\\") + name;
+        const bool kept = convertedFolderEntries() == QStringList{name}
+                          && QFileInfo(host(kovOut)).size() == qint64(std::strlen(earlier)) && output(name) == earlier;
+        return std::string(kept ? "file kept: " : "file changed: ") + screen().lblConverted->text().toStdString();
+    };
+    const std::string loadRefused =
+        "load refused: The file c:\\data\\short-rows.txt could not be read: There is not enough memory to hold the "
+        "whole file.";
+    const std::string conversionRefused = "file kept: Was NOT converted. There was not enough memory to convert the whole file.";
+    const std::string converted = "file changed: " + kConverted.toStdString();
+    // Half a megabyte apart up to where the file loads, then one with room to convert.
+    std::vector<rlim_t> headrooms;
+    for (rlim_t halfMegabytes = 16; halfMegabytes <= 40; ++halfMegabytes)
+        headrooms.push_back(halfMegabytes << 19);
+    headrooms.push_back(rlim_t(48) << 20);
+    std::string said;
+    for (const rlim_t headroom : headrooms) {
+        SCOPED_TRACE(testing::Message() << headroom / 1024 << " KiB of headroom");
+        said = inChildWithHeadroom(
+            [&] {
+                try {
+                    return walk();
+                } catch (const std::exception& failure) {
+                    return std::string("ended by ") + failure.what();
+                }
+            },
+            headroom);
+        EXPECT_TRUE(said == loadRefused || said.starts_with(conversionRefused) || said == converted) << said;
+        if (headroom == headrooms.front()) {
+            EXPECT_EQ(said, loadRefused) << "the walk starts with too little memory to read the file";
+        }
+    }
+    EXPECT_EQ(said, converted) << "the walk ends with memory enough to convert";
 }
 
 // A data file whose result cells are all empty gives no record: the closing panel says so and

@@ -4,6 +4,7 @@
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
 #include "core/database/datacontrol.h"
+#include "core/database/logoncheck.h"
 #include "logger/frmDataLogger.h"
 #include "platform/boundgrid.h"
 #include "platform/filelists.h"
@@ -389,6 +390,7 @@ TEST_F(LogonToASilentDatabase, TheWindowStaysAliveAndTheFailurePanelComesWithinT
     REQUIRE_TEST_DATABASE();
     testdb::SilentServer silent(testdb::silentPort());
     ASSERT_EQ(silent.port(), testdb::silentPort());
+    forms().logonSession().setConnectTimeout(testdb::silentLogonTimeoutSeconds);
     frmStart& s = start();
     s.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
@@ -404,8 +406,9 @@ TEST_F(LogonToASilentDatabase, TheWindowStaysAliveAndTheFailurePanelComesWithinT
     clock.start();
     logOn(testdb::user(), testdb::password());
 
-    EXPECT_LT(clock.elapsed(), 17000);
-    EXPECT_GE(pulse.beats(), 100);
+    EXPECT_GE(clock.elapsed(), (testdb::silentLogonTimeoutSeconds - 1) * 1000) << "waited for its time-out";
+    EXPECT_LT(clock.elapsed(), (logonConnectTimeoutSeconds - 3) * 1000) << "given up at the session's time-out";
+    EXPECT_GE(pulse.beats(), 50);
     EXPECT_TRUE(busyWhileWaiting);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(s.txtOracleID->text(), testdb::user());

@@ -39,6 +39,10 @@ inline QString oddPassword() { return variable("MARROWFEN_TEST_ODD_PWD"); }
 inline QString closedDataSource() { return variable("MARROWFEN_TEST_CLOSED_DSN"); }
 inline QString silentDataSource() { return variable("MARROWFEN_TEST_SILENT_DSN"); }
 inline int silentPort() { return variable("MARROWFEN_TEST_SILENT_PORT").toInt(); }
+// The logon time-out of tests that meet the silent database: long enough to see the windows live
+// through the wait, short beside the program's own, so that the test stays well inside its limit
+// on a loaded machine; a logon given up on sooner than the program's time-out shows this one held.
+inline constexpr int silentLogonTimeoutSeconds = 4;
 // The port of the test database's server on 127.0.0.1.
 inline int serverPort() { return variable("MARROWFEN_DB_PORT").toInt(); }
 

@@ -6,7 +6,6 @@
 #include <memory>
 
 namespace {
-constexpr int loginTimeoutSeconds = 15;
 constexpr int statementTimeoutSeconds = 30;
 
 // What the driver entry must hold instead, when it lets a lookup the database never answers
@@ -30,15 +29,16 @@ QString driverEntryNotice(const odbc::DriverEntry& entry)
 
 // The logon, then the SELECT when there is one. The driver entry is read on the work's thread
 // too: under a process-wide lock the reading waits like any other call.
-LogonCheck check(const QString& user, const QString& password, const QString& selectText, const QString& dataSource)
+LogonCheck check(const QString& user, const QString& password, const QString& selectText, const QString& dataSource,
+                 int connectTimeoutSeconds)
 {
     const auto entry = std::make_shared<odbc::DriverEntry>();
     LogonCheck result;
     const DatabaseOutcome outcome =
         runDatabaseWork([connectionString = odbc::logonConnectionString(user, password, dataSource), selectText,
-                         dataSource, entry](odbc::Watch& watch) {
+                         dataSource, entry, connectTimeoutSeconds](odbc::Watch& watch) {
             odbc::Connection connection =
-                odbc::Connection::openWithConnectionString(connectionString, loginTimeoutSeconds, true, &watch);
+                odbc::Connection::openWithConnectionString(connectionString, connectTimeoutSeconds, true, &watch);
             *entry = odbc::driverEntryOf(dataSource);
             if (!selectText.isEmpty())
                 connection.select(selectText, {}, statementTimeoutSeconds);
@@ -54,13 +54,14 @@ LogonCheck check(const QString& user, const QString& password, const QString& se
 }
 }  // namespace
 
-LogonCheck checkLogon(const QString& user, const QString& password, const QString& dataSource)
+LogonCheck checkLogon(const QString& user, const QString& password, const QString& dataSource,
+                      int connectTimeoutSeconds)
 {
-    return check(user, password, QString(), dataSource);
+    return check(user, password, QString(), dataSource, connectTimeoutSeconds);
 }
 
 bool logonCheckWithSelect(const QString& user, const QString& password, const QString& selectText,
                           const QString& dataSource)
 {
-    return check(user, password, selectText, dataSource).accepted;
+    return check(user, password, selectText, dataSource, logonConnectTimeoutSeconds).accepted;
 }

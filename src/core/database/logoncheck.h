@@ -13,12 +13,16 @@ struct LogonCheck {
     QString notCheckedNotice;
 };
 
+// Seconds a logon waits to connect before it is given up on.
+inline constexpr int logonConnectTimeoutSeconds = 15;
+
 // Proves a Vantir user id and password by opening a read-only connection through the data
-// source (no driver prompt, 15 s to log on) and closing it at once, and reads the data source's
-// driver entry meanwhile. Success or failure only: the reason a tried logon failed is never
-// reported, so no secret can travel with it.
+// source (no driver prompt, connectTimeoutSeconds to log on) and closing it at once, and reads
+// the data source's driver entry meanwhile. Success or failure only: the reason a tried logon
+// failed is never reported, so no secret can travel with it.
 LogonCheck checkLogon(const QString& user, const QString& password,
-                      const QString& dataSource = QStringLiteral("vantir"));
+                      const QString& dataSource = QStringLiteral("vantir"),
+                      int connectTimeoutSeconds = logonConnectTimeoutSeconds);
 
 // The same logon, then the SELECT runs read-only on that connection; its rows are not kept.
 bool logonCheckWithSelect(const QString& user, const QString& password, const QString& selectText,

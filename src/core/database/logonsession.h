@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/database/logoncheck.h"
+
 #include <QString>
 
 #include <utility>
@@ -24,6 +26,10 @@ public:
     bool isLoggedOn() const { return loggedOn_; }
 
     const QString& dataSource() const { return dataSource_; }
+    // What the logon check waits to connect; a test facing a database that never answers
+    // shortens it rather than wait the full time.
+    int connectTimeout() const { return connectTimeout_; }
+    void setConnectTimeout(int seconds) { connectTimeout_ = seconds; }
     QString user(LogonBlanks blanks = LogonBlanks::AsTyped) const;
     QString password(LogonBlanks blanks = LogonBlanks::AsTyped) const;
 
@@ -32,6 +38,7 @@ public:
 
 private:
     QString dataSource_;
+    int connectTimeout_ = logonConnectTimeoutSeconds;
     QString user_;
     QString password_;
     bool loggedOn_ = false;

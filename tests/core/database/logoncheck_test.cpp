@@ -63,10 +63,12 @@ TEST_F(LogonCheckTest, UnreachableDatabaseFailsWithinTheLoginTimeout)
     const testdb::EventPulse pulse;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(checkLogon(testdb::user(), testdb::password(), testdb::silentDataSource()).accepted);
-    EXPECT_GE(clock.elapsed(), 10000);
-    EXPECT_LT(clock.elapsed(), 17000);
-    EXPECT_GE(pulse.beats(), 100);  // the event loop turned while the check waited
+    EXPECT_FALSE(checkLogon(testdb::user(), testdb::password(), testdb::silentDataSource(),
+                            testdb::silentLogonTimeoutSeconds)
+                     .accepted);
+    EXPECT_GE(clock.elapsed(), (testdb::silentLogonTimeoutSeconds - 1) * 1000) << "waited for its time-out";
+    EXPECT_LT(clock.elapsed(), (logonConnectTimeoutSeconds - 3) * 1000) << "given up at its own time-out";
+    EXPECT_GE(pulse.beats(), 50);  // the event loop turned while the check waited
 }
 
 TEST_F(LogonCheckTest, DataSourceOnClosedPortFails)
