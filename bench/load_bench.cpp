@@ -7,14 +7,15 @@
 //   load_bench [--rows N] [--repeats N] [--keep] [--file PATH]
 //
 // Writes tab-delimited files of 10,000, 100,000 and 650,000 data rows plus a heading row, 50
-// columns (or only N rows, or the file given), into a temporary folder (kept with --keep). For
-// each it runs rounds of the read, the read and split, the load and the plain view, each round in
-// an order of its own, for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N
-// rounds, at least 5). The file reading is judged by the lowest processor time of its rounds
-// against the lowest of the read and split's; the wall times, the medians, the grid's setup, the
-// memory the load added at its peak, how fast the loaded grid scrolls and the load average are
-// printed beside. Exits 1 when a target is missed, for files of 100,000 rows and more: the file
-// reading within 2.5x the read and split, the load's added peak memory at most 1.3x the file's
+// columns (or only N rows, or the file given), and with 100,000 rows once more with a quoted
+// cell in one row of ten, into a temporary folder (kept with --keep). For each it runs rounds of
+// the read, the read and split, the load and the plain view, each round in an order of its own,
+// for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least 5). The
+// file reading is judged by the lowest processor time of its rounds against the lowest of the
+// read and split's; the wall times, the medians, the grid's setup, the memory the load added at
+// its peak, how fast the loaded grid scrolls and the load average are printed beside. Exits 1
+// when a target is missed, for files of 100,000 rows and more: the file reading within 2.5x the
+// read and split (3.5x for the quoted file), the load's added peak memory at most 1.3x the file's
 // size.
 
 #include "core/datafiles/datafile.h"
@@ -101,7 +102,9 @@ private:
     std::mt19937_64 random_{20230514};
 };
 
-bool writeDataFile(const QString& path, long long dataRows)
+// quotedNotes: one row in ten holds a Comments cell a spreadsheet program writes quoted, with a
+// line break, a doubled quote and a tab in it.
+bool writeDataFile(const QString& path, long long dataRows, bool quotedNotes = false)
 {
     std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
     if (!file)
@@ -115,8 +118,10 @@ bool writeDataFile(const QString& path, long long dataRows)
     Values values;
     for (long long row = 1; row <= dataRows; ++row) {
         line = values.station();
-        for (const std::string& cell : {values.date(), values.time(), values.depth(), values.sample(row),
-                                        values.comment(), values.person()})
+        const std::string comment =
+            quotedNotes && row % 10 == 0 ? "\"Rain \"\"heavy\"\"\nafter 10:00\twind NW\"" : values.comment();
+        for (const std::string& cell : {values.date(), values.time(), values.depth(), values.sample(row), comment,
+                                        values.person()})
             line.append(1, '\t').append(cell);
         for (int i = 0; i < resultColumns; ++i)
             line.append(1, '\t').append(values.result());
@@ -330,6 +335,9 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
 // many, and has no target: the grid's panes cost it tens of times the plain view's, more so the
 // more rows, so no fixed ratio to that view would tell a slower setup from a larger file.
 constexpr double readingTarget = 2.5;
+// A quoted cell's line is taken byte by byte from that cell on, so the file with one in every
+// tenth row reads slower than a plain one.
+constexpr double quotedReadingTarget = 3.5;
 constexpr double memoryTarget = 1.3;
 
 // What the rounds of one file measured.
@@ -452,14 +460,15 @@ bool comparePart(const char* part, const std::vector<Cost>& timed, const char* b
 
 // Measures one file in rounds, prints the load's parts beside their baselines and the whole load
 // beside the read, and checks the targets when targets is set.
-bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
+bool benchFile(const QString& path, bool targets, bool detail, int givenRounds, long long expectedRows = 0,
+               const double& target = readingTarget)
 {
     const long long fileSize = QFileInfo(path).size();
     const Rounds rounds = measureRounds(path, givenRounds, detail);
     const int count = int(rounds.loads.size());
     std::printf("%8d rows  %7.1f MiB  %d rounds, lowest processor times:\n", rounds.rows, megabytes(fileSize), count);
     const bool readingMet = comparePart("file reading", rounds.loadDataFiles, "read + line split",
-                                        rounds.readsAndSplits, targets ? &readingTarget : nullptr);
+                                        rounds.readsAndSplits, targets ? &target : nullptr);
     comparePart("grid setup", rounds.setups, "plain table view", rounds.plainViews, nullptr);
     const double load = lowest(wallOf(rounds.loads));
     std::printf(
@@ -477,9 +486,11 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds)
         !targets ? "no target at this size" : memoryMet ? "target <= 1.3"
                                                         : "MISSED: target <= 1.3",
         megabytes(rounds.peak));
-    const bool rowsMatch = std::size_t(rounds.rows) == rounds.lines;
+    // A line break inside a quoted cell starts no row.
+    const std::size_t rowsDue = expectedRows > 0 ? std::size_t(expectedRows) : rounds.lines;
+    const bool rowsMatch = std::size_t(rounds.rows) == rowsDue;
     if (!rowsMatch)
-        std::printf("  ROWS %d FOR %zu LINES\n", rounds.rows, rounds.lines);
+        std::printf("  ROWS %d FOR %zu DUE\n", rounds.rows, rowsDue);
     return readingMet && memoryMet && rowsMatch;
 }
 
@@ -526,6 +537,18 @@ int main(int argc, char** argv)
                 return 2;
             }
             met = benchFile(path, dataRows >= 100000, dataRows == sizes.back(), rounds) && met;
+            if (!keep)
+                QFile::remove(path);
+        }
+        if (std::find(sizes.begin(), sizes.end(), 100000) != sizes.end()) {
+            const QString path = dir.filePath(QStringLiteral("bench_100000_quoted.txt"));
+            if (!writeDataFile(path, 100000, true)) {
+                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                return 2;
+            }
+            std::printf("the same with a quoted Comments cell holding a line break, a doubled quote and a tab in "
+                        "one row of ten:\n");
+            met = benchFile(path, true, false, rounds, 100001, quotedReadingTarget) && met;
             if (!keep)
                 QFile::remove(path);
         }

@@ -1,6 +1,37 @@
-"""What the two structure checks share: reading a source as the compiler's statements see it."""
+"""What the two structure checks share: the program's layers, and reading a source as the compiler's
+statements see it."""
 
 import re
+import sys
+
+# The layers of src/, from the bottom, each with its folders; main.cpp stands above them all. A
+# file includes from its own layer or those below. Screen code, whose writes to other screens are
+# checked, is in the shared layer and the screens'. A folder of src/ named here by no layer fails
+# both checks, so a new folder is given its place before either reads it.
+LAYERS = (
+    ("core", ("core",)),
+    ("platform", ("platform",)),
+    ("shared", ("shared",)),
+    ("screens", ("mainwindow", "conversion", "configuration", "characteristics", "logger")),
+    ("flow", ("flow",)),
+)
+SCREEN_CODE_LAYERS = ("shared", "screens")
+LAYER_OF_FOLDER = {folder: index for index, (_, folders) in enumerate(LAYERS) for folder in folders}
+LAYER_NAMED = {name: index for index, (name, _) in enumerate(LAYERS)}
+SCREEN_CODE_FOLDERS = tuple(folder for name, folders in LAYERS if name in SCREEN_CODE_LAYERS for folder in folders)
+
+
+def report_unplaced_folders(root, check):
+    """Lists each folder of the source folder root that no layer names, as the check called check
+    lists its faults; their count."""
+    unplaced = sorted(path for path in root.iterdir() if path.is_dir() and path.name not in LAYER_OF_FOLDER)
+    for path in unplaced:
+        print(f"{path.relative_to(root.parent)}: a folder of src/ that no layer names")
+    if unplaced:
+        print(f"{check}: {len(unplaced)} folders of src/ have no layer; give each its place in scripts/structure.py",
+              file=sys.stderr)
+    return len(unplaced)
+
 
 LITERAL_OR_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/datafiles/datafile.h"
 #include "core/kov/outputfile.h"
 #include "platform/flexgrid.h"
 #include "platform/form.h"
@@ -274,13 +275,17 @@ public:
     void resetCategoryChoice();
     // "Select Characteristics" hidden and its Continue disabled.
     void hideCharacteristicColumn();
-    // Shown in callingScreen's place with a data file the main window has read.
-    void openLoadedFile(Form& callingScreen, const QString& path, FlexTable table);
+    // Shown in callingScreen's place with a data file the main window has read, telling of the
+    // columns the reading left out.
+    void openLoadedFile(Form& callingScreen, const QString& path, FlexTable table, const LeftOutColumns& leftOut = {});
     // Shown in callingScreen's place, emptied of the last file, then the chosen file read into
     // the grid; a file that cannot be read is reported here and shows no rows.
     void openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile);
 
 private:
+    // Tells of the columns the loaded file had past the grid's, now and again on the closing panel.
+    void showLeftOutColumns(const LeftOutColumns& leftOut);
+
     // Construction, in the order the panels stand on the screen (frmImportFileDisplay.cpp builds
     // the grid and the hidden stores and connects every handler; each panel's file builds its own).
     void buildEntryPanels();
@@ -316,5 +321,7 @@ private:
 
     QByteArray fileToDelete_;  // host file of the converted file lblDeletedFile names
     KovOutputFile outputFile_;
+    // What the closing panel repeats of the columns the loaded file had past the grid's.
+    QString leftOutColumnsNotice_;
     bool killConfirmsOverwrite_ = false;  // "Are you sure?" answers the overwrite question
 };

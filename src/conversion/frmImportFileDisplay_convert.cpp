@@ -168,8 +168,11 @@ void frmImportFileDisplay::showConversionEnd(const QString& failure)
     lblConvertedFile->setText(failure.isEmpty() ? txtSave->text() : QString());
     fileConvertedFiles->Refresh();
     frameConverted->show();
-    lblConverted->setText(failure.isEmpty() ? convertedMessage
-                                            : QStringLiteral("Was NOT converted. ") + failure + fate);
+    if (failure.isEmpty())
+        lblConverted->setText(leftOutColumnsNotice_.isEmpty() ? convertedMessage
+                                                              : convertedMessage + QLatin1Char(' ') + leftOutColumnsNotice_);
+    else
+        lblConverted->setText(QStringLiteral("Was NOT converted. ") + failure + fate);
     frameOutputFile->hide();
 }
 

@@ -160,8 +160,8 @@ void showEmptied(frmImportFileDisplay& screen, Form& callingScreen)
     screen.showFirstQuestion();
 }
 
-// Each line becomes one row of the data grid, as read.
-void loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByteArray& hostFile)
+// Each line becomes one row of the data grid, as read; the columns left out.
+LeftOutColumns loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByteArray& hostFile)
 {
     screen.lblSelectedFile->setText(path);
     MSFlexGrid& grid = *screen.MSFlexVantirIN;
@@ -171,12 +171,14 @@ void loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByte
 
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(path, hostFile, table, &failure)) {
+    LeftOutColumns leftOut;
+    if (!loadChosenDataFile(path, hostFile, table, &failure, &leftOut)) {
         screen.showNotice(failure);
-        return;
+        return {};
     }
     screen.clearNotice();
     grid.setTable(std::move(table), dataFileColumns);
+    return leftOut;
 }
 }  // namespace
 
@@ -186,7 +188,15 @@ void frmImportFileDisplay::hideCharacteristicColumn()
     cmdCharContinue->setEnabled(false);
 }
 
-void frmImportFileDisplay::openLoadedFile(Form& callingScreen, const QString& path, FlexTable table)
+void frmImportFileDisplay::showLeftOutColumns(const LeftOutColumns& leftOut)
+{
+    leftOutColumnsNotice_ = leftOutNotice(leftOut);
+    if (!leftOutColumnsNotice_.isEmpty())
+        showNotice(leftOutColumnsNotice_);
+}
+
+void frmImportFileDisplay::openLoadedFile(Form& callingScreen, const QString& path, FlexTable table,
+                                          const LeftOutColumns& leftOut)
 {
     hideCharacteristicColumn();
     MSFlexVantirIN->Clear();
@@ -205,12 +215,13 @@ void frmImportFileDisplay::openLoadedFile(Form& callingScreen, const QString& pa
     grid.setColWidth(0, 1800);
     grid.setColWidth(2, 1400);
     grid.setHighLight(MSFlexGrid::HighLight::Never);
+    showLeftOutColumns(leftOut);
 }
 
 void frmImportFileDisplay::openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile)
 {
     showEmptied(*this, callingScreen);
-    loadDataFile(*this, path, hostFile);
+    showLeftOutColumns(loadDataFile(*this, path, hostFile));
 }
 
 // ---------------------------------------------------------------------------

@@ -411,13 +411,14 @@ void frmStart::cmdView_Click()
     // locked is reported here and the user stays on the chooser.
     FlexTable table;
     QString failure;
-    if (!loadChosenDataFile(path, chooser_.chosenHostFile(), table, &failure)) {
+    LeftOutColumns leftOut;
+    if (!loadChosenDataFile(path, chooser_.chosenHostFile(), table, &failure, &leftOut)) {
         showNotice(failure);
         return;
     }
     clearNotice();
 
-    forms.frmImportFileDisplay().openLoadedFile(*this, path, std::move(table));
+    forms.frmImportFileDisplay().openLoadedFile(*this, path, std::move(table), leftOut);
 }
 
 // --- Steps of other screens -------------------------------------------------

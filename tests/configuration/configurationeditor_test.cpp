@@ -11,7 +11,9 @@
 #include "flockshim/flockshim.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "support/childanswer.h"
 #include "support/gridmouse.h"
+#include "support/lockholder.h"
 #include "support/unprivileged.h"
 
 #include <QTest>
@@ -573,6 +575,64 @@ TEST_F(ConfigurationEditorNext, AReadOnlyFileOfTheConfigurationIsNotReplaced)
         for (const QString& written : {defaults, suggestion})
             EXPECT_EQ(filesBesideTheChangeLock(QFileInfo(host(written)).path()), QStringList{"Lake.txt"});
     }
+}
+
+// Another program that holds the lock of configuration saves and does not let go (stopped in the
+// middle of a save, or on a stalled mount) does not hang the program: Next waits a few seconds,
+// then is refused and changes nothing.
+TEST_F(ConfigurationEditorNext, WhileAnotherProgramHoldsTheLockNextIsRefusedInTimeAndChangesNothing)
+{
+    writeFile("c:\\marrowfen\\preferences\\Lake.txt", "medium             =Air\r\n");
+    prepareEdited();
+    const LockHolder otherProgram(host("c:\\marrowfen\\preferences\\" + changeLockFileName()));
+    ASSERT_TRUE(otherProgram.holding());
+
+    const QString notice = answerInChild(
+        [this] {
+            QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+            return step3().noticeText();
+        },
+        60000);
+    EXPECT_EQ(notice.toStdString(),
+              "Another program is saving a configuration just now; try again when it is done. Nothing was changed.");
+    EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), "medium             =Air\r\n");
+    EXPECT_EQ(filesBesideTheChangeLock(host("c:\\marrowfen\\preferences")), QStringList{"Lake.txt"});
+    EXPECT_EQ(filesBesideTheChangeLock(host("c:\\marrowfen\\kovconfiguration")), QStringList());
+}
+
+// The lock file is made by whoever saves first. A user who may write the folders but not that
+// file (another user's, mode 0644) still saves, and a lock that fails is told of without naming
+// the program's hidden file.
+TEST_F(ConfigurationEditorNext, TheLockServesEveryUserWhoMayWriteTheFoldersAndIsNeverNamed)
+{
+    const QString defaults = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
+    writeFile(defaults, "medium             =Air\r\n");
+    prepareEdited();
+    const QString lock = host("c:\\marrowfen\\preferences\\" + changeLockFileName());
+    writeFile("c:\\marrowfen\\preferences\\" + changeLockFileName(), "");
+    // Not the user's to write: owned by root when the step runs as nobody, else read-only.
+    ASSERT_TRUE(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(giveToUnprivilegedUser(host(defaults), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
+        ASSERT_TRUE(letEveryoneWriteIn(root.path(), host(folder)));
+
+    const QString notice = asUnprivilegedUser([this] {
+        QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+        return step3().noticeText();
+    });
+    EXPECT_EQ(notice, "");
+    EXPECT_TRUE(readFile(defaults).contains("LAKES04"));
+    EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
+
+    registry.reset();
+    prepareEdited();
+    {
+        const FlockFails lockFails(EIO);
+        QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+    }
+    EXPECT_FALSE(step3().isHidden());
+    EXPECT_TRUE(step3().noticeText().endsWith(" Nothing was changed.")) << step3().noticeText().toStdString();
+    EXPECT_FALSE(step3().noticeText().contains(changeLockFileName())) << step3().noticeText().toStdString();
 }
 
 // Where the folders' file system has no lock service, Next writes both files without the lock

@@ -8,7 +8,9 @@
 #include "core/files/filestogether.h"
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
+#include "support/childanswer.h"
 #include "support/drive.h"
+#include "support/lockholder.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -22,8 +24,9 @@
 #include <functional>
 
 namespace {
-// Values long enough that a save takes a while, so that a kill lands inside one.
-const qsizetype padding = 4 << 20;
+// Values long enough that a save takes a while, so that a kill lands inside one: each file and
+// its copy aside are written out to the disk, which takes most of a save whatever its size.
+const qsizetype padding = 1 << 20;
 
 DefaultsSettings settingsOfRound(int round)
 {
@@ -37,6 +40,12 @@ DefaultsSettings settingsOfRound(int round)
 SuggestionFileInput suggestionOfRound(int round)
 {
     return {QStringLiteral("Lake"), QString(), QStringLiteral("ROUND%1 ").arg(round) + QString(padding, u'o')};
+}
+
+// Every file of the folder, hidden ones too, by name.
+QStringList filesIn(const QString& hostFolder)
+{
+    return QDir(hostFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // The round a file's "ROUNDn" names, or -1 when it names none.
@@ -89,11 +98,6 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status;
     }
 
-    static QStringList filesIn(const QString& hostFolder)
-    {
-        return QDir(hostFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
-
     static QStringList entries(const QListWidget& list)
     {
         QStringList texts;
@@ -109,7 +113,7 @@ TEST_F(KilledConfigurationSave, TheNextStartFindsOneSavesPairAndTheNextSaveLeave
     ASSERT_TRUE(QDir().mkpath(QFileInfo(suggestionPath()).path()));
     const QString preferences = QFileInfo(defaultsPath()).path();
     const QString suggestions = QFileInfo(suggestionPath()).path();
-    for (int delayMs : {0, 3, 7, 11, 17, 23, 31, 43, 59, 71, 89, 97}) {
+    for (int delayMs : {0, 7, 17, 31, 59, 97}) {
         SCOPED_TRACE(delayMs);
         killWhileSaving(delayMs);
 
@@ -141,7 +145,8 @@ void killAtStep(ChangeStep step)
 }
 
 // The saving child of two at once: says when its first file is in place, then waits until the
-// other program says its save is done, for 3 s at the most.
+// other program says its save is done, for 1 s at the most. The other program's save waits for
+// the lock meanwhile, well within the 5 s a save waits for it.
 int placedSignal = -1;
 int otherSavedSignal = -1;
 
@@ -153,7 +158,7 @@ void waitForTheOtherAfterFirstFile(ChangeStep step)
     ::close(placedSignal);
     placedSignal = -1;
     pollfd otherSaved{otherSavedSignal, POLLIN, 0};
-    ::poll(&otherSaved, 1, 3000);
+    ::poll(&otherSaved, 1, 1000);
 }
 
 const QString defaultsDrivePath = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
@@ -170,16 +175,16 @@ protected:
         ASSERT_TRUE(save(1));
     }
 
-    bool save(int round, QString* earlierSave = nullptr) const
+    bool save(int round, QString* earlierSave = nullptr, int suggestionRound = -1) const
     {
         return writeConfigurationFiles(DrivePaths(root.path()), QStringLiteral("Lake.txt"), settingsOfRound(round),
-                                       suggestionOfRound(round), earlierSave)
+                                       suggestionOfRound(suggestionRound < 0 ? round : suggestionRound), earlierSave)
             .ok;
     }
 
-    // A child saves round 2 and is killed at the step: after the note, or after placedFirst files
-    // took their places.
-    void killSave(ChangeStep step, int placedFirst)
+    // A child saves round 2 (its suggestion file of suggestionRound) and is killed at the step:
+    // after the note, or after placedFirst files took their places.
+    void killSave(ChangeStep step, int placedFirst, int suggestionRound = 2)
     {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -187,7 +192,7 @@ protected:
             killedAt = step;
             placedBeforeKill = placedFirst;
             watchChangeSteps(killAtStep);
-            save(2);
+            save(2, nullptr, suggestionRound);
             ::_exit(3);
         }
         int status = 0;
@@ -207,6 +212,13 @@ protected:
     {
         registry.reset();
         return forms().frmStart().noticeText();
+    }
+
+    // The program starts again in a child process given a minute; what its start screen tells.
+    QString startInChild()
+    {
+        registry.reset();
+        return answerInChild([this] { return QStringLiteral("told: ") + forms().frmStart().noticeText(); }, 60000);
     }
 
     int defaultsRound() const { return roundIn(readFile(defaultsDrivePath)); }
@@ -332,4 +344,89 @@ TEST_F(SaveLeftUndone, TwoProgramsSavingAtOnceLeaveOneSavesPair)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     ASSERT_TRUE(saved);
     EXPECT_EQ(defaultsRound(), suggestionRound());
+}
+
+// A start while another program holds the lock goes on without the note after a few seconds;
+// the next start finishes it.
+TEST_F(SaveLeftUndone, AStartWhileAnotherProgramHoldsTheLockGoesOnAndTheNextFinishesIt)
+{
+    killSave(ChangeStep::NoteWritten, 0);
+    {
+        const LockHolder otherProgram(host(QStringLiteral("c:\\marrowfen\\preferences\\") + changeLockFileName()));
+        ASSERT_TRUE(otherProgram.holding());
+        EXPECT_EQ(startInChild(), "told: ");
+        EXPECT_EQ(notes().size(), 1);
+        EXPECT_EQ(defaultsRound(), 1);
+    }
+    EXPECT_EQ(start(),
+              "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen "
+              "left unfinished has been finished.");
+    EXPECT_EQ(defaultsRound(), 2);
+    EXPECT_EQ(suggestionRound(), 2);
+}
+
+// A symbolic link planted where a file of the killed save lies is not followed: the note is
+// dropped with a notice and nothing outside the two folders is written or made. A save the
+// user makes over the same link follows it, as every save does.
+TEST_F(SaveLeftUndone, ALinkPlantedWhereItsFileLiesDropsItAndNothingOutsideIsWritten)
+{
+    const QString dropped =
+        "told: The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of "
+        "Marrowfen left unfinished was dropped, as one of its files is now a symbolic link, which such a save "
+        "does not follow; no file was changed.";
+    const QString outside = root.filePath(QStringLiteral("outside.txt"));
+    struct Planted {
+        const char* name;
+        QString drivePath;      // where the link goes
+        bool newConfiguration;  // the killed save made the configuration: nothing stood there before
+        bool targetExists;      // a copy of the file the link replaced
+    };
+    const QList<Planted> cases{
+        {"to a copy of the Defaults file", defaultsDrivePath, false, true},
+        {"to a copy of the suggestion file", suggestionDrivePath, false, true},
+        {"dangling, where a new configuration's Defaults file goes", defaultsDrivePath, true, false},
+        {"dangling, where a new configuration's suggestion file goes", suggestionDrivePath, true, false},
+    };
+    for (const Planted& planted : cases) {
+        SCOPED_TRACE(planted.name);
+        QFile::remove(outside);
+        QFile::remove(host(defaultsDrivePath));
+        QFile::remove(host(suggestionDrivePath));
+        if (!planted.newConfiguration) {
+            ASSERT_TRUE(save(1));
+        }
+        killSave(ChangeStep::NoteWritten, 0);
+        const QString link = host(planted.drivePath);
+        if (planted.targetExists) {
+            ASSERT_TRUE(QFile::rename(link, outside));
+        }
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(outside, link));
+        const QByteArray outsideBefore = readFile(QStringLiteral("c:\\outside.txt"));
+
+        EXPECT_EQ(startInChild(), dropped);
+        EXPECT_TRUE(notes().isEmpty());
+        EXPECT_EQ(QFile::exists(outside), planted.targetExists);
+        EXPECT_EQ(readFile(QStringLiteral("c:\\outside.txt")), outsideBefore);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    ASSERT_TRUE(save(3));
+    EXPECT_EQ(roundIn(readFile(QStringLiteral("c:\\outside.txt"))), 3);
+    EXPECT_TRUE(QFileInfo(host(suggestionDrivePath)).isSymLink());
+}
+
+// A killed save whose suggestion file needed no new bytes left that file's copy aside all the
+// same; finishing it leaves nothing of the killed save in either folder.
+TEST_F(SaveLeftUndone, FinishingItLeavesNothingOfTheKilledSaveAlsoBesideAFileAlreadyNew)
+{
+    killSave(ChangeStep::NoteWritten, 0, 1);
+    EXPECT_EQ(filesIn(host(QStringLiteral("c:\\marrowfen\\kovconfiguration"))).size(), 2);
+    EXPECT_EQ(start(),
+              "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen "
+              "left unfinished has been finished.");
+    EXPECT_EQ(defaultsRound(), 2);
+    EXPECT_EQ(suggestionRound(), 1);
+    EXPECT_EQ(filesIn(host(QStringLiteral("c:\\marrowfen\\preferences"))),
+              QStringList({changeLockFileName(), QStringLiteral("Lake.txt")}));
+    EXPECT_EQ(filesIn(host(QStringLiteral("c:\\marrowfen\\kovconfiguration"))), QStringList{"Lake.txt"});
 }

@@ -786,4 +786,111 @@ TEST_F(ConvertRoad, ADamagedCharacteristicDetailsFileIsRefusedNamingTheLine)
     EXPECT_EQ(convertedFolderEntries(), QStringList());
 }
 
+// A lake survey as Excel writes it: CR LF between rows, a cell holding a line break enclosed in
+// double quotes. breakInCollector: row 2's Collector, which no category is given, holds one;
+// breakInNotes: row 3's Notes, the comments, holds one.
+QByteArray excelLakeSurvey(bool breakInCollector, bool breakInNotes)
+{
+    return QByteArray("Station\tDate\tTime\tSample\tDepth\tNotes\tCollector\tpH\tLead\r\n"
+                      "LK-01\t06/14/2005\t930\t\t1.5\tclear\t")
+           + (breakInCollector ? "\"Crew A\nrelieved by Crew B\"" : "Crew A") + "\t7.2\t12\r\n"
+                                                                                "LK-02\t06/15/2005\t845\t\t10\t"
+           + (breakInNotes ? "\"rain\nheavy after 10:00\"" : "rain") + "\tCrew B\t7.4\t3\r\n"
+                                                                       "LK-03\t06/16/2005\t1100\t\t2\tcalm\tCrew C\t7.1\t5\r\n";
+}
+
+class LineBreakInCellRoad : public ConvertRoad, public testing::WithParamInterface<bool> {
+protected:
+    // On the road the parameter says (an attached configuration, or a KOV configuration), with
+    // station, date, time, comments and the results from pH on.
+    void convert(const QString& name)
+    {
+        registry.reset();
+        viewFile(name);
+        if (GetParam())
+            attachConfiguration(QStringLiteral("lake.txt"));
+        else
+            chooseKov();
+        createOutputAndFill(QString());
+        assign(screen().cmdStation, Station);
+        assign(screen().cmdDate, Date);
+        assign(screen().cmdTime, Time);
+        assign(screen().cmdComments, Notes);
+        assign(screen().cmdResults, FirstResult);
+        chooseFirstRowAndConvert();
+    }
+};
+
+TEST_P(LineBreakInCellRoad, ALineBreakInACellNotConvertedIsWrittenAsTheSheetHoldsIt)
+{
+    writeFile(QStringLiteral("c:\\data\\plain.txt"), excelLakeSurvey(false, false));
+    writeFile(QStringLiteral("c:\\data\\break.txt"), excelLakeSurvey(true, false));
+    convert(QStringLiteral("plain.txt"));
+    convert(QStringLiteral("break.txt"));
+
+    EXPECT_EQ(screen().lblConverted->text(), kConverted);
+    EXPECT_EQ(grid()->TextMatrix(1, Collector), "Crew A\nrelieved by Crew B");
+    EXPECT_EQ(grid()->Rows(), 4);
+    const QByteArray written = output(QStringLiteral("break.txt"));
+    EXPECT_EQ(written.count("\r\n"), 6) << written.toStdString();
+    EXPECT_EQ(written, output(QStringLiteral("plain.txt")));
+}
+
+TEST_P(LineBreakInCellRoad, ALineBreakInAConvertedCellIsRefusedNamingTheSheetsRowAndColumn)
+{
+    writeFile(QStringLiteral("c:\\data\\notes.txt"), excelLakeSurvey(true, true));
+    convert(QStringLiteral("notes.txt"));
+
+    EXPECT_EQ(screen().lblConverted->text(),
+              "Was NOT converted. Row 3, column 6: The value holds a line break. No record was written."
+              " The file c:\\marrowfen\\kovoutfiles\\notes.txt was not created.");
+    EXPECT_EQ(convertedFolderEntries(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LineBreakInCellRoad, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "AttachedConfiguration" : "KovConfiguration");
+                         });
+
+TEST_F(ConvertRoad, ColumnsPastTheFiftiethAreToldWhenTheFileIsShownAndOnTheClosingPanel)
+{
+    QByteArray wide = "Station\tDate\tpH";
+    QByteArray values = "LK-01\t06/14/2005\t7.2";
+    for (int col = 4; col <= 53; ++col) {
+        wide += "\tC" + QByteArray::number(col);
+        values += "\t" + QByteArray::number(col);
+    }
+    writeFile(QStringLiteral("c:\\data\\wide.txt"), wide + "\r\n" + values + "\r\n");
+    viewFile(QStringLiteral("wide.txt"));
+    const QString told = QStringLiteral("The file has more columns than the 50 a data grid holds: 3 columns from "
+                                        "column 51 (\"C51\") on were left out and are not converted.");
+    EXPECT_EQ(screen().noticeText(), told);
+
+    chooseKov();
+    createOutputAndFillForStationDateAndResult();
+    chooseFirstRowAndConvert();
+    EXPECT_EQ(screen().lblConverted->text(), kConverted + QLatin1Char(' ') + told);
+}
+
+TEST_F(ConvertRoad, ATabInsideAQuotedCellStaysInItsCellAndIsWritten)
+{
+    writeFile(QStringLiteral("c:\\data\\tab.txt"), "Station\tDate\tNotes\tpH\r\nLK-01\t06/14/2005\t\"wind\tNW\"\t7.2\r\n");
+    viewFile(QStringLiteral("tab.txt"));
+    chooseKov();
+    createOutputAndFill(QString());
+    assign(screen().cmdStation, 0);
+    assign(screen().cmdDate, 1);
+    assign(screen().cmdComments, 2);
+    assign(screen().cmdResults, 3);
+    chooseFirstRowAndConvert();
+
+    EXPECT_EQ(screen().lblConverted->text(), kConverted);
+    EXPECT_EQ(grid()->TextMatrix(1, 2), "wind\tNW");
+    EXPECT_EQ(grid()->TextMatrix(1, 3), "7.2");
+    const QByteArray written = output(QStringLiteral("tab.txt"));
+    EXPECT_EQ(written.count("\r\n"), 1) << written.toStdString();
+    EXPECT_TRUE(written.contains("~wind\tNW~")) << written.toStdString();
+    EXPECT_TRUE(written.contains("~pH~")) << written.toStdString();
+}
+
 }  // namespace

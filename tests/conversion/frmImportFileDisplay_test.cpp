@@ -572,7 +572,8 @@ TEST_F(ConversionScreen, ATypedNameThatIsNoBareFileNameIsRefusedOnTheForm)
 }
 
 // The program removes its own temporary files from the folder; a name it could take for one of
-// them, in any letter case, is refused when typed, so that no file of the user's is removed.
+// them, or for its lock file, in any letter case, is refused when typed, so that no file of the
+// user's is removed or hidden.
 TEST_F(ConversionScreen, ANameOfTheProgramsTemporaryFilesIsRefusedWhenTyped)
 {
     viewFile();
@@ -580,7 +581,8 @@ TEST_F(ConversionScreen, ANameOfTheProgramsTemporaryFilesIsRefusedWhenTyped)
     frmImportFileDisplay& s = screen();
     for (const QString& typed :
          {QStringLiteral(".~marrowfen-Ab12Cd.part"), QStringLiteral("kov-records-backup.part"),
-          QStringLiteral(".~MARROWFEN-000000.NOTE"), QStringLiteral("KOV-Records-2024ab.Part")}) {
+          QStringLiteral(".~MARROWFEN-000000.NOTE"), QStringLiteral("KOV-Records-2024ab.Part"),
+          QStringLiteral(".~marrowfen-changes.lock"), QStringLiteral(".~Marrowfen-Changes.LOCK")}) {
         QTest::mouseClick(s.txtSave, Qt::LeftButton);
         s.txtSave->clear();
         typeText(s.txtSave, typed);

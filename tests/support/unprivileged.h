@@ -9,14 +9,12 @@
 #include <QFile>
 #include <QString>
 
-#include <csignal>
+#include "support/childanswer.h"
+
 #include <functional>
 
-#include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // The user a step runs as: this process's own when it is not root, else nobody.
@@ -63,48 +61,9 @@ inline QString asUnprivilegedUser(const std::function<QString()>& step)
         return QStringLiteral("child: there is no user nobody");
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        return QStringLiteral("child: no pipe");
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return QStringLiteral("child: no fork");
-    }
-    if (child == 0) {
-        ::close(ends[0]);
-        QByteArray answer;
+    return answerInChild(step, 60000, [uid, gid] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0)
-            answer = "child: could not become nobody";
-        else
-            answer = step().toUtf8();
-        for (qsizetype done = 0; done < answer.size();) {
-            const ssize_t written = ::write(ends[1], answer.constData() + done, size_t(answer.size() - done));
-            if (written <= 0)
-                break;
-            done += written;
-        }
-        ::_exit(0);
-    }
-    ::close(ends[1]);
-    QByteArray answer;
-    bool answered = false;
-    for (pollfd wait{ends[0], POLLIN, 0}; ::poll(&wait, 1, 60000) > 0;) {
-        char bytes[4096];
-        const ssize_t got = ::read(ends[0], bytes, sizeof bytes);
-        if (got <= 0) {
-            answered = got == 0;
-            break;
-        }
-        answer.append(bytes, got);
-    }
-    ::close(ends[0]);
-    if (!answered)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!answered || !WIFEXITED(status))
-        return QStringLiteral("child: gave no answer");
-    return QString::fromUtf8(answer);
+            return QStringLiteral("child: could not become nobody");
+        return QString();
+    });
 }

@@ -27,6 +27,12 @@ QString toldOf(const ChangeLeftUndone& change)
                        "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "
                        "was dropped, as its files were changed since; they were left as they are.")
                 .arg(configuration);
+        case ChangeLeftUndone::LinkFound:
+            return QStringLiteral(
+                       "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "
+                       "was dropped, as one of its files is now a symbolic link, which such a save does not "
+                       "follow; no file was changed.")
+                .arg(configuration);
         case ChangeLeftUndone::NotWritten:
             return QStringLiteral(
                        "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "

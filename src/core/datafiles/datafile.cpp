@@ -1,8 +1,10 @@
 #include "core/datafiles/datafile.h"
 
+#include "core/files/datatext.h"
 #include "core/files/hostfiles.h"
 #include "core/files/textfile.h"
 #include "core/host/busypointer.h"
+#include "core/host/memoryshortage.h"
 
 #include <QFile>
 
@@ -37,7 +39,9 @@ constexpr std::size_t maskBits = 64;
 // Bit i tells of byte i of a block of up to 64 bytes.
 struct BlockMasks {
     std::uint64_t lineEnds = 0;  // CR or LF
+    std::uint64_t returns = 0;   // CR
     std::uint64_t tabs = 0;
+    std::uint64_t quotes = 0;
     std::uint64_t high = 0;      // 0x80 and above: not ASCII
     std::uint64_t nuls = 0;  // not 0 when the block holds a NUL: the file is no text
 };
@@ -72,9 +76,11 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
                    std::uint64_t(unsigned(_mm_movemask_epi8(m3))) << 48;
         };
         const auto equal = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        const auto lineEnd = [&](__m128i v) { return _mm_or_si128(equal(v, '\r'), equal(v, '\n')); };
-        masks.tabs = bits(equal(v0, '\t'), equal(v1, '\t'), equal(v2, '\t'), equal(v3, '\t'));
-        masks.lineEnds = bits(lineEnd(v0), lineEnd(v1), lineEnd(v2), lineEnd(v3));
+        const auto each = [&](char c) { return bits(equal(v0, c), equal(v1, c), equal(v2, c), equal(v3, c)); };
+        masks.tabs = each('\t');
+        masks.returns = each('\r');
+        masks.lineEnds = masks.returns | each('\n');
+        masks.quotes = each('"');
         // Bytes beyond ASCII and NUL bytes are rare: the block is looked at whole first.
         if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(v0, v1), _mm_or_si128(v2, v3))) != 0)
             masks.high = bits(v0, v1, v2, v3);
@@ -87,12 +93,16 @@ BlockMasks masksOf(const unsigned char* bytes, std::size_t count)
         const std::uint64_t bit = std::uint64_t(1) << i;
         if (bytes[i] == '\t')
             masks.tabs |= bit;
-        else if (bytes[i] == '\r' || bytes[i] == '\n')
-            masks.lineEnds |= bit;
+        else if (bytes[i] == '\r')
+            masks.returns |= bit;
+        else if (bytes[i] == '"')
+            masks.quotes |= bit;
         else if (bytes[i] >= 0x80)
             masks.high |= bit;
         else if (bytes[i] == 0)
             masks.nuls |= bit;
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            masks.lineEnds |= bit;
     }
     return masks;
 }
@@ -195,8 +205,16 @@ std::size_t estimatedRows(std::string_view firstPart, std::size_t fileSize)
     return std::size_t(lines * double(fileSize) / double(firstPart.size()) * 1.02) + 16;
 }
 
+// How lines end outside quoted fields, as the first line ends: after a CR (alone or before an
+// LF) a lone LF is a character of its cell; after a lone LF, as files written on Linux end their
+// lines, CR LF, CR and LF each end one.
+enum class LineEnds { Undecided,
+                      Returns,
+                      Any };
+
 // Splits the file's bytes, read into the table's own block, into rows where they lie, 64 bytes
-// at a time with line ends found by their bits, and tells the code page on the way.
+// at a time with line ends found by their bits, and tells the code page on the way. A line with
+// a quoted field is taken byte by byte from that field on, its cells unquoted where they lie.
 class LineSplitter {
 public:
     explicit LineSplitter(FlexTable& table) : table_(table) {}
@@ -204,17 +222,36 @@ public:
     // Splits the bytes read so far (the block may have moved since the last part). Before the
     // file's end it stops a block short, so that the byte after a CR is always in view. False
     // when the file turns out to be no text.
-    bool split(const char* data, std::size_t end, bool atEnd)
+    bool split(char* data, std::size_t end, bool atEnd)
     {
         data_ = data;
+        end_ = end;
         const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-        while (atEnd ? position_ < end : position_ + maskBits < end) {
+        for (;;) {
+            if (inQuotedLine_) {
+                const Step step = continueQuotedLine(end, atEnd);
+                if (step != Step::LineDone)
+                    return step == Step::NeedMore;
+                continue;
+            }
+            if (!(atEnd ? position_ < end : position_ + maskBits < end))
+                break;
             const std::size_t count = std::min(maskBits, end - position_);
-            const BlockMasks masks = masksOf(bytes + position_, count);
+            BlockMasks masks = masksOf(bytes + position_, count);
             if (masks.nuls != 0)
                 return false;
+            const std::uint64_t quoteStarts = masks.quotes == 0 ? 0 : masks.quotes & fieldStarts(masks);
+            if (quoteStarts == 0) {
+                scanBlock(position_, end, masks);
+                position_ += count;
+                continue;
+            }
+            // What lies before the first quote at a field's start takes the block's way.
+            const auto bit = std::size_t(std::countr_zero(quoteStarts));
+            keepBitsBelow(masks, bit);
             scanBlock(position_, end, masks);
-            position_ += count;
+            position_ += bit;
+            startQuotedLine();
         }
         if (atEnd && lineStart_ < end)
             endLine(end, end);
@@ -223,13 +260,55 @@ public:
 
     // Whether every line is valid UTF-8.
     bool utf8() const { return utf8_; }
+    // Columns past the kept ones that some line gave a value.
+    int leftOutColumns() const { return leftOutColumns_; }
+    // The heading line's first field past the kept ones, as its bytes lie.
+    const std::string& firstLeftOutHeading() const { return firstLeftOutHeading_; }
 
 private:
+    enum class Step { NeedMore,
+                      NotText,
+                      LineDone };
+
+    // Bits of bytes that may start a field: those after a tab or a line end. A few after an LF
+    // that is a cell's character come too, and are looked at closer.
+    std::uint64_t fieldStarts(const BlockMasks& masks) const
+    {
+        const bool first = position_ <= lineStart_ || data_[position_ - 1] == '\t' || data_[position_ - 1] == '\r' || data_[position_ - 1] == '\n';
+        const bool afterMark = position_ == 0 && startsWithMark();
+        return (masks.tabs | masks.lineEnds) << 1 | std::uint64_t(first) | std::uint64_t(afterMark) << byteOrderMark.size();
+    }
+    // A UTF-8 file's byte-order mark is no part of its first field.
+    bool startsWithMark() const
+    {
+        return lineStart_ == 0 && position_ + byteOrderMark.size() <= end_ && std::string_view(data_, byteOrderMark.size()) == byteOrderMark;
+    }
+
+    static void keepBitsBelow(BlockMasks& masks, std::size_t bit)
+    {
+        const std::uint64_t kept = bitsBelow(bit);
+        masks.lineEnds &= kept;
+        masks.returns &= kept;
+        masks.tabs &= kept;
+        masks.high &= kept;
+    }
+
+    std::uint64_t lineEndBits(const BlockMasks& masks) const
+    {
+        return lineEnds_ == LineEnds::Returns ? masks.returns : masks.lineEnds;
+    }
+    bool endsLine(char c) const { return c == '\r' || (c == '\n' && lineEnds_ != LineEnds::Returns); }
+    void decideLineEnds(char lineEnd)
+    {
+        if (lineEnds_ == LineEnds::Undecided)
+            lineEnds_ = lineEnd == '\r' ? LineEnds::Returns : LineEnds::Any;
+    }
+
     void scanBlock(std::size_t blockStart, std::size_t dataEnd, const BlockMasks& masks)
     {
         // Bits of the block that belong to lines already ended.
         std::uint64_t done = lineStart_ > blockStart ? bitsBelow(lineStart_ - blockStart) : 0;
-        std::uint64_t lineEnds = masks.lineEnds & ~done;
+        std::uint64_t lineEnds = lineEndBits(masks) & ~done;
         while (lineEnds != 0) {
             const int bit = std::countr_zero(lineEnds);
             countCells(masks, bitsBelow(std::size_t(bit)) & ~done, blockStart);
@@ -237,9 +316,10 @@ private:
             std::size_t next = end + 1;
             if (data_[end] == '\r' && next < dataEnd && data_[next] == '\n')
                 ++next;
+            decideLineEnds(data_[end]);
             endLine(end, next);
             done = bitsBelow(next - blockStart);
-            lineEnds &= ~done;
+            lineEnds = lineEndBits(masks) & ~done;
         }
         countCells(masks, ~done, blockStart);
     }
@@ -261,12 +341,125 @@ private:
         tabs_ += count;
     }
 
+    // The rest of the line from position_ is read byte by byte; its bytes move forward over the
+    // quotes taken out, so the row stays where the line lies.
+    void startQuotedLine()
+    {
+        inQuotedLine_ = true;
+        read_ = position_;
+        write_ = position_;
+        atFieldStart_ = read_ == lineStart_ || data_[read_ - 1] == '\t' || (read_ == byteOrderMark.size() && std::string_view(data_, read_) == byteOrderMark);
+        quoteSearch_ = 0;
+    }
+
+    Step continueQuotedLine(std::size_t end, bool atEnd)
+    {
+        for (;;) {
+            if (atFieldStart_ && read_ < end && data_[read_] == '"') {
+                const std::optional<std::size_t> closing = closingQuote(end, atEnd);
+                if (!closing)
+                    return Step::NeedMore;
+                atFieldStart_ = false;
+                quoteSearch_ = 0;
+                if (*closing != notQuoted) {
+                    if (!copyQuoted(*closing))
+                        return Step::NotText;
+                    read_ = *closing + 1;
+                }
+            }
+            if (read_ == end) {
+                if (!atEnd)
+                    return Step::NeedMore;
+                finishQuotedLine(end);
+                return Step::LineDone;
+            }
+            const char c = data_[read_];
+            if (endsLine(c)) {
+                std::size_t next = read_ + 1;
+                if (c == '\r' && next == end && !atEnd)
+                    return Step::NeedMore;
+                if (c == '\r' && next < end && data_[next] == '\n')
+                    ++next;
+                decideLineEnds(c);
+                finishQuotedLine(next);
+                return Step::LineDone;
+            }
+            if (c == 0)
+                return Step::NotText;
+            if (c == '\t') {
+                if (tabs_ + 1 == dataFileColumns)
+                    cut_ = write_ - lineStart_;
+                tabs_ = std::min(tabs_ + 1, dataFileColumns);
+                atFieldStart_ = true;
+            } else {
+                hasHigh_ = hasHigh_ || static_cast<unsigned char>(c) >= 0x80;
+                atFieldStart_ = false;
+            }
+            data_[write_++] = c;
+            ++read_;
+        }
+    }
+
+    static constexpr std::size_t notQuoted = std::string_view::npos;
+
+    // Where the field starting at read_ with a quote closes; notQuoted when its closing quote is
+    // followed by something else than a tab or a line end, or never comes; nothing while the
+    // bytes read so far cannot tell.
+    std::optional<std::size_t> closingQuote(std::size_t end, bool atEnd)
+    {
+        for (std::size_t at = std::max(read_ + 1, quoteSearch_);;) {
+            const void* found = at < end ? std::memchr(data_ + at, '"', end - at) : nullptr;
+            if (!found) {
+                quoteSearch_ = end;
+                return atEnd ? std::optional(notQuoted) : std::nullopt;
+            }
+            const auto quote = std::size_t(static_cast<const char*>(found) - data_);
+            if (quote + 1 == end) {
+                quoteSearch_ = quote;
+                return atEnd ? std::optional(quote) : std::nullopt;
+            }
+            const char after = data_[quote + 1];
+            if (after == '"') {
+                at = quote + 2;
+                continue;
+            }
+            return after == '\t' || endsLine(after) ? quote : notQuoted;
+        }
+    }
+
+    // The quoted field's text without its enclosing quotes, each doubled quote made one, and a
+    // tab in it kept as the cell's own; false when it holds a NUL.
+    bool copyQuoted(std::size_t closing)
+    {
+        for (std::size_t at = read_ + 1; at < closing; ++at) {
+            char c = data_[at];
+            if (c == '"')
+                ++at;
+            else if (c == '\t')
+                c = FlexTable::cellTab;
+            else if (c == 0)
+                return false;
+            hasHigh_ = hasHigh_ || static_cast<unsigned char>(c) >= 0x80;
+            data_[write_++] = c;
+        }
+        return true;
+    }
+
+    void finishQuotedLine(std::size_t next)
+    {
+        endLine(write_, next);
+        position_ = next;
+        inQuotedLine_ = false;
+    }
+
     // The line from lineStart_ to end becomes a row; the next starts at next.
     void endLine(std::size_t end, std::size_t next)
     {
         const std::size_t size = end - lineStart_;
         if (hasHigh_ && utf8_ && !isValidUtf8({data_ + lineStart_, size}))
             utf8_ = false;
+        if (cut_ < size)
+            noteLeftOut({data_ + lineStart_ + cut_ + 1, size - cut_ - 1});
         table_.appendStored(lineStart_, std::min(size, cut_), next - lineStart_);
         lineStart_ = next;
         tabs_ = 0;
@@ -274,15 +467,38 @@ private:
         hasHigh_ = false;
     }
 
+    // beyond: the line's fields past the kept ones.
+    void noteLeftOut(std::string_view beyond)
+    {
+        if (table_.rowCount() == 0)
+            firstLeftOutHeading_ = beyond.substr(0, beyond.find(FlexTable::separator));
+        const std::size_t last = beyond.find_last_not_of(FlexTable::separator);
+        if (last == std::string_view::npos)
+            return;
+        const auto fields = 1 + std::count(beyond.begin(), beyond.begin() + std::ptrdiff_t(last), FlexTable::separator);
+        leftOutColumns_ = std::max(leftOutColumns_, int(fields));
+    }
+
     FlexTable& table_;
-    const char* data_ = nullptr;
+    char* data_ = nullptr;
+    std::size_t end_ = 0;  // bytes read so far
     std::size_t lineStart_ = 0;
     std::size_t position_ = 0;
+    LineEnds lineEnds_ = LineEnds::Undecided;
     // The line being scanned: tabs seen, where its kept cells end, whether it has bytes >= 0x80.
     int tabs_ = 0;
     std::size_t cut_ = std::string_view::npos;
     bool hasHigh_ = false;
     bool utf8_ = true;
+    // A line read byte by byte: where it is read and written, whether a field starts at read_,
+    // and how far a quoted field's closing quote was looked for.
+    bool inQuotedLine_ = false;
+    std::size_t read_ = 0;
+    std::size_t write_ = 0;
+    bool atFieldStart_ = false;
+    std::size_t quoteSearch_ = 0;
+    int leftOutColumns_ = 0;
+    std::string firstLeftOutHeading_;
 };
 
 // read fills a buffer as QIODevice::read does.
@@ -291,7 +507,7 @@ using Read = std::function<qint64(char* into, qint64 most)>;
 // A part small enough to stay in the processor's cache until it is split.
 constexpr std::size_t part = std::size_t(256) << 10;
 // The block's first size: a file found to be no text in its first part has taken no more than
-// this. Then it grows to what the file will likely give at once, as each growth may move it.
+// this. Then it grows in steps up to what the file will likely give (nextCapacity).
 constexpr std::size_t firstStep = std::size_t(8) << 20;
 
 // Reads into the table's block on a thread of its own, part by part from done up to the block's
@@ -347,11 +563,12 @@ private:
     std::jthread thread_;
 };
 
-// The block's next size, once it is full: one byte beyond what the file will likely give (so
-// that its end is met without growing), then double.
+// The block's next size, once it is full: double, up to one byte beyond what the file will likely
+// give (so that its end is met without growing), then double again. A file found to be no text
+// further on has taken at most twice what came before, not its whole size.
 std::size_t nextCapacity(std::size_t capacity, std::size_t likely)
 {
-    const std::size_t next = capacity < likely ? likely : capacity * 2;
+    const std::size_t next = capacity < likely ? std::min(capacity * 2, likely) : capacity * 2;
     return capacity < FlexTable::largestStore ? std::min(next, FlexTable::largestStore) : next;
 }
 
@@ -390,7 +607,7 @@ void readIntoBlock(const Read& read, char* data, std::size_t capacity, LineSplit
 
 // Reads the file straight into the table's block, split into rows as the parts come; likely:
 // what the file will likely give in all. The block grows in steps as it fills.
-bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* error)
+bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* error, LeftOutColumns* leftOut)
 {
     std::size_t capacity = std::min(likely + 1, firstStep);
     char* data = table.storeBytes(capacity);
@@ -419,75 +636,24 @@ bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* e
         table.widenRows(utf8SizeOf1252, transcode1252);
     else if (table.rowCount() > 0 && table.row(0).starts_with(byteOrderMark))
         table.setRow(0, table.row(0).substr(byteOrderMark.size()));
+    if (leftOut && splitter.leftOutColumns() > 0) {
+        const std::string& heading = splitter.firstLeftOutHeading();
+        leftOut->count = splitter.leftOutColumns();
+        leftOut->firstHeading = cellTextOf(splitter.utf8() ? QString::fromUtf8(heading.data(), qsizetype(heading.size()))
+                                                           : decodeWindows1252(QByteArrayView(heading.data(), qsizetype(heading.size()))));
+    }
     return true;
 }
 
-// The UTF-8 of a UTF-16 file, decoded a part at a time, given out as a file gives its bytes.
-class Utf16Reader {
-public:
-    // mark: the file's byte-order mark; the file is read from behind it.
-    Utf16Reader(QFile& file, QByteArrayView mark, QString* error) : file_(file), decoder_(mark), error_(error) {}
-
-    qint64 read(char* into, qint64 most)
-    {
-        while (given_ == decoded_.size()) {
-            const qint64 count = file_.read(raw_.data(), qint64(raw_.size()));
-            if (count < 0)
-                return fail(file_.errorString());
-            if (count == 0)
-                return decoder_.atCharacterEnd() ? 0 : fail(utf16Problem());
-            if (!decode(QByteArrayView(raw_.data(), count)))
-                return fail(utf16Problem());
-        }
-        const std::size_t count = std::min(std::size_t(most), decoded_.size() - given_);
-        std::memcpy(into, decoded_.data() + given_, count);
-        given_ += count;
-        return qint64(count);
-    }
-
-private:
-    bool decode(QByteArrayView bytes)
-    {
-        decoded_.resize(Utf16Decoder::utf8Room(std::size_t(bytes.size())));
-        const qsizetype size = decoder_.decode(bytes, decoded_.data());
-        decoded_.resize(std::size_t(std::max<qsizetype>(size, 0)));
-        given_ = 0;
-        return size >= 0;
-    }
-    qint64 fail(const QString& reason)
-    {
-        if (error_)
-            *error_ = reason;
-        return -1;
-    }
-
-    QFile& file_;
-    Utf16Decoder decoder_;
-    QString* error_;
-    std::vector<char> raw_ = std::vector<char>(part / 2);
-    std::vector<char> decoded_;
-    std::size_t given_ = 0;
-};
-
-QString textTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
-
-// The file's text is refused before it is read when the table cannot hold the least it would be
-// (a UTF-16 file's text in UTF-8 is at least half its bytes), or when its size shows it is no UTF-16.
-QString sizeProblem(qint64 size, bool utf16)
-{
-    const auto least = std::size_t(utf16 ? (size - 2) / 2 : size);
-    if (least >= FlexTable::largestStore)
-        return textTooLarge();
-    if (utf16 && size % 2 != 0)
-        return utf16Problem();
-    return {};
-}
+static_assert(FlexTable::largestStore == largestDataText, "a data file's text is what the grid holds");
 
 }  // namespace
 
-bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
+bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, LeftOutColumns* leftOut)
 {
     table = FlexTable();
+    if (leftOut)
+        *leftOut = {};
     if (!checkRegularFile(hostPath, error))
         return false;
     QFile file(hostPath);
@@ -499,7 +665,7 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
     char start[2] = {};
     const QByteArrayView mark(start, 2);
     const bool utf16 = file.read(start, 2) == 2 && startsAsUtf16(mark);
-    if (const QString problem = sizeProblem(file.size(), utf16); !problem.isEmpty()) {
+    if (const QString problem = dataTextSizeProblem(file.size(), utf16); !problem.isEmpty()) {
         if (error)
             *error = problem;
         return false;
@@ -510,7 +676,7 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
         return false;
     }
     try {
-        Utf16Reader utf16Reader(file, mark, error);
+        Utf16FileReader utf16Reader(file, mark, error);
         const auto read = [&](char* into, qint64 most) {
             if (utf16)
                 return utf16Reader.read(into, most);
@@ -520,29 +686,47 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error)
             return count;
         };
         // A UTF-16 file of ASCII gives half its bytes.
-        if (readRows(read, std::size_t(utf16 ? file.size() / 2 : file.size()), table, error))
+        if (readRows(read, std::size_t(utf16 ? file.size() / 2 : file.size()), table, error, leftOut))
             return true;
     } catch (const std::length_error&) {
         if (error)
-            *error = textTooLarge();
-    } catch (const std::bad_alloc&) {
+            *error = dataTextTooLarge();
+    } catch (const std::exception& failure) {
+        if (!isMemoryShortage(failure))
+            throw;
         if (error)
-            *error = QStringLiteral("There is not enough memory to hold the whole file.");
+            *error = notEnoughMemoryForFile();
     }
     table = FlexTable();
     return false;
 }
 
-bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure)
+bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure,
+                        LeftOutColumns* leftOut)
 {
     const ReadableFile file(hostPath);
     QString error = file.error();
     bool loaded = false;
     if (file.ok()) {
         const BusyPointer busy;
-        loaded = loadDataFile(file.path(), table, &error);
+        loaded = loadDataFile(file.path(), table, &error, leftOut);
     }
     if (!loaded && failure)
         *failure = QStringLiteral("The file %1 could not be read: %2").arg(shownPath, error);
     return loaded;
+}
+
+QString leftOutNotice(const LeftOutColumns& leftOut)
+{
+    if (leftOut.count == 0)
+        return {};
+    const QString first = leftOut.firstHeading.trimmed().isEmpty()
+                              ? QStringLiteral("column %1").arg(dataFileColumns + 1)
+                              : QStringLiteral("column %1 (\"%2\")").arg(dataFileColumns + 1).arg(leftOut.firstHeading);
+    return QStringLiteral("The file has more columns than the %1 a data grid holds: %2 from %3 on %4 left out and %5 "
+                          "not converted.")
+        .arg(dataFileColumns)
+        .arg(leftOut.count == 1 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(leftOut.count), first,
+             leftOut.count == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+             leftOut.count == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }

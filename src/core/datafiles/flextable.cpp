@@ -390,10 +390,12 @@ std::string_view FlexTable::textUtf8(int row, int col) const
     return cellOf(this->row(row), col);
 }
 
+QString cellTextOf(QString text) { return text.replace(QChar(FlexTable::cellTab), QChar(u'\t')); }
+
 QString FlexTable::text(int row, int col) const
 {
     const std::string_view cell = textUtf8(row, col);
-    return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+    return cellTextOf(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
 }
 
 void setCellText(std::string& row, int col, std::string_view utf8)

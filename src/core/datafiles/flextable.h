@@ -17,6 +17,9 @@
 class FlexTable {
 public:
     static constexpr char separator = '\t';
+    // A tab inside a cell is kept as NUL, which no loaded text holds, so that no cell moves;
+    // text() and cellTextOf give it back as a tab.
+    static constexpr char cellTab = '\0';
     // The most bytes a block read from a file holds (offsets are 32-bit); more throw std::length_error.
     static constexpr std::size_t largestStore = 0xFFFFFFFF;
 
@@ -97,6 +100,9 @@ private:
     std::vector<Span> rows_;
     std::vector<std::unique_ptr<Block>> blocks_;
 };
+
+// A cell's text with its kept tabs given back.
+QString cellTextOf(QString text);
 
 // The cell at col of a tab-separated row (empty when the row is shorter).
 std::string_view cellOf(std::string_view row, int col);

@@ -1,14 +1,18 @@
 #include "core/files/filestogether.h"
 
+#include "core/host/busypointer.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -103,34 +107,57 @@ FoundFile readFile(const QString& hostPath)
     return readFrom(file.get());
 }
 
-// The lock that one change at a time holds, a file beside the notes. Where the folder does not
-// support locks the change goes on without one.
+// How long a change waits for another program's change to end before it is refused: a save
+// takes a moment, so a lock held longer belongs to a program that stopped or a mount that stalled.
+constexpr std::chrono::milliseconds lockWaitLimit{5000};
+constexpr std::chrono::milliseconds lockRetryPause{20};
+
+// The lock that one change at a time holds, a file beside the notes. It is opened for reading
+// only, so that a lock file one user made serves every user who may write the folder. Where the
+// folder does not support locks the change goes on without one.
 class ChangeLock {
 public:
     bool take(const QString& noteFolder, QString* error)
     {
         const QString path = QDir(noteFolder).filePath(changeLockFileName());
-        file_ = std::make_unique<Descriptor>(openWithoutFollowing(path, O_RDWR | O_CREAT, 0666));
+        file_ = std::make_unique<Descriptor>(openWithoutFollowing(path, O_RDONLY | O_CREAT, 0666));
         QString reason;
         struct stat info {};
         if (file_->get() < 0 || ::fstat(file_->get(), &info) != 0)
             reason = systemReason(errno);
         else if (!S_ISREG(info.st_mode))
-            reason = QStringLiteral("it is not a regular file");
-        else
-            reason = lockReason();
+            reason = QStringLiteral("the lock beside the configurations is not a regular file");
+        else if (const int failure = lockFailureWithinLimit(); failure == EWOULDBLOCK) {
+            *error = QStringLiteral("Another program is saving a configuration just now; try again when it is "
+                                    "done.")
+                     + nothingChanged();
+            return false;
+        } else if (failure != 0 && failure != ENOLCK) {
+            reason = systemReason(failure);
+        }
+        // The lock file is the program's own, hidden from the user: the notice does not name it.
         if (!reason.isEmpty())
-            *error = fileError(QStringLiteral("lock"), path, reason) + nothingChanged();
+            *error = QStringLiteral("Could not make sure that no other program saves a configuration at the same "
+                                    "time: %1")
+                         .arg(asSentence(reason))
+                     + nothingChanged();
         return reason.isEmpty();
     }
 
 private:
-    QString lockReason() const
+    // Waits for the lock under the busy pointer, a bounded time; the errno value of a failure.
+    int lockFailureWithinLimit() const
     {
-        while (::flock(file_->get(), LOCK_EX) != 0)
-            if (errno != EINTR)
-                return errno == ENOLCK ? QString() : systemReason(errno);
-        return {};
+        int failure = lockFailure(file_->get());
+        if (failure != EWOULDBLOCK)
+            return failure;
+        const BusyPointer busy;
+        const auto giveUp = std::chrono::steady_clock::now() + lockWaitLimit;
+        while (failure == EWOULDBLOCK && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(lockRetryPause);
+            failure = lockFailure(file_->get());
+        }
+        return failure;
     }
 
     std::unique_ptr<Descriptor> file_;
@@ -259,12 +286,26 @@ WriteResult placeAsides(const Replacement& replacement, Asides& asides)
     return {};
 }
 
+// Whether a change follows a symbolic link where its file lies. A save the user makes does, as
+// any save; the finishing of a note does not, so that it never writes outside its folders.
+enum class Links {
+    Followed,
+    NotFollowed,
+};
+
+bool isSymbolicLink(const QString& hostPath)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(hostPath).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // The replacement of the files named in each folder, each as found now; false with the error.
-bool findTargets(const QStringList& hostFolders, const QString& fileName, Replacement& replacement, QString* error)
+bool findTargets(const QStringList& hostFolders, const QString& fileName, Links links, Replacement& replacement,
+                 QString* error)
 {
     for (const QString& folder : hostFolders) {
         const QString path = QDir(folder).filePath(fileName);
-        const QString target = fileToReplace(path);
+        const QString target = links == Links::Followed ? fileToReplace(path) : path;
         const FoundFile found = readFile(target);
         if (found.found == FoundFile::Refused) {
             *error = QStringLiteral("The file \"%1\" cannot be read: %2 Nothing was written.")
@@ -286,9 +327,12 @@ bool findTargets(const QStringList& hostFolders, const QString& fileName, Replac
 // Finishes the change a note holds, while each file is as before it or as after it.
 ChangeLeftUndone finishChange(const QStringList& hostFolders, const NoteOfChange& change)
 {
+    for (const QString& folder : hostFolders)
+        if (isSymbolicLink(QDir(folder).filePath(change.fileName)))
+            return {ChangeLeftUndone::LinkFound, change.fileName, {}};
     Replacement found;
     QString error;
-    if (!findTargets(hostFolders, change.fileName, found, &error))
+    if (!findTargets(hostFolders, change.fileName, Links::NotFollowed, found, &error))
         return {ChangeLeftUndone::FilesChanged, change.fileName, {}};
     Replacement still;  // the files not yet replaced
     for (qsizetype i = 0; i < found.targets.size(); ++i) {
@@ -349,6 +393,10 @@ QList<ChangeLeftUndone> finishUnderLock(const QStringList& hostFolders)
     for (const QString& name : noteNames(folder.path()))
         if (const std::optional<ChangeLeftUndone> outcome = finishNote(hostFolders, folder.filePath(name)))
             done << *outcome;
+    // What the killed runs wrote aside goes too, also beside a file that needed no writing.
+    if (!done.isEmpty())
+        for (const QString& hostFolder : hostFolders)
+            removeLeftoverTemporaries(hostFolder);
     return done;
 }
 
@@ -366,7 +414,7 @@ WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& 
         *leftUndone = finished;
 
     Replacement replacement;
-    if (!findTargets(hostFolders, fileName, replacement, &error))
+    if (!findTargets(hostFolders, fileName, Links::Followed, replacement, &error))
         return {false, error};
     NoteOfChange change{fileName, {}, {}};
     for (qsizetype i = 0; i < lines.size(); ++i) {

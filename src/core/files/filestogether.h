@@ -19,10 +19,11 @@
 // What became of a change that a killed run left undone.
 struct ChangeLeftUndone {
     enum Outcome {
-        Finished,  // every file now holds the change's content
+        Finished,      // every file now holds the change's content
         FilesChanged,  // a file is neither as before the change nor as after it; nothing was written
-        NotWritten,  // the change could not be made (reason); the files are as they were found
-        Unreadable,  // the note is damaged or of an earlier version; nothing was written
+        LinkFound,     // a file's place holds a symbolic link, which is not followed; nothing was written
+        NotWritten,    // the change could not be made (reason); the files are as they were found
+        Unreadable,    // the note is damaged or of an earlier version; nothing was written
     };
     Outcome outcome = Unreadable;
     QString fileName;  // the bare name the note holds; empty when Unreadable
@@ -33,15 +34,18 @@ struct ChangeLeftUndone {
 // lines of the same place in lines, as one change: either all of them get their new content,
 // or none is changed. A run killed after the note was written leaves it, and
 // finishReplacementsLeftUndone() completes the change; one killed before leaves the files as
-// they were. A failure inside the run puts back what had been replaced. A change that an earlier
+// they were. A failure inside the run puts back what had been replaced. While another program
+// makes a change, this one waits a few seconds at most and is then refused. A change that an earlier
 // run left undone is finished (or dropped) first, and told in leftUndone.
 WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& fileName,
                                  const QList<QStringList>& lines, QList<ChangeLeftUndone>* leftUndone = nullptr);
 
 // Completes the changes that runs killed in the middle of replaceFilesTogether() noted in the
-// first of hostFolders, while each file is still as the killed run left it; drops every other
-// note. A note is finished or dropped once: it is gone afterwards either way. A change still
-// being made by a running program is left to it.
+// first of hostFolders, while each file is still as the killed run left it and none is a
+// symbolic link; drops every other note. A note is finished or dropped once: it is gone afterwards
+// either way, and so is what the killed run wrote aside. A change still being made by a running
+// program is left to it, and so are the notes while another program holds the lock longer than
+// a change takes: they are finished at the next chance.
 QList<ChangeLeftUndone> finishReplacementsLeftUndone(const QStringList& hostFolders);
 
 // What a test sees of a running change: the step just done, in this process.

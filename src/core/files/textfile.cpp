@@ -1,5 +1,7 @@
 #include "core/files/textfile.h"
 
+#include "core/files/datatext.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -8,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -319,30 +322,39 @@ QString recordValueProblem(QStringView value)
     return lineValueProblem(value);
 }
 
-std::optional<QStringList> readTextLines(const QString& hostPath, QString* error, TextEncoding encoding)
+namespace {
+std::optional<QStringList> readLines(const QString& hostPath, TextEncoding encoding, QString* reason)
 {
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = fileError(QStringLiteral("read"), hostPath, file.errorString());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *reason = file.errorString();
         return std::nullopt;
+    }
+    if (encoding == TextEncoding::DataText) {
+        const std::optional<QString> text = readDataText(file, reason);
+        return text ? std::optional(splitTextLines(*text)) : std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = fileError(QStringLiteral("read"), hostPath, file.errorString());
+        *reason = file.errorString();
         return std::nullopt;
     }
-    if (encoding == TextEncoding::Windows1252)
-        return splitTextLines(decodeWindows1252(bytes));
-    QString notText;
-    const QString text = decodeDataText(bytes, &notText);
-    if (!notText.isEmpty()) {
-        if (error)
-            *error = fileError(QStringLiteral("read"), hostPath, notText);
-        return std::nullopt;
+    return splitTextLines(decodeWindows1252(bytes));
+}
+}  // namespace
+
+std::optional<QStringList> readTextLines(const QString& hostPath, QString* error, TextEncoding encoding)
+{
+    QString reason;
+    try {
+        if (std::optional<QStringList> lines = readLines(hostPath, encoding, &reason))
+            return lines;
+    } catch (const std::bad_alloc&) {
+        reason = notEnoughMemoryForFile();
     }
-    return splitTextLines(text);
+    if (error)
+        *error = fileError(QStringLiteral("read"), hostPath, reason);
+    return std::nullopt;
 }
 
 TextLineAppender::TextLineAppender(const QString& hostPath)
@@ -488,12 +500,13 @@ const QRegularExpression& earlierRecordsName()
     return name;
 }
 
-// Every name a clean-up or the notes' finishing may act on, in any letter case.
+// Every name a clean-up or the notes' finishing may act on, and the lock file's, in any letter case.
 const QRegularExpression& leftoverNameInAnyCase()
 {
     static const QRegularExpression name(
-        QStringList{programNamePattern(temporarySuffix), programNamePattern(noteSuffix), earlierRecordsPattern}.join(
-            u'|'),
+        QStringList{programNamePattern(temporarySuffix), programNamePattern(noteSuffix), earlierRecordsPattern,
+                    QStringLiteral("^%1$").arg(QRegularExpression::escape(changeLockName))}
+            .join(u'|'),
         QRegularExpression::CaseInsensitiveOption);
     return name;
 }

@@ -81,7 +81,8 @@ QString recordValueProblem(QStringView value);
 
 enum class TextEncoding { Windows1252, DataText };
 
-// Lines of a whole file; nullopt with an error text when it cannot be read.
+// Lines of a whole file; nullopt with an error text when it cannot be read. Data text is read
+// within memory as datatext.h says; a file whose lines do not fit in the memory left is refused.
 std::optional<QStringList> readTextLines(const QString& hostPath, QString* error = nullptr,
                                          TextEncoding encoding = TextEncoding::Windows1252);
 
@@ -144,7 +145,7 @@ private:
 bool isProgramTemporaryName(QStringView fileName);
 
 // Whether the program could take a file of this name for one of its temporary files, of this
-// version or an earlier one, in any letter case. A name typed for a file may not be one, so that
+// version or an earlier one, or for its lock file, in any letter case. A name typed for a file may not be one, so that
 // nothing of the user's is ever removed as a leftover.
 bool mayBeTakenForLeftover(QStringView fileName);
 

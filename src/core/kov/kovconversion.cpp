@@ -1,6 +1,7 @@
 #include "core/kov/kovconversion.h"
 
 #include "core/files/textfile.h"
+#include "core/host/memoryshortage.h"
 #include "core/kov/orderedwork.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ namespace {
 // What the user is told of an exception that ended the conversion, such as memory running out.
 QString unexpectedFailure(const std::exception& failure)
 {
-    if (dynamic_cast<const std::bad_alloc*>(&failure))
+    if (isMemoryShortage(failure))
         return QStringLiteral("There was not enough memory to convert the whole file.");
     return QStringLiteral("The conversion stopped on an unexpected error (%1).")
         .arg(QString::fromLocal8Bit(failure.what()));

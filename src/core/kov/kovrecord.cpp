@@ -76,7 +76,8 @@ QString fieldProblem(QStringView value)
 
 QString fieldProblem(std::string_view utf8)
 {
-    return isPlainAscii(utf8) ? QString() : fieldProblem(fromUtf8(utf8));
+    // A tab kept inside a cell is written as the tab it is.
+    return isPlainAscii(utf8) ? QString() : fieldProblem(cellTextOf(fromUtf8(utf8)));
 }
 
 QString cellName(int row, int col)
@@ -510,7 +511,7 @@ QString KovRecordMaker::Maker::pairResultColumns(const FlexTable& grid, int colu
             headingPass.run(headings, map_, fillerUtf8_, 1);
         for (int col = first; col < columnCount; ++col) {
             CharacteristicDetails characteristic;
-            characteristic.name = fromUtf8(blanksTrimmed(headings.cell(col)));
+            characteristic.name = cellTextOf(fromUtf8(blanksTrimmed(headings.cell(col))));
             addColumn(col, std::move(characteristic), cellName(0, col));
         }
         return {};
@@ -678,6 +679,10 @@ void KovRecordMaker::Maker::makeRecords(int firstRow, const std::vector<std::str
             return true;
         });
         made.count += records;
+        char* const rowRecords = made.bytes.data() + made.used;
+        // The grid keeps a tab inside a cell apart from the tabs between cells; the records hold the tab.
+        if (!bytes.empty() && std::memchr(bytes.data(), FlexTable::cellTab, bytes.size()))
+            std::replace(rowRecords, next, FlexTable::cellTab, '\t');
         made.used = std::size_t(next - made.bytes.data());
         if (work.cells.changed()) {
             work.cells.appendJoined(made.rewritten);

@@ -2,6 +2,7 @@
 
 #include "core/files/textfile.h"
 #include "support/addressspace.h"
+#include "support/ownprocess.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -54,6 +56,70 @@ FlexTable load(const QString& path)
     return table;
 }
 
+// The rows of the text as the data file's rules say, a character at a time: each row's cells
+// joined by tabs, a tab inside a cell kept as FlexTable::cellTab, at most dataFileColumns cells.
+// bytes: the file's bytes, whose byte-order mark is no part of the first field.
+std::vector<std::string> sheetRows(const QString& text, bool afterMark = false)
+{
+    enum class Ends { Undecided,
+                      Returns,
+                      Any } ends = Ends::Undecided;
+    const auto endsLine = [&](QChar c) { return c == u'\r' || (c == u'\n' && ends != Ends::Returns); };
+    std::vector<std::string> rows;
+    QStringList cells;
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    // Kept in a Windows-1252 file, the mark's characters stand before the first field.
+    QString cell = afterMark && text.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? text.left(3) : QString();
+    at = cell.size();
+    if (at > 0 && at == size)
+        rows.push_back(cell.toStdString());
+    for (; at < size; cell.clear()) {
+        if (text[at] == u'"') {
+            for (qsizetype from = at + 1;;) {
+                const qsizetype quote = text.indexOf(u'"', from);
+                if (quote < 0)
+                    break;
+                if (quote + 1 < size && text[quote + 1] == u'"') {
+                    from = quote + 2;
+                    continue;
+                }
+                if (quote + 1 == size || text[quote + 1] == u'\t' || endsLine(text[quote + 1])) {
+                    cell += text.mid(at + 1, quote - at - 1).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+                    cell.replace(u'\t', QChar(FlexTable::cellTab));
+                    at = quote + 1;
+                }
+                break;
+            }
+        }
+        while (at < size && text[at] != u'\t' && !endsLine(text[at]))
+            cell += text[at++];
+        cells << cell;
+        if (at < size && text[at] == u'\t') {
+            ++at;
+            if (at == size)
+                cells << QString();
+            else
+                continue;
+        }
+        if (at < size) {
+            const QChar end = text[at++];
+            if (end == u'\r' && at < size && text[at] == u'\n')
+                ++at;
+            if (ends == Ends::Undecided)
+                ends = end == u'\r' ? Ends::Returns : Ends::Any;
+        }
+        rows.push_back(cells.mid(0, dataFileColumns).join(u'\t').toStdString());
+        cells.clear();
+    }
+    return rows;
+}
+
+std::vector<std::string> sheetRowsOfBytes(const std::string& bytes)
+{
+    return sheetRows(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))), bytes.starts_with("\xEF\xBB\xBF"));
+}
+
 struct FixtureCase {
     const char* file;
     std::vector<std::string> rows;
@@ -72,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"crlf.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
         FixtureCase{"cr.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
         FixtureCase{"lf.txt", {"Station\tDate", "", "ST-01\t2023-05-14"}},
-        FixtureCase{"mixed.txt", {"Station", "ST-01", "ST-02", "ST-03"}},
+        // The first line ends in CR LF: a lone LF is a character of its cell.
+        FixtureCase{"mixed.txt", {"Station", "ST-01", "ST-02\nST-03"}},
         FixtureCase{"no_final_line_end.txt", {"Station\tDate", "ST-01\t2023-05-14"}},
         FixtureCase{"header_only.txt", {"Station\tDate\tTime\tDepth"}},
         FixtureCase{"empty.txt", {}},
@@ -97,6 +164,12 @@ QByteArray utf16(QStringConverter::Encoding order, const char16_t (&text)[N])
 {
     QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
     return encoder.encode(QStringView(text, qsizetype(N - 1)));
+}
+
+QByteArray utf16(QStringConverter::Encoding order, const QString& text)
+{
+    QStringEncoder encoder(order, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
 }
 
 // Every byte of a literal, NUL bytes too.
@@ -173,12 +246,15 @@ TEST(DataFile, KeepsTheFirstFiftyOfSixtyFields)
     EXPECT_EQ(table.widestRow(), 50);
 }
 
+// Blanks and commas stay; a quoted field loses its enclosing quotes, a quote inside a field stays.
 TEST(DataFile, CellsAreTakenAsTheyAre)
 {
     QTemporaryDir dir;
-    const FlexTable table = load(writeBytes(dir, QStringLiteral("cells.txt"), "\"ST-01, upper\"\t\t <0.5 \tND\r\n"));
+    const FlexTable table =
+        load(writeBytes(dir, QStringLiteral("cells.txt"), "\"ST-01, upper\"\t\t <0.5 \tND\tSecchi \"approx.\"\r\n"));
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.text(0, 0), QStringLiteral("\"ST-01, upper\""));
+    EXPECT_EQ(table.text(0, 0), QStringLiteral("ST-01, upper"));
+    EXPECT_EQ(table.text(0, 4), QStringLiteral("Secchi \"approx.\""));
     EXPECT_EQ(table.text(0, 1), QString());
     EXPECT_EQ(table.text(0, 2), QStringLiteral(" <0.5 "));
     EXPECT_EQ(table.text(0, 3), QStringLiteral("ND"));
@@ -218,13 +294,14 @@ TEST(DataFile, LinesAcrossReadBlocksStayWhole)
     EXPECT_EQ(rows[2], "end");
 }
 
-// The one-pass loader must read any bytes exactly as the program's text codec and line
-// splitter do (then cut at 50 cells): a seeded mix of line ends, tabs, UTF-8, 1252 bytes,
-// byte-order marks and malformed sequences.
+// The one-pass loader must read any bytes exactly as the program's text codec and the data
+// file's rules written plainly do (then cut at 50 cells): a seeded mix of line ends, tabs,
+// quotes, UTF-8, 1252 bytes, byte-order marks and malformed sequences.
 TEST(DataFile, ReadsAsTheTextCodecDoes)
 {
     const std::vector<std::string> pieces = {
-        "ST-01", "a", " ", "\t", "\t\t\t\t\t\t\t\t\t\t", "\r", "\n", "\r\n", "\u00B5g/L", "\u00B0C", "\u20AC",
+        "ST-01", "\"", "\"\"", "\t", "\t\t\t\t\t\t\t\t\t\t", "\r", "\n", "\r\n", "\u00B5g/L", "a", "\u20AC",
+        " ", "\u00B0C",
         "\xB5", "\x80", "\xEF\xBB\xBF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\x80",
         "\xF0\x9F\x8C\x8A"};
     std::mt19937 random(std::mt19937::default_seed);
@@ -238,10 +315,7 @@ TEST(DataFile, ReadsAsTheTextCodecDoes)
             bytes += pieces[std::uniform_int_distribution<std::size_t>(0, choices - 1)(random)];
         const QString path = writeBytes(dir, QStringLiteral("mix%1.txt").arg(round), bytes);
 
-        std::vector<std::string> expected;
-        for (const QString& line : splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
-            expected.push_back(line.split(QLatin1Char('\t')).mid(0, dataFileColumns).join(QLatin1Char('\t')).toStdString());
-        ASSERT_EQ(rowsOf(load(path)), expected) << "round " << round;
+        ASSERT_EQ(rowsOf(load(path)), sheetRowsOfBytes(bytes)) << "round " << round;
     }
 }
 
@@ -276,10 +350,7 @@ TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
             bytes += row % 5 == 0 ? "\t\u00B0C\r\n" : row % 7 == 0 ? "\r" : "\n";
         }
         bytes += c.lastLine;
-        std::vector<std::string> expected;
-        for (const QString& line :
-             splitTextLines(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size())))))
-            expected.push_back(line.toStdString());
+        const std::vector<std::string> expected = sheetRowsOfBytes(bytes);
         if (c.utf16) {
             QStringEncoder encoder(*c.utf16, QStringConverter::Flag::WriteBom);
             const QByteArray encoded = encoder.encode(QString::fromStdString(bytes));
@@ -302,43 +373,42 @@ QString writeSparse(const QTemporaryDir& dir, const QString& name, std::string_v
     return path;
 }
 
-// This process's address space in bytes.
-rlim_t addressSpace()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmSize:", 0) == 0)
-            return rlim_t(std::stoull(line.substr(7))) * 1024;
-    return RLIM_INFINITY;
-}
-
-// What loadDataFile says of the file ("loaded", or why it refused it) in a child process whose
-// address space may grow by headroom at most, so that what the load takes shows as a refusal.
+// What loadDataFile says of the file ("loaded", or why it refused it) within the headroom.
 std::string loadWithHeadroom(const QString& path, rlim_t headroom)
 {
-    int said[2];
-    EXPECT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
-        if (!capAddressSpace(addressSpace() + headroom))
-            ::_exit(2);
-        FlexTable table;
-        QString error;
-        const std::string reason = loadDataFile(path, table, &error) ? "loaded" : error.toStdString();
-        const bool written = ::write(said[1], reason.data(), reason.size()) == ssize_t(reason.size());
-        ::_exit(written ? 0 : 3);
-    }
-    ::close(said[1]);
-    std::string reason;
-    char buffer[512];
-    for (ssize_t count; (count = ::read(said[0], buffer, sizeof buffer)) > 0;)
-        reason.append(buffer, std::size_t(count));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
-    return reason;
+    return inChildWithHeadroom(
+        [&path] {
+            FlexTable table;
+            QString error;
+            return loadDataFile(path, table, &error) ? std::string("loaded") : error.toStdString();
+        },
+        headroom);
+}
+
+// What the logger screens' reading of the file says ("read", or why it refused it) within the headroom.
+std::string readLinesWithHeadroom(const QString& path, rlim_t headroom)
+{
+    return inChildWithHeadroom(
+        [&path] {
+            QString error;
+            return readTextLines(path, &error, TextEncoding::DataText) ? std::string("read") : error.toStdString();
+        },
+        headroom);
+}
+
+std::string readRefusal(const QString& path, const std::string& reason)
+{
+    return "Could not read the file \"" + path.toStdString() + "\": " + reason;
+}
+
+// Lines of text up to at least the size, beyond the part a file is first read in.
+QByteArray linesOfText(qsizetype size)
+{
+    QByteArray text;
+    text.reserve(size + 64);
+    while (text.size() < size)
+        text += "LK-01\t2023-05-14\t14:05\t7.1\r\n";
+    return text;
 }
 
 struct HugeFileCase {
@@ -350,14 +420,16 @@ struct HugeFileCase {
 
 class HugeDataFiles : public testing::TestWithParam<HugeFileCase> {};
 
-// A file refused for its size, or for what its first part holds, is refused before its size in
-// memory is taken, and the notice gives the true reason.
+// A file refused for its size, or for what its start holds, is refused before its size in
+// memory is taken, and the notice gives the true reason: by the data grid and by the logger
+// screens alike.
 TEST_P(HugeDataFiles, AreRefusedForTheirTrueReasonWithoutTakingTheirSize)
 {
     const HugeFileCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(c.start.constData(), std::size_t(c.start.size())), c.size);
     EXPECT_EQ(loadWithHeadroom(path, rlim_t(256) << 20), c.reason);
+    EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(256) << 20), readRefusal(path, c.reason));
 }
 
 const std::string tooLarge = "It is larger than the 4 GiB of text a data grid holds.";
@@ -368,17 +440,46 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HugeFileCase{"eight_bit_nul_in_the_first_block", bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"),
                      gibibyte * 39 / 10, nulCharactersProblem().toStdString()},
+        HugeFileCase{"eight_bit_nul_after_the_first_part", linesOfText(9 << 20), gibibyte * 39 / 10,
+                     nulCharactersProblem().toStdString()},
+        HugeFileCase{"utf16_nul_after_the_first_part", utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(9 << 20))),
+                     gibibyte * 3, nulCharactersProblem().toStdString()},
         HugeFileCase{"eight_bit_over_the_limit", bytesOf("Station\tDate\r\n"), gibibyte * 9 / 2, tooLarge},
         HugeFileCase{"eight_bit_one_byte_under_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 2,
                      nulCharactersProblem().toStdString()},
         HugeFileCase{"eight_bit_at_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 1, tooLarge},
         HugeFileCase{"utf16_nul_in_the_first_part", utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"),
                      gibibyte * 9 / 2, nulCharactersProblem().toStdString()},
-        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE" "a\0\x00\xD8" "b\0"),
+        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE"
+                                                                       "a\0\x00\xD8"
+                                                                       "b\0"),
                      gibibyte * 39 / 10, notUtf16},
         HugeFileCase{"utf16_odd_length", bytesOf("\xFE\xFF\0a"), gibibyte * 3 + 1, notUtf16},
         HugeFileCase{"utf16_over_the_limit", utf16(QStringConverter::Utf16BE, u"Station\r\n"), gibibyte * 9, tooLarge}),
     [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.name); });
+
+// A file whose lines do not fit in the memory left is refused for that, and the program goes on.
+TEST(DataFile, LinesBeyondTheMemoryLeftAreRefusedAndTheProgramGoesOn)
+{
+    QTemporaryDir dir;
+    const QByteArray text = linesOfText(24 << 20);
+    const QString path = writeBytes(dir, QStringLiteral("large.txt"), std::string_view(text.constData(), std::size_t(text.size())));
+    EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(64) << 20),
+              readRefusal(path, "There is not enough memory to hold the whole file."));
+}
+
+// The load reads a larger file on a thread of its own; one that cannot be started for want of
+// memory (its stack is memory too) is told of as memory running out. In a process of its own,
+// where no stack of an ended thread is kept for a new one.
+TEST(DataFile, AReaderThatCannotStartForWantOfMemoryIsToldAsSuch)
+{
+    if (ranInItsOwnProcess())
+        return;
+    QTemporaryDir dir;
+    const QByteArray text = linesOfText(2 << 20);
+    const QString path = writeBytes(dir, QStringLiteral("two.txt"), std::string_view(text.constData(), std::size_t(text.size())));
+    EXPECT_EQ(loadWithHeadroom(path, rlim_t(6) << 20), "There is not enough memory to hold the whole file.");
+}
 
 TEST(DataFile, MissingFileIsReportedAndLeavesNoRows)
 {
@@ -399,5 +500,146 @@ TEST(DataFile, FolderIsNoDataFile)
     EXPECT_FALSE(loadDataFile(dir.path(), table, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+}  // namespace
+
+namespace {
+
+// How a spreadsheet program encloses cells in double quotes when it writes tab-delimited text.
+enum class Quoting {
+    None,         // nothing quoted
+    WhereNeeded,  // a cell holding a tab, a line break or a quote (Excel, Python's excel-tab, gnumeric)
+    AllText,      // every cell that is not a number, as LibreOffice's "Quote all text cells"
+};
+
+bool isNumber(const std::string& cell)
+{
+    return !cell.empty() && cell.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+// A sheet written as those programs write it: cells joined by tabs, lineEnd after every row.
+std::string sheetFile(const std::vector<std::vector<std::string>>& sheet, std::string_view lineEnd, Quoting quoting)
+{
+    std::string bytes;
+    for (const auto& row : sheet) {
+        for (std::size_t col = 0; col < row.size(); ++col) {
+            const std::string& cell = row[col];
+            const bool quoted = quoting == Quoting::AllText       ? !cell.empty() && !isNumber(cell)
+                                : quoting == Quoting::WhereNeeded ? cell.find_first_of("\t\r\n\"") != std::string::npos
+                                                                  : false;
+            if (col > 0)
+                bytes += '\t';
+            if (!quoted) {
+                bytes += cell;
+                continue;
+            }
+            bytes += '"';
+            for (const char c : cell)
+                bytes += c == '"' ? std::string("\"\"") : std::string(1, c);
+            bytes += '"';
+        }
+        bytes += lineEnd;
+    }
+    return bytes;
+}
+
+using Sheet = std::vector<std::vector<std::string>>;
+
+const Sheet monitoringSheet = {
+    {"Station", "Date", "Notes", "pH", "Lead"},
+    {"LK-01", "06/14/2005", "rain\nheavy after 10:00", "7.2", "< 5"},
+    {"LK-02", "06/15/2005", "Secchi \"approx.\"", "7.4", "ND "},
+    {"LK-03", "06/16/2005", " ", "7.1", ""},
+};
+
+// A sheet of 53 columns: F1 to F50, then Zinc, Copper and Iron.
+Sheet wideSheet()
+{
+    Sheet sheet(2);
+    for (int col = 1; col <= 53; ++col) {
+        sheet[0].push_back(col <= 50 ? "F" + std::to_string(col) : col == 51 ? "Zinc"
+                                                               : col == 52   ? "Copper"
+                                                                             : "Iron");
+        sheet[1].push_back(std::to_string(col));
+    }
+    return sheet;
+}
+
+// The sheet cut to the columns the grid keeps.
+Sheet keptColumns(Sheet sheet)
+{
+    for (auto& row : sheet)
+        row.resize(std::min<std::size_t>(row.size(), dataFileColumns));
+    return sheet;
+}
+
+struct SpreadsheetCase {
+    const char* name;
+    std::string bytes;
+    Sheet grid;  // every row's cells as the grid must give them
+    LeftOutColumns leftOut = {};
+};
+
+// Every cell of the table as text, rows cut after their last non-empty cell.
+Sheet gridOf(const FlexTable& table)
+{
+    Sheet grid;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        std::vector<std::string> cells;
+        for (int col = 0; col < dataFileColumns; ++col)
+            cells.push_back(table.text(row, col).toStdString());
+        while (!cells.empty() && cells.back().empty())
+            cells.pop_back();
+        grid.push_back(cells);
+    }
+    return grid;
+}
+
+Sheet withoutTrailingEmptyCells(Sheet sheet)
+{
+    for (auto& row : sheet)
+        while (!row.empty() && row.back().empty())
+            row.pop_back();
+    return sheet;
+}
+
+class SpreadsheetExports : public testing::TestWithParam<SpreadsheetCase> {};
+
+TEST_P(SpreadsheetExports, LoadAsTheSheetHoldsThem)
+{
+    const SpreadsheetCase& c = GetParam();
+    QTemporaryDir dir;
+    FlexTable table;
+    QString error;
+    LeftOutColumns leftOut;
+    ASSERT_TRUE(loadDataFile(writeBytes(dir, QStringLiteral("export.txt"), c.bytes), table, &error, &leftOut))
+        << error.toStdString();
+    EXPECT_EQ(gridOf(table), withoutTrailingEmptyCells(c.grid));
+    EXPECT_EQ(leftOut.count, c.leftOut.count);
+    EXPECT_EQ(leftOut.firstHeading, c.leftOut.firstHeading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, SpreadsheetExports,
+    testing::Values(
+        SpreadsheetCase{"crlf_with_a_quoted_line_feed", sheetFile(monitoringSheet, "\r\n", Quoting::WhereNeeded),
+                        monitoringSheet},
+        SpreadsheetCase{"lf_only_with_a_quoted_line_feed", sheetFile(monitoringSheet, "\n", Quoting::WhereNeeded),
+                        monitoringSheet},
+        SpreadsheetCase{"mac_cr_with_an_unquoted_line_feed", sheetFile(monitoringSheet, "\r", Quoting::None),
+                        monitoringSheet},
+        SpreadsheetCase{"every_text_cell_quoted", sheetFile(monitoringSheet, "\n", Quoting::AllText), monitoringSheet},
+        SpreadsheetCase{"a_quoted_tab",
+                        sheetFile({{"Station", "Notes", "pH"}, {"LK-01", "wind\tNW", "7.2"}}, "\r\n",
+                                  Quoting::WhereNeeded),
+                        {{"Station", "Notes", "pH"}, {"LK-01", "wind\tNW", "7.2"}}},
+        SpreadsheetCase{"a_quoted_heading_on_two_lines",
+                        sheetFile({{"Station", "Temp\u00E9rature eau\n(\u00B0C)"}, {"LK-01", "14.5"}}, "\r\n",
+                                  Quoting::WhereNeeded),
+                        {{"Station", "Temp\u00E9rature eau\n(\u00B0C)"}, {"LK-01", "14.5"}}},
+        SpreadsheetCase{"fifty_three_columns", sheetFile(wideSheet(), "\r\n", Quoting::None), keptColumns(wideSheet()), {3, QStringLiteral("Zinc")}},
+        // Not a quoted field: taken as it stands, its quote included, and the lines end as ever.
+        SpreadsheetCase{"a_quote_that_never_closes", "Station\tNotes\r\nLK-01\t\"rain\t7.2\r\nLK-02\tcalm\t7.4\r\n", {{"Station", "Notes"}, {"LK-01", "\"rain", "7.2"}, {"LK-02", "calm", "7.4"}}}),
+    [](const testing::TestParamInfo<SpreadsheetCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

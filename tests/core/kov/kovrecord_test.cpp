@@ -1,7 +1,9 @@
 #include "core/kov/kovconversion.h"
 #include "core/kov/kovrecord.h"
+#include "support/addressspace.h"
 #include "support/casename.h"
 #include "support/filebytes.h"
+#include "support/ownprocess.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -440,9 +442,10 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
         {"a control character in a result cell",
          [&](KovConversion& t) { t.rows({kHeadings, row1, QStringLiteral("ST-02\td\t\t\t\t\t\t1\t2\x1A")}); },
          "Row 3, column 9: The value holds the control character U+001A."},
-        {"NUL in a sample cell",
-         [&](KovConversion& t) { t.rows({kHeadings, QStringLiteral("ST-01\td\t\tS") + QChar(0) + QStringLiteral("1\t\t\t\t1")}); },
-         "Row 2, column 4: The value holds the control character U+0000."},
+        // (A NUL in the grid is a tab kept inside its cell, which is written.)
+        {"a control character in a sample cell",
+         [&](KovConversion& t) { t.rows({kHeadings, QStringLiteral("ST-01\td\t\tS") + QChar(1) + QStringLiteral("1\t\t\t\t1")}); },
+         "Row 2, column 4: The value holds the control character U+0001."},
         {"escape in a heading of a KOV configuration",
          [&](KovConversion& t) {
              t.input.configuration.forKovConfiguration = true;
@@ -574,6 +577,24 @@ TEST_F(KovConversion, AFailedWriteIsReportedAndRecordsNothing)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.records, 0);
     EXPECT_TRUE(result.error.contains("/dev/full")) << result.error.toStdString();
+}
+
+// Record makers that cannot be started for want of memory (a thread's stack is memory too) are
+// told of as memory running out, and the KOV import file keeps what it held. In a process of its
+// own, where no stack of an ended thread is kept for a new one.
+TEST_F(KovConversion, MemoryRunningOutIsToldAndTheFileKeepsWhatItHeld)
+{
+    if (ranInItsOwnProcess())
+        return;
+    rows({kHeadings, "ST-01\td\t930\t\t1.5\tclear\tCrew A\t7.2\t<0.5"});
+    ASSERT_TRUE(writeFileBytes(input.outputPath, "earlier records\r\n"));
+    input.recordMakers = 3;
+    const std::string told = inChildWithHeadroom(
+        [this] { return convert().error.toStdString(); }, rlim_t(4) << 20);
+    EXPECT_EQ(told,
+              "There was not enough memory to convert the whole file. The KOV import file was returned to what it "
+              "held before the conversion.");
+    EXPECT_EQ(output(), "earlier records\r\n");
 }
 
 // ---- record makers -------------------------------------------------------------
