@@ -69,9 +69,9 @@ constexpr int kResultColumns = 40;
 constexpr int kFirstResultColumn = 7;
 // Rounds of the conversion beside its baselines; the verdicts take medians over them.
 constexpr int kRounds = 7;
-// Rounds of each number of record makers, which have no target, and the numbers timed: enough to
-// show where more makers stop helping.
-constexpr int kMakerRounds = 3;
+// Rounds of each number of record makers, and the numbers timed. They have no time target, so one
+// round shows where more makers stop helping; each conversion's output is still checked.
+constexpr int kMakerRounds = 1;
 constexpr std::array<int, 6> kMakerCounts = {0, 1, 2, 3, 4, 6};
 
 // The verdicts. Pinned to one CPU, processor time (user and system, all threads) is the fair
@@ -652,7 +652,7 @@ bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& 
             QFile::remove(input.outputPath);
         }
     }
-    std::printf("%-18s record makers (this machine picks %d), medians of wall s:", configurationName(kov),
+    std::printf("%-18s record makers (this machine picks %d), wall s:", configurationName(kov),
                 machineRecordMakers());
     for (std::size_t k = 0; k < seconds.size(); ++k)
         std::printf("  %d: %.3f", kMakerCounts[k], median(seconds[k]));
