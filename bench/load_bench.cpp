@@ -332,7 +332,7 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
 // The file reading (loadDataFile) is judged by processor time, which another program on the
 // machine does not add to as it adds to wall time, against its own baseline, the read and split.
 // The grid's setup of the rows it is handed is timed apart, beside a plain table view handed as
-// many, and has no target: the grid's panes cost it tens of times the plain view's, more so the
+// many, and has no target: the grid's panes cost it several times the plain view's, more so the
 // more rows, so no fixed ratio to that view would tell a slower setup from a larger file.
 constexpr double readingTarget = 2.5;
 // A quoted cell's line is taken byte by byte from that cell on, so the file with one in every
