@@ -1,7 +1,7 @@
 #pragma once
 
 // What the benches measure with alike: wall and processor time, medians, the memory figures
-// of /proc/self/status, and the load average they print beside their figures.
+// of /proc/self/status, the load average they print beside their figures, and how a run ends.
 
 #include <QFile>
 
@@ -74,3 +74,56 @@ inline std::string loadAverage()
     std::snprintf(text, sizeof text, "%.2f %.2f %.2f", averages[0], averages[1], averages[2]);
     return text;
 }
+
+// The load average over the last minute, or -1.
+inline double recentLoad()
+{
+    double average = -1;
+    return getloadavg(&average, 1) == 1 ? average : -1;
+}
+
+// Why the machine is too busy for a wall-time verdict, or empty: the load average, less the bench's
+// own thread, leaves fewer CPUs free than the work timed wants, or the baseline's own wall times
+// spread so far (its median over its fastest round) that the machine's swings, not the code,
+// would decide a ratio against it.
+inline std::string busyMachine(double load, int cpus, int wanted, std::vector<double> baselineWalls)
+{
+    constexpr double mostSpread = 1.25;
+    char reason[160] = "";
+    const double spread = baselineWalls.empty() ? 0 : median(baselineWalls) / *std::min_element(baselineWalls.begin(), baselineWalls.end());
+    if (load - 1 > cpus - wanted)
+        std::snprintf(reason, sizeof reason, "load average %.2f leaves fewer than %d of %d CPUs free", load, wanted, cpus);
+    else if (spread > mostSpread)
+        std::snprintf(reason, sizeof reason, "the baseline's median wall time is %.2fx its fastest (more than %.2fx)", spread, mostSpread);
+    return reason;
+}
+
+// A bench's verdict on one target. A wall-time figure taken while other work held the CPUs says
+// more about that work than about the code, so such a target gets no verdict rather than a
+// pass or a miss that the next run may turn round.
+enum class Verdict { met,
+                     missed,
+                     none };
+
+// What a run ends with: any miss outweighs a target left without a verdict.
+class Outcome {
+public:
+    void add(Verdict verdict)
+    {
+        if (verdict == Verdict::missed || (verdict == Verdict::none && verdict_ == Verdict::met))
+            verdict_ = verdict;
+    }
+    void add(bool met) { add(met ? Verdict::met : Verdict::missed); }
+    const char* summary() const
+    {
+        return verdict_ == Verdict::met ? "targets met" : verdict_ == Verdict::missed ? "TARGETS MISSED"
+                                                                                      : "NO VERDICT on a target, the others met";
+    }
+    // 0: every target met; 1: a target missed; 3: no target missed, but one had no verdict. (2 is
+    // left to a bench that cannot measure at all.)
+    int exitStatus() const { return verdict_ == Verdict::met ? 0 : verdict_ == Verdict::missed ? 1
+                                                                                               : 3; }
+
+private:
+    Verdict verdict_ = Verdict::met;
+};

@@ -2,31 +2,33 @@
 // of 7 columns and 40 results, converted for a KOV configuration and with a configuration of 40
 // characteristics, through the conversion screen's own handler.
 //
-//   convert_bench [rows] [--keep-outputs FOLDER]
+//   convert_bench [rows] [--keep-outputs FOLDER] [--seed N]
 //
 // rows: the data rows (default 100000, so 4,000,000 records).
 // --keep-outputs: the records of each configuration and the grid rows its conversion left are
 // also written into FOLDER, to compare the output of two builds.
+// --seed: the order of the rounds, as a run prints it, to replay that run's order.
 //
 // Every file goes into a memory-backed folder (/dev/shm) where there is one, so that disk
 // write-back, which swings the same copy from 0.1 s to 0.9 s on a busy machine, does not decide
 // the times; without one they go into the temp folder, and the bench says so. Each round's
 // output is removed before the next. The bench prints what the run had written to storage.
 //
-// Each conversion is set beside the two fastest ways to have its output on disk: one write of
-// the ready bytes, and copying a finished output file as cat does. Rounds of the conversion and
-// its baselines, with all the CPUs the process may use and pinned to one, come in a new random
-// order every round; wall and processor time are both printed. Then the conversion alone with 0
-// to 6 record makers, which shows where more makers stop helping. Every conversion must write
-// the same bytes and leave the same grid as the first one of its configuration. Memory is taken
-// on every conversion, and without a row count also at 10,000 and 650,000 data rows: the peak
-// (VmHWM) beyond the loaded data grid and the bytes the conversion writes into the grid's rows
-// (padded times, filled ids, "*Non-detect"), which the screen shows and so must keep; and what
-// the grid takes before and after, beside the file.
-// Exits 1 when a target is missed: the conversion within 1.3x the copy of its output with all
-// CPUs (wall time) and within 1.8x pinned to one (processor time); the same output for every
-// number of record makers; memory beyond the grid and its new bytes under 16 MB at every size;
-// at 650,000 data rows, what the grid takes for its new bytes at most 1.2x those bytes.
+// Each conversion is set beside a copy of a finished output file by reads and writes of 128 KiB,
+// the baseline judged against, and one write of the ready bytes, the floor no writer goes below.
+// Rounds of the conversion and its baselines, with all the CPUs the process may use and pinned to
+// one, come in a new random order every round; wall and processor time are both printed. Then
+// the conversion alone with 0 to 6 record makers, which shows where more makers stop helping.
+// Every conversion must write the same bytes and leave the same grid as the first one of its
+// configuration. Memory is taken on every conversion, and without a row count also at 10,000 and
+// 650,000 data rows: the peak (VmHWM) beyond the loaded data grid and the bytes the conversion
+// writes into the grid's rows (padded times, filled ids, "*Non-detect"), which the screen shows
+// and so must keep; and what the grid takes before and after, beside the file.
+// Targets: the conversion within 1.3x the copy with all CPUs (wall time) and within 1.5x pinned to
+// one (processor time); the same output for every number of record makers; memory beyond the grid
+// and its new bytes under 16 MB at every size; at 650,000 data rows, what the grid takes for its
+// new bytes at most 1.2x those bytes. Exits 1 when a target is missed or a baseline failed to
+// write, 3 when none was missed but the machine was too busy for the wall-time verdict, else 0.
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -66,9 +68,11 @@ namespace {
 constexpr int kResultColumns = 40;
 constexpr int kFirstResultColumn = 7;
 // Rounds of the conversion beside its baselines; the verdicts take medians over them.
-constexpr int kRounds = 9;
-// Rounds of each number of record makers, which have no target.
-constexpr int kMakerRounds = 5;
+constexpr int kRounds = 7;
+// Rounds of each number of record makers, and the numbers timed. They have no time target, so one
+// round shows where more makers stop helping; each conversion's output is still checked.
+constexpr int kMakerRounds = 1;
+constexpr std::array<int, 6> kMakerCounts = {0, 1, 2, 3, 4, 6};
 
 // The verdicts. Pinned to one CPU, processor time (user and system, all threads) is the fair
 // measure: it is what the work costs, and it leaves out the time the process waits while other
@@ -76,9 +80,11 @@ constexpr int kMakerRounds = 5;
 // to shorten the wait, which only wall time shows. Either way the figure judged is the median,
 // over the rounds, of the conversion's time over the copy's in the same round: the two ran
 // moments apart in a random order, so the machine's slow swings touch both alike, and a round
-// that one burst of other work slowed falls out of the median.
+// that one burst of other work slowed falls out of the median. Wall time with all CPUs is judged
+// only while the machine leaves the conversion's threads their CPUs (see busyMachine). The one-CPU
+// target lies between the unmodified conversion (1.0-1.1x) and one made twice as costly (2x).
 constexpr double kAllCpusTarget = 1.3;  // wall time
-constexpr double kOneCpuTarget = 1.8;  // processor time
+constexpr double kOneCpuTarget = 1.5;   // processor time
 constexpr double kMemoryTargetMegabytes = 16;
 // What the grid takes for the bytes the conversion writes into it, beside those bytes.
 constexpr double kGrowthTarget = 1.2;
@@ -111,8 +117,7 @@ double storageWrites()
 bool memoryBacked(const QString& folder)
 {
     struct statfs fs {};
-    return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0 &&
-           (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
+    return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
 }
 
 // The folder every file of the run goes into, removed at the end.
@@ -224,9 +229,15 @@ QString detailsFile(const QString& folder)
 void mapColumns(frmImportFileDisplay& screen)
 {
     const std::pair<QLabel*, int> columns[] = {
-        {screen.lblStation, 0}, {screen.lblDate, 1},     {screen.lblTime, 2},
-        {screen.lblSample, 3},  {screen.lblDepth, 4},    {screen.lblComments, 5},
-        {screen.lblPerson, 6},  {screen.lblColumn, kFirstResultColumn}, {screen.lblRow, 1},
+        {screen.lblStation, 0},
+        {screen.lblDate, 1},
+        {screen.lblTime, 2},
+        {screen.lblSample, 3},
+        {screen.lblDepth, 4},
+        {screen.lblComments, 5},
+        {screen.lblPerson, 6},
+        {screen.lblColumn, kFirstResultColumn},
+        {screen.lblRow, 1},
     };
     for (const auto& [label, number] : columns)
         label->setText(QString::number(number));
@@ -289,10 +300,10 @@ Cost oneWrite(const Workplace& place, const QByteArray& bytes)
                  [&](int out) { return writeAll(out, bytes.constData(), std::size_t(bytes.size())); });
 }
 
-// A copy of source as cat makes it: reads and writes of 128 KiB.
-Cost catCopy(const Workplace& place, const QString& source)
+// A copy of source by reads and writes of 128 KiB.
+Cost readWriteCopy(const Workplace& place, const QString& source)
 {
-    return timed(place, place.path(QStringLiteral("cat_copy.txt")), [&](int out) {
+    return timed(place, place.path(QStringLiteral("read_write_copy.txt")), [&](int out) {
         const int from = ::open(source.toLocal8Bit().constData(), O_RDONLY);
         std::vector<char> buffer(std::size_t(128) << 10);
         bool ok = from >= 0;
@@ -386,8 +397,8 @@ struct Measured {
     Cost cost;
     double fileMegabytes = 0;
     double loadedGrid = 0, convertedGrid = 0;  // memory the grid takes, in MB
-    double rowsGrew = 0;  // bytes the conversion wrote into the rows, in MB
-    double beyondGrid = 0;  // peak beyond the grid and its new bytes, in MB
+    double rowsGrew = 0;                       // bytes the conversion wrote into the rows, in MB
+    double beyondGrid = 0;                     // peak beyond the grid and its new bytes, in MB
     bool peakReset = false;
     bool converted = false;
 };
@@ -442,7 +453,7 @@ Measured convertOnce(const Setup& setup, bool kov, int rows)
 // must write again byte for byte, and which the baselines write.
 struct Reference {
     bool kov = false;
-    QString path;  // a copy of the records, which the cat copy reads
+    QString path;  // a copy of the records, which the read/write copy reads
     QByteArray bytes;
     FlexTable grid;  // the grid as that conversion left it
 };
@@ -490,30 +501,52 @@ struct Series {
     bool identical = true;
 };
 
-// Prints a series and tells whether it met its targets.
-bool report(const Series& s, int rows)
+// Whether every baseline of a series wrote its bytes: a failed one has no time to set beside.
+bool baselinesWrote(const Series& s)
+{
+    const auto wrote = [](const Cost& cost) { return cost.wall >= 0; };
+    return std::all_of(s.copy.begin(), s.copy.end(), wrote) && std::all_of(s.write.begin(), s.write.end(), wrote);
+}
+
+// The verdict on a series' time target. Pinned to one CPU it is always had; with all CPUs it is
+// wall time, and busy says why the machine gave none.
+Verdict timeVerdict(const Series& s, double ratio, const std::string& busy)
+{
+    if (!baselinesWrote(s))
+        return Verdict::missed;
+    if (!s.oneCpu && !busy.empty())
+        return Verdict::none;
+    return ratio <= (s.oneCpu ? kOneCpuTarget : kAllCpusTarget) ? Verdict::met : Verdict::missed;
+}
+
+// Prints a series and adds its verdicts to outcome.
+void report(const Series& s, int rows, const std::string& busy, Outcome& outcome)
 {
     double Cost::*const judged = s.oneCpu ? &Cost::processor : &Cost::wall;
     const double target = s.oneCpu ? kOneCpuTarget : kAllCpusTarget;
     const double ratio = medianRatio(s.conversion, s.copy, judged);
-    const bool timeMet = ratio <= target;
+    const Verdict time = timeVerdict(s, ratio, busy);
     const bool memoryMet = s.peaksReset && s.mostBeyond < kMemoryTargetMegabytes;
     std::printf(
-        "%-18s %-8s %7d rows %6.1f MB, medians wall/processor s: convert %.3f/%.3f  one write %.3f/%.3f  "
-        "cat copy %.3f/%.3f\n",
+        "%-18s %-8s %7d rows %6.1f MB, medians wall/processor s: convert %.3f/%.3f  read/write copy %.3f/%.3f  "
+        "one write (the floor) %.3f/%.3f\n",
         configurationName(s.reference->kov), s.oneCpu ? "one CPU" : "all CPUs", rows,
         double(s.reference->bytes.size()) / 1e6, median(s.conversion, &Cost::wall),
-        median(s.conversion, &Cost::processor), median(s.write, &Cost::wall), median(s.write, &Cost::processor),
-        median(s.copy, &Cost::wall), median(s.copy, &Cost::processor));
+        median(s.conversion, &Cost::processor), median(s.copy, &Cost::wall), median(s.copy, &Cost::processor),
+        median(s.write, &Cost::wall), median(s.write, &Cost::processor));
+    const std::string verdict = time == Verdict::none  ? "NO VERDICT: " + busy
+                                : time == Verdict::met ? "<= " + QString::number(target, 'f', 2).toStdString()
+                                                       : "MISSED: > " + QString::number(target, 'f', 2).toStdString() + " !";
     std::printf(
-        "%27s convert/copy wall %4.2f, processor %4.2f; %s %4.2f %s %.1f%s  convert/write wall %4.2f  memory "
-        "beyond the grid and its new bytes %5.1f MB%s%s%s\n",
+        "%27s convert/copy wall %4.2f, processor %4.2f; %s %4.2f %s  convert/write wall %4.2f, processor %4.2f  "
+        "memory beyond the grid and its new bytes %5.1f MB%s%s%s%s\n",
         "", medianRatio(s.conversion, s.copy, &Cost::wall), medianRatio(s.conversion, s.copy, &Cost::processor),
-        s.oneCpu ? "by processor time" : "by wall time", ratio, timeMet ? "<=" : "MISSED: >", target,
-        timeMet ? "" : " !", medianRatio(s.conversion, s.write, &Cost::wall), s.mostBeyond,
-        s.peaksReset ? "" : ", PEAK NOT RESET", s.converted ? "" : ", A CONVERSION FAILED",
-        s.identical ? "" : ", OUTPUT DIFFERS FROM THE FIRST CONVERSION");
-    return s.converted && s.identical && timeMet && memoryMet;
+        s.oneCpu ? "by processor time" : "by wall time", ratio, verdict.c_str(),
+        medianRatio(s.conversion, s.write, &Cost::wall), medianRatio(s.conversion, s.write, &Cost::processor),
+        s.mostBeyond, s.peaksReset ? "" : ", PEAK NOT RESET", s.converted ? "" : ", A CONVERSION FAILED",
+        s.identical ? "" : ", OUTPUT DIFFERS FROM THE FIRST CONVERSION", baselinesWrote(s) ? "" : ", A BASELINE FAILED");
+    outcome.add(time);
+    outcome.add(s.converted && s.identical && memoryMet);
 }
 
 void convertInRound(const Setup& setup, Series& s, int rows)
@@ -523,15 +556,27 @@ void convertInRound(const Setup& setup, Series& s, int rows)
     s.mostBeyond = std::max(s.mostBeyond, m.beyondGrid);
     s.peaksReset = s.peaksReset && m.peakReset;
     s.converted = s.converted && m.converted;
-    s.identical = s.identical && sameFile(setup.output, s.reference->bytes) &&
-                  setup.forms.frmImportFileDisplay().MSFlexVantirIN->table() == s.reference->grid;
+    s.identical = s.identical && sameFile(setup.output, s.reference->bytes)
+                  && setup.forms.frmImportFileDisplay().MSFlexVantirIN->table() == s.reference->grid;
     QFile::remove(setup.output);
+}
+
+// Why the rounds with all CPUs give no wall-time verdict, or empty: the highest load average seen
+// over the rounds, or the copy's spread in the series of all CPUs.
+std::string busyForAllCpus(const std::vector<Series>& series, double highestLoad, const Cpus& cpus)
+{
+    std::vector<double> copies;
+    for (const Series& s : series)
+        if (!s.oneCpu)
+            for (const Cost& copy : s.copy)
+                copies.push_back(copy.wall);
+    return busyMachine(highestLoad, cpus.count(), machineRecordMakers() + 1, copies);
 }
 
 // Rounds of every configuration with all CPUs and with one. Each round takes the series in a new
 // random order, and within each the conversion and its two baselines in a new random order.
-bool timeConversions(const Setup& setup, const std::vector<Reference>& references, int rows, const Cpus& cpus,
-                     std::mt19937& random)
+void timeConversions(const Setup& setup, const std::vector<Reference>& references, int rows, const Cpus& cpus,
+                     std::mt19937& random, Outcome& outcome)
 {
     std::vector<Series> series;
     for (bool oneCpu : {false, true})
@@ -540,6 +585,7 @@ bool timeConversions(const Setup& setup, const std::vector<Reference>& reference
     std::vector<Series*> order;
     for (Series& s : series)
         order.push_back(&s);
+    double highestLoad = recentLoad();
     for (int round = 0; round < kRounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
         for (Series* s : order) {
@@ -547,7 +593,7 @@ bool timeConversions(const Setup& setup, const std::vector<Reference>& reference
                 std::fprintf(stderr, "convert_bench: could not pin to one CPU\n");
             std::array<std::function<void()>, 3> steps = {
                 [&] { convertInRound(setup, *s, rows); },
-                [&] { s->copy.push_back(catCopy(setup.place, s->reference->path)); },
+                [&] { s->copy.push_back(readWriteCopy(setup.place, s->reference->path)); },
                 [&] { s->write.push_back(oneWrite(setup.place, s->reference->bytes)); },
             };
             std::shuffle(steps.begin(), steps.end(), random);
@@ -555,14 +601,14 @@ bool timeConversions(const Setup& setup, const std::vector<Reference>& reference
                 step();
             cpus.unpin();
         }
+        highestLoad = std::max(highestLoad, recentLoad());
     }
-    bool met = true;
+    const std::string busy = busyForAllCpus(series, highestLoad, cpus);
     for (const Series& s : series)
-        met = report(s, rows) && met;
-    return met;
+        report(s, rows, busy, outcome);
 }
 
-// The conversion alone with 0 to 6 record makers, the rounds taking them in a new random order
+// The conversion alone with 0 to 6 record makers (kMakerCounts), the rounds taking them in a new random order
 // each; no time target, but every output must be that of the first conversion.
 bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& random)
 {
@@ -575,17 +621,17 @@ bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& 
     input.configuration.labels.trip = QStringLiteral("TRIP1");
     input.detailsFilePath = place.path(QStringLiteral("marrowfen/characteristics/bench.txt"));
     input.outputPath = place.path(QStringLiteral("makers.txt"));
-    constexpr int kMostMakers = 6;
-    std::array<std::vector<double>, kMostMakers + 1> seconds;
-    std::array<int, kMostMakers + 1> makerCounts;
-    for (int makers = 0; makers <= kMostMakers; ++makers)
-        makerCounts[std::size_t(makers)] = makers;
+    std::array<std::vector<double>, kMakerCounts.size()> seconds;
+    std::array<std::size_t, kMakerCounts.size()> order;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
     QByteArray firstBytes;
     FlexTable firstGrid;
     bool identical = true;
     for (int round = 0; round < kMakerRounds; ++round) {
-        std::shuffle(makerCounts.begin(), makerCounts.end(), random);
-        for (const int makers : makerCounts) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (const std::size_t k : order) {
+            const int makers = kMakerCounts[k];
             FlexTable rewritten = grid;
             input.grid = &rewritten;
             input.recordMakers = makers;
@@ -594,7 +640,7 @@ bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& 
                 ::sync();
             const Stopwatch watch;
             const KovConversionResult result = convertToKov(input, &rewritten);
-            seconds[std::size_t(makers)].push_back(result.ok ? watch.elapsed().wall : -1);
+            seconds[k].push_back(result.ok ? watch.elapsed().wall : -1);
             if (firstBytes.isEmpty()) {
                 firstBytes = fileBytes(input.outputPath);
                 firstGrid = rewritten;
@@ -606,10 +652,10 @@ bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& 
             QFile::remove(input.outputPath);
         }
     }
-    std::printf("%-18s record makers (this machine picks %d), medians of wall s:", configurationName(kov),
+    std::printf("%-18s record makers (this machine picks %d), wall s:", configurationName(kov),
                 machineRecordMakers());
-    for (std::size_t makers = 0; makers < seconds.size(); ++makers)
-        std::printf("  %zu: %.3f", makers, median(seconds[makers]));
+    for (std::size_t k = 0; k < seconds.size(); ++k)
+        std::printf("  %d: %.3f", kMakerCounts[k], median(seconds[k]));
     std::printf("; %s\n", identical ? "the same output with each" : "OUTPUTS DIFFER");
     return identical;
 }
@@ -648,16 +694,19 @@ int main(int argc, char** argv)
     int rows = 100000;
     bool sizeGiven = false;
     QString outputsFolder;
+    unsigned seed = std::random_device{}();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--keep-outputs") == 0 && i + 1 < argc) {
             outputsFolder = QString::fromLocal8Bit(argv[++i]);
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            seed = unsigned(std::strtoul(argv[++i], nullptr, 10));
         } else {
             rows = std::atoi(argv[i]);
             sizeGiven = true;
         }
     }
     if (rows <= 0) {
-        std::fprintf(stderr, "usage: convert_bench [rows] [--keep-outputs FOLDER]\n");
+        std::fprintf(stderr, "usage: convert_bench [rows] [--keep-outputs FOLDER] [--seed N]\n");
         return 2;
     }
 
@@ -667,13 +716,13 @@ int main(int argc, char** argv)
     Forms forms(place.dir->path(), QStringLiteral("marrowfen-bench-no-source"));
     const Setup setup{place, forms, place.path(QStringLiteral("marrowfen/kovoutfiles/bench.txt"))};
     const Cpus cpus;
-    const unsigned seed = std::random_device{}();
+    const Stopwatch run;
     std::mt19937 random(seed);
     const double storageBefore = storageWrites(), writtenBefore = ioCount("wchar:");
 
     std::printf(
-        "convert_bench: %d result columns, records = rows x %d; %d CPUs; %d rounds in random order (seed %u); "
-        "load average %s\n",
+        "convert_bench: %d result columns, records = rows x %d; %d CPUs; %d rounds in random order "
+        "(--seed %u replays it); load average %s\n",
         kResultColumns, kResultColumns, cpus.count(), kRounds, seed, loadAverage().c_str());
     if (place.inMemory)
         std::printf("files in %s, which is memory-backed\n", qPrintable(place.dir->path()));
@@ -688,15 +737,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "convert_bench: could not write into %s\n", qPrintable(outputsFolder));
         return 2;
     }
-    bool ok = timeConversions(setup, references, rows, cpus, random);
+    Outcome outcome;
+    timeConversions(setup, references, rows, cpus, random, outcome);
     references.clear();
     for (bool kov : {true, false})
-        ok = timeRecordMakers(place, rows, kov, random) && ok;
+        outcome.add(timeRecordMakers(place, rows, kov, random));
     if (!sizeGiven)
         for (int memoryRows : {10000, 650000})
-            ok = measureMemory(setup, memoryRows) && ok;
+            outcome.add(measureMemory(setup, memoryRows));
     std::printf("this run wrote %.2f GB to storage and passed %.2f GB to write calls\n",
                 (storageWrites() - storageBefore) / 1e9, (ioCount("wchar:") - writtenBefore) / 1e9);
-    std::printf("load average %s; %s\n", loadAverage().c_str(), ok ? "targets met" : "TARGETS MISSED");
-    return ok ? 0 : 1;
+    std::printf("load average %s; took %.0f s; %s\n", loadAverage().c_str(), run.elapsed().wall, outcome.summary());
+    return outcome.exitStatus();
 }

@@ -3,21 +3,30 @@
 //   repaint_bench [--megabytes N] [--repaints N]
 //
 // Loads a small data file whose second row carries one huge cell into the data grid of the
-// conversion screen, shows the screen, and times full repaints of the grid. Prints the
-// slowest repaint and exits 1 when it takes 0.1 s or more.
+// conversion screen, shows the screen, and times full repaints of the grid. The verdict takes
+// processor time, which another program on the machine does not add to as it adds to wall time;
+// the wall time is printed beside. Prints the slowest repaint, its target and the load average,
+// and exits 1 when the slowest takes 0.1 s or more of processor time.
 
 #include "conversion/frmImportFileDisplay.h"
 #include "flow/forms.h"
 #include "platform/flexgrid.h"
 
+#include "benchsupport.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace {
+
+constexpr double kSlowestTarget = 0.1;  // seconds of processor time
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,18 +57,25 @@ int main(int argc, char** argv)
     screen.show();
     QApplication::processEvents();
 
-    double slowest = 0;
+    Cost slowest{0, 0};
     for (int i = 0; i < repaints; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const Stopwatch watch;
         grid.viewport()->repaint();
         for (QWidget* pane : grid.findChildren<QWidget*>())
             if (pane->isVisible())
                 pane->repaint();
-        slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e9);
+        const Cost cost = watch.elapsed();
+        slowest = {std::max(slowest.wall, cost.wall), std::max(slowest.processor, cost.processor)};
     }
     const bool stored = grid.TextMatrix(1, 2).size() == qsizetype(megabytes) * 1024 * 1024;
-    std::printf("repaint of the conversion grid with a %d MB cell: %.4f s (slowest of %d)%s\n", megabytes, slowest,
-                repaints, stored ? "" : ", the cell's text was changed");
-    return slowest < 0.1 && stored ? 0 : 1;
+    const bool met = slowest.processor < kSlowestTarget;
+    std::printf(
+        "repaint of the conversion grid with a %d MB cell, slowest of %d: %.4f s of processor time (%s %.1f), "
+        "%.4f s wall%s\n",
+        megabytes, repaints, slowest.processor, met ? "target <" : "MISSED: target <", kSlowestTarget, slowest.wall,
+        stored ? "" : ", THE CELL'S TEXT WAS CHANGED");
+    Outcome outcome;
+    outcome.add(met && stored);
+    std::printf("load average %s; %s\n", loadAverage().c_str(), outcome.summary());
+    return outcome.exitStatus();
 }
