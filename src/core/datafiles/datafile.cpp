@@ -563,12 +563,13 @@ private:
     std::jthread thread_;
 };
 
-// The block's next size, once it is full: double, up to one byte beyond what the file will likely
-// give (so that its end is met without growing), then double again. A file found to be no text
-// further on has taken at most twice what came before, not its whole size.
+// The block's next size, once it is full: eight times as large, up to one byte beyond what the
+// file will likely give (so that its end is met without growing), then double. A file found to be
+// no text further on has taken at most eight times what came before, not its whole size; smaller
+// steps cost a large file's load a third more time, each step being a pause in the reading.
 std::size_t nextCapacity(std::size_t capacity, std::size_t likely)
 {
-    const std::size_t next = capacity < likely ? std::min(capacity * 2, likely) : capacity * 2;
+    const std::size_t next = capacity < likely ? std::min(capacity * 8, likely) : capacity * 2;
     return capacity < FlexTable::largestStore ? std::min(next, FlexTable::largestStore) : next;
 }
 
