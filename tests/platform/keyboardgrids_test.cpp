@@ -31,7 +31,7 @@ protected:
     struct ChoiceGrid {
         const char* name;
         std::function<FrozenPaneView*()> open;  // the screen shown, the grid filled, nothing chosen
-        int row;  // the cell clicked first: a middle one, so that every key moves away from it
+        int row;                                // the cell clicked first: a middle one, so that every key moves away from it
         int col;
         std::function<QString()> recorded;
         std::function<QString(const FrozenPaneView&)> highlighted;
@@ -43,7 +43,8 @@ protected:
 
     // How the grid holds its current cell before the key: clicked, or entered by Tab with
     // nothing chosen.
-    enum class Start { Clicked, TabbedIn };
+    enum class Start { Clicked,
+                       TabbedIn };
 
     static QString highlightedName(const FrozenPaneView& grid, int col)
     {
@@ -184,11 +185,16 @@ TEST_F(KeyboardGrids, AKeyThatMovesTheCurrentCellOrChoosesItRecordsTheHighlighte
         Start start;
     };
     const std::vector<Key> keys = {
-        {"Down", Qt::Key_Down, Start::Clicked},          {"Up", Qt::Key_Up, Start::Clicked},
-        {"Page Down", Qt::Key_PageDown, Start::Clicked}, {"Page Up", Qt::Key_PageUp, Start::Clicked},
-        {"Home", Qt::Key_Home, Start::Clicked},          {"End", Qt::Key_End, Start::Clicked},
-        {"Left", Qt::Key_Left, Start::Clicked},          {"Right", Qt::Key_Right, Start::Clicked},
-        {"Space", Qt::Key_Space, Start::TabbedIn},       {"Enter", Qt::Key_Return, Start::TabbedIn},
+        {"Down", Qt::Key_Down, Start::Clicked},
+        {"Up", Qt::Key_Up, Start::Clicked},
+        {"Page Down", Qt::Key_PageDown, Start::Clicked},
+        {"Page Up", Qt::Key_PageUp, Start::Clicked},
+        {"Home", Qt::Key_Home, Start::Clicked},
+        {"End", Qt::Key_End, Start::Clicked},
+        {"Left", Qt::Key_Left, Start::Clicked},
+        {"Right", Qt::Key_Right, Start::Clicked},
+        {"Space", Qt::Key_Space, Start::TabbedIn},
+        {"Enter", Qt::Key_Return, Start::TabbedIn},
     };
     for (const ChoiceGrid& screen : choiceGrids()) {
         for (const Key& key : keys) {
