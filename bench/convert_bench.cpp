@@ -562,15 +562,21 @@ void convertInRound(const Setup& setup, Series& s, int rows)
 }
 
 // Why the rounds with all CPUs give no wall-time verdict, or empty: the highest load average seen
-// over the rounds, or the copy's spread in the series of all CPUs.
+// over the rounds, or the copy's spread in a series of all CPUs. Each series is taken on its own:
+// the configurations' outputs differ in size, so their copies pooled would always spread.
 std::string busyForAllCpus(const std::vector<Series>& series, double highestLoad, const Cpus& cpus)
 {
-    std::vector<double> copies;
-    for (const Series& s : series)
-        if (!s.oneCpu)
-            for (const Cost& copy : s.copy)
-                copies.push_back(copy.wall);
-    return busyMachine(highestLoad, cpus.count(), machineRecordMakers() + 1, copies);
+    for (const Series& s : series) {
+        if (s.oneCpu)
+            continue;
+        std::vector<double> copies;
+        for (const Cost& copy : s.copy)
+            copies.push_back(copy.wall);
+        const std::string reason = busyMachine(highestLoad, cpus.count(), machineRecordMakers() + 1, copies);
+        if (!reason.empty())
+            return reason;
+    }
+    return {};
 }
 
 // Rounds of every configuration with all CPUs and with one. Each round takes the series in a new
