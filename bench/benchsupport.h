@@ -82,19 +82,42 @@ inline double recentLoad()
     return getloadavg(&average, 1) == 1 ? average : -1;
 }
 
-// Why the machine is too busy for a wall-time verdict, or empty: the load average, less the bench's
-// own thread, leaves fewer CPUs free than the work timed wants, or the baseline's own wall times
-// spread so far (its median over its fastest round) that the machine's swings, not the code,
-// would decide a ratio against it.
-inline std::string busyMachine(double load, int cpus, int wanted, std::vector<double> baselineWalls)
+// A single thread's wall time over its processor time, in its median round: above 1 by the time
+// it waited for a CPU.
+inline double waitingOverWork(const std::vector<Cost>& rounds)
 {
-    constexpr double mostSpread = 1.25;
+    std::vector<double> ratios;
+    for (const Cost& round : rounds)
+        if (round.processor > 0)
+            ratios.push_back(round.wall / round.processor);
+    return ratios.empty() ? 0 : median(ratios);
+}
+
+// The median over the fastest round.
+inline double spread(const std::vector<Cost>& rounds, double Cost::*time)
+{
+    std::vector<double> times;
+    for (const Cost& round : rounds)
+        times.push_back(round.*time);
+    return times.empty() ? 0 : median(times) / *std::min_element(times.begin(), times.end());
+}
+
+// Why the machine is too busy for a wall-time verdict, or empty: the load average, less the bench's
+// own thread, leaves fewer CPUs free than the work timed wants, or the baseline, a single thread,
+// took more wall time than processor time in its median round, so it waited for a CPU. Its own
+// time from round to round is no sign of a busy machine: on a quiet one a copy into memory-backed
+// files took up to half as long again in its median round as in its fastest, in processor time as
+// much as in wall time (the kernel finding memory), which is why each ratio is taken in one round.
+inline std::string busyMachine(double load, int cpus, int wanted, const std::vector<Cost>& baseline)
+{
+    constexpr double mostWaiting = 1.1;
+    const double waited = waitingOverWork(baseline);
     char reason[160] = "";
-    const double spread = baselineWalls.empty() ? 0 : median(baselineWalls) / *std::min_element(baselineWalls.begin(), baselineWalls.end());
     if (load - 1 > cpus - wanted)
         std::snprintf(reason, sizeof reason, "load average %.2f leaves fewer than %d of %d CPUs free", load, wanted, cpus);
-    else if (spread > mostSpread)
-        std::snprintf(reason, sizeof reason, "the baseline's median wall time is %.2fx its fastest (more than %.2fx)", spread, mostSpread);
+    else if (waited > mostWaiting)
+        std::snprintf(reason, sizeof reason, "the baseline's wall time is %.2fx its processor time in its median round (more than %.2fx)",
+                      waited, mostWaiting);
     return reason;
 }
 

@@ -545,6 +545,10 @@ void report(const Series& s, int rows, const std::string& busy, Outcome& outcome
         medianRatio(s.conversion, s.write, &Cost::wall), medianRatio(s.conversion, s.write, &Cost::processor),
         s.mostBeyond, s.peaksReset ? "" : ", PEAK NOT RESET", s.converted ? "" : ", A CONVERSION FAILED",
         s.identical ? "" : ", OUTPUT DIFFERS FROM THE FIRST CONVERSION", baselinesWrote(s) ? "" : ", A BASELINE FAILED");
+    if (!s.oneCpu)
+        std::printf("%27s the copy: wall over processor time %.2f in its median round; median over fastest round %.2fx by wall "
+                    "time, %.2fx by processor time\n",
+                    "", waitingOverWork(s.copy), spread(s.copy, &Cost::wall), spread(s.copy, &Cost::processor));
     outcome.add(time);
     outcome.add(s.converted && s.identical && memoryMet);
 }
@@ -562,17 +566,13 @@ void convertInRound(const Setup& setup, Series& s, int rows)
 }
 
 // Why the rounds with all CPUs give no wall-time verdict, or empty: the highest load average seen
-// over the rounds, or the copy's spread in a series of all CPUs. Each series is taken on its own:
-// the configurations' outputs differ in size, so their copies pooled would always spread.
+// over the rounds, or the copy waiting for a CPU in a series of all CPUs.
 std::string busyForAllCpus(const std::vector<Series>& series, double highestLoad, const Cpus& cpus)
 {
     for (const Series& s : series) {
         if (s.oneCpu)
             continue;
-        std::vector<double> copies;
-        for (const Cost& copy : s.copy)
-            copies.push_back(copy.wall);
-        const std::string reason = busyMachine(highestLoad, cpus.count(), machineRecordMakers() + 1, copies);
+        const std::string reason = busyMachine(highestLoad, cpus.count(), machineRecordMakers() + 1, s.copy);
         if (!reason.empty())
             return reason;
     }
