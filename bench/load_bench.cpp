@@ -2,21 +2,21 @@
 // file reading (loadDataFile) beside what any loader meets, reading the file into memory of the
 // kind the loader reads it into (a block mapped with huge pages and faulted in at once) followed
 // by a memchr line split keeping each line's offset and length; and the grid's setup of the rows
-// it is handed beside a plain table view handed as many rows.
+// it is handed beside two plain table views of one model handed as many rows.
 //
 //   load_bench [--rows N] [--repeats N] [--keep] [--file PATH]
 //
 // Writes tab-delimited files of 10,000, 100,000 and 650,000 data rows plus a heading row, 50
 // columns (or only N rows, or the file given), and with 100,000 rows once more with a quoted
 // cell in one row of ten, into a temporary folder (kept with --keep). For each it runs rounds of
-// the read, the read and split, the load and the plain view, each round in an order of its own,
+// the read, the read and split, the load and the plain views, each round in an order of its own,
 // for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least 5). The
-// file reading is judged by the lowest processor time of its rounds against the lowest of the
-// read and split's; the wall times, the medians, the grid's setup, the memory the load added at
-// its peak, how fast the loaded grid scrolls and the load average are printed beside. Exits 1
+// file reading and the grid's setup are each judged by the lowest processor time of their rounds
+// against the lowest of their baseline's; the wall times, the medians, the memory the load added
+// at its peak, how fast the loaded grid scrolls and the load average are printed beside. Exits 1
 // when a target is missed, for files of 100,000 rows and more: the file reading within 2.5x the
-// read and split (3.5x for the quoted file), the load's added peak memory at most 1.3x the file's
-// size.
+// read and split (3.5x for the quoted file), the grid's setup within 1.5x the plain views', the
+// load's added peak memory at most 1.3x the file's size.
 
 #include "core/datafiles/datafile.h"
 #include "platform/flexgrid.h"
@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -43,6 +44,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <time.h>
 #include <unistd.h>
@@ -286,22 +288,33 @@ private:
     int rows_ = 0;
 };
 
-// Beside the grid's setup: a plain table view, shown at the grid's size, handed as many rows,
-// given the same column widths, and with its first row hidden as the grid hides its frozen
-// heading row from the rows that scroll.
-Cost setUpPlainView(int rows)
+// Beside the grid's setup: two plain table views of one model, as the grid shows its rows through
+// itself and the pane that holds its frozen heading row, shown at the grid's size with their
+// headers hidden as the grid's are, handed as many rows, given the same column widths, and with
+// the first row hidden in the one that scrolls. Each view of a model keeps an entry for every row,
+// so the setup of either is mostly the kernel handing that memory over, page by page.
+Cost setUpPlainViews(int rows)
 {
     BareRows model;
     QTableView view;
     view.setModel(&model);
+    QTableView pane(&view);
+    pane.setModel(&model);
+    pane.setSelectionModel(view.selectionModel());
+    for (QTableView* each : {&view, &pane}) {
+        each->horizontalHeader()->hide();
+        each->verticalHeader()->hide();
+    }
     view.resize(1000, 700);
     view.show();
     QApplication::processEvents();
     const Stopwatch watch;
     model.setRows(rows);
     view.setRowHidden(0, true);
-    view.setColumnWidth(0, 120);
-    view.setColumnWidth(2, 93);
+    for (QTableView* each : {&view, &pane}) {
+        each->setColumnWidth(0, 120);
+        each->setColumnWidth(2, 93);
+    }
     return watch.elapsed();
 }
 
@@ -331,10 +344,10 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
 
 // The file reading (loadDataFile) is judged by processor time, which another program on the
 // machine does not add to as it adds to wall time, against its own baseline, the read and split.
-// The grid's setup of the rows it is handed is timed apart, beside a plain table view handed as
-// many, and has no target: the grid's panes cost it several times the plain view's, more so the
-// more rows, so no fixed ratio to that view would tell a slower setup from a larger file.
+// The grid's setup of the rows it is handed is judged apart, the same way, against two plain
+// table views handed as many.
 constexpr double readingTarget = 2.5;
+constexpr double setupTarget = 1.5;
 // A quoted cell's line is taken byte by byte from that cell on, so the file with one in every
 // tenth row reads slower than a plain one.
 constexpr double quotedReadingTarget = 3.5;
@@ -375,8 +388,8 @@ void measureLoad(const QString& path, bool detail, Rounds& rounds)
     }
 }
 
-// A round: the read, the read and split, the load, and the plain view's setup, in an order of its
-// own. The plain view is handed as many rows as a load gave the grid.
+// A round: the read, the read and split, the load, and the plain views' setup, in an order of its
+// own. The plain views are handed as many rows as a load gave the grid.
 void measureRound(const QString& path, bool detail, std::mt19937& random, Rounds& rounds)
 {
     std::array<int, 4> order = {0, 1, 2, 3};
@@ -389,7 +402,7 @@ void measureRound(const QString& path, bool detail, std::mt19937& random, Rounds
         else if (measure == 2)
             measureLoad(path, detail, rounds);
         else
-            rounds.plainViews.push_back(setUpPlainView(rounds.rows));
+            rounds.plainViews.push_back(setUpPlainViews(rounds.rows));
     }
 }
 
@@ -406,7 +419,7 @@ Rounds measureRounds(const QString& path, int given, bool detail)
     std::mt19937 random(20231215);
     Rounds rounds;
     measureRound(path, false, random, rounds);
-    const int gridRows = rounds.rows;  // for the plain view, should it come first in a round
+    const int gridRows = rounds.rows;  // for the plain views, should they come first in a round
     rounds = Rounds();
     rounds.rows = gridRows;
     QElapsedTimer timer;
@@ -469,7 +482,8 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds, 
     std::printf("%8d rows  %7.1f MiB  %d rounds, lowest processor times:\n", rounds.rows, megabytes(fileSize), count);
     const bool readingMet = comparePart("file reading", rounds.loadDataFiles, "read + line split",
                                         rounds.readsAndSplits, targets ? &target : nullptr);
-    comparePart("grid setup", rounds.setups, "plain table view", rounds.plainViews, nullptr);
+    const bool setupMet = comparePart("grid setup", rounds.setups, "two plain views", rounds.plainViews,
+                                      targets ? &setupTarget : nullptr);
     const double load = lowest(wallOf(rounds.loads));
     std::printf(
         "  whole load    wall: lowest %.4f s = %.2fx the read and split, %.2fx the read alone (%.4f s); "
@@ -491,7 +505,7 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds, 
     const bool rowsMatch = std::size_t(rounds.rows) == rowsDue;
     if (!rowsMatch)
         std::printf("  ROWS %d FOR %zu DUE\n", rounds.rows, rowsDue);
-    return readingMet && memoryMet && rowsMatch;
+    return readingMet && setupMet && memoryMet && rowsMatch;
 }
 
 }  // namespace
@@ -518,12 +532,16 @@ int main(int argc, char** argv)
             given = QString::fromLocal8Bit(argv[++i]);
     }
 
+    // Every block of 128 KiB or more is memory new from the kernel, as on a program's first load,
+    // not memory an earlier round gave back: the allocator's state then decides neither the grid's
+    // setup nor its baseline, each mostly the kernel handing over the views' row entries.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     const Stopwatch run;
     QTemporaryDir dir;
     dir.setAutoRemove(!keep);
     std::printf(
         "load_bench: \"View File =>\": its file reading beside reading the file into a block of huge pages\n"
-        "faulted in at once followed by a memchr line split, its grid's setup beside a plain table view's;\n"
+        "faulted in at once followed by a memchr line split, its grid's setup beside two plain table views';\n"
         "load average %s\n",
         loadAverage().c_str());
     bool met = true;
