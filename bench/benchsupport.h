@@ -44,6 +44,17 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+inline double lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+// One time of each round: its wall time or its processor time.
+inline std::vector<double> timesOf(const std::vector<Cost>& rounds, double Cost::*time)
+{
+    std::vector<double> times;
+    for (const Cost& round : rounds)
+        times.push_back(round.*time);
+    return times;
+}
+
 // A memory figure of this process from /proc/self/status ("VmHWM", "VmRSS"), in kilobytes, or -1.
 inline long statusKilobytes(const char* key)
 {
@@ -96,10 +107,8 @@ inline double waitingOverWork(const std::vector<Cost>& rounds)
 // The median over the fastest round.
 inline double spread(const std::vector<Cost>& rounds, double Cost::*time)
 {
-    std::vector<double> times;
-    for (const Cost& round : rounds)
-        times.push_back(round.*time);
-    return times.empty() ? 0 : median(times) / *std::min_element(times.begin(), times.end());
+    const std::vector<double> times = timesOf(rounds, time);
+    return times.empty() ? 0 : median(times) / lowest(times);
 }
 
 // Why the machine is too busy for a wall-time verdict, or empty: the load average, less the bench's

@@ -317,13 +317,7 @@ Cost readWriteCopy(const Workplace& place, const QString& source)
 
 using ::median;
 
-double median(const std::vector<Cost>& costs, double Cost::*measure)
-{
-    std::vector<double> values;
-    for (const Cost& cost : costs)
-        values.push_back(cost.*measure);
-    return median(values);
-}
+double median(const std::vector<Cost>& costs, double Cost::*measure) { return median(timesOf(costs, measure)); }
 
 // The median of the rounds' own ratios.
 double medianRatio(const std::vector<Cost>& over, const std::vector<Cost>& under, double Cost::*measure)

@@ -211,12 +211,6 @@ std::vector<Line> splitLines(std::string_view bytes)
     return lines;
 }
 
-// The verdict is taken from the lowest of many rounds. On a shared machine noise only adds time:
-// other work, interrupts, huge pages not to be had at once, pages faulted in anew that an earlier
-// round had left ready. The fastest round of each is the one that met the least of it; medians
-// move with how busy the machine is and with slow spells that last a whole run.
-double lowest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
-
 // The file read into memory of the loader's kind, and with split its lines split after; the
 // split's line count goes to lines.
 Cost readFile(const QString& path, bool split, std::size_t& lines)
@@ -436,22 +430,14 @@ Rounds measureRounds(const QString& path, int given, bool detail)
     return rounds;
 }
 
-std::vector<double> wallOf(const std::vector<Cost>& runs)
-{
-    std::vector<double> values;
-    for (const Cost& run : runs)
-        values.push_back(run.wall);
-    return values;
-}
+std::vector<double> wallOf(const std::vector<Cost>& runs) { return timesOf(runs, &Cost::wall); }
+std::vector<double> processorOf(const std::vector<Cost>& runs) { return timesOf(runs, &Cost::processor); }
 
-std::vector<double> processorOf(const std::vector<Cost>& runs)
-{
-    std::vector<double> values;
-    for (const Cost& run : runs)
-        values.push_back(run.processor);
-    return values;
-}
-
+// The verdict is taken from the lowest of many rounds. On a shared machine noise only adds time:
+// other work, interrupts, huge pages not to be had at once, pages faulted in anew that an earlier
+// round had left ready. The fastest round of each is the one that met the least of it; medians
+// move with how busy the machine is and with slow spells that last a whole run.
+//
 // The load's lowest processor time of a part (noise only adds time) beside its baseline's, with
 // the wall times and medians beside. Tells whether it met target (always so when there is none).
 bool comparePart(const char* part, const std::vector<Cost>& timed, const char* baseline,

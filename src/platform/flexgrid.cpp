@@ -213,8 +213,9 @@ void MSFlexGrid::setTable(FlexTable&& table, int cols)
 
 bool MSFlexGrid::roomForRows(int rows)
 {
-    // The view and its three frozen panes each keep a row header entry for every row (about 48
-    // bytes a row in all), and a header growing holds its old and new entries for a moment.
+    // The view and each of its frozen panes keep an 8-byte header entry for every row (32 bytes a
+    // row at most), and a header growing holds its old and new entries for a moment: 96 leaves
+    // room for both with a margin.
     constexpr std::size_t viewBytesPerRow = 96;
     void* room = std::malloc(std::size_t(std::max(rows, 1)) * viewBytesPerRow);
     std::free(room);

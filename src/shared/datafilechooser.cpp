@@ -75,6 +75,6 @@ bool loadDataFileForGrid(const QString& shownPath, const QByteArray& hostPath, F
         return true;
     table = FlexTable();
     if (failure)
-        *failure = QStringLiteral("The file %1 could not be read: %2").arg(shownPath, notEnoughMemoryForFile());
+        *failure = unreadableDataFileNotice(shownPath, notEnoughMemoryForFile());
     return false;
 }

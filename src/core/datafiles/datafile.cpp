@@ -270,18 +270,26 @@ private:
                       NotText,
                       LineDone };
 
-    // Bits of bytes that may start a field: those after a tab or a line end. A few after an LF
-    // that is a cell's character come too, and are looked at closer.
+    // Bits of the block's bytes that may start a field: its first when one starts there, and
+    // those after a tab or a line end. A few after an LF that is a cell's character come too, and
+    // are looked at closer.
     std::uint64_t fieldStarts(const BlockMasks& masks) const
     {
-        const bool first = position_ <= lineStart_ || data_[position_ - 1] == '\t' || data_[position_ - 1] == '\r' || data_[position_ - 1] == '\n';
         const bool afterMark = position_ == 0 && startsWithMark();
-        return (masks.tabs | masks.lineEnds) << 1 | std::uint64_t(first) | std::uint64_t(afterMark) << byteOrderMark.size();
+        return (masks.tabs | masks.lineEnds) << 1 | std::uint64_t(fieldStartsAt(position_))
+               | std::uint64_t(afterMark) << byteOrderMark.size();
     }
-    // A UTF-8 file's byte-order mark is no part of its first field.
+    // Whether a field of the line being read starts at byte at: at the line's start, after a tab,
+    // or right behind a UTF-8 file's byte-order mark, which is no part of its first field.
+    bool fieldStartsAt(std::size_t at) const
+    {
+        return at == lineStart_ || (at > lineStart_ && data_[at - 1] == '\t')
+               || (at == byteOrderMark.size() && startsWithMark());
+    }
     bool startsWithMark() const
     {
-        return lineStart_ == 0 && position_ + byteOrderMark.size() <= end_ && std::string_view(data_, byteOrderMark.size()) == byteOrderMark;
+        return lineStart_ == 0 && byteOrderMark.size() <= end_
+               && std::string_view(data_, byteOrderMark.size()) == byteOrderMark;
     }
 
     static void keepBitsBelow(BlockMasks& masks, std::size_t bit)
@@ -348,7 +356,7 @@ private:
         inQuotedLine_ = true;
         read_ = position_;
         write_ = position_;
-        atFieldStart_ = read_ == lineStart_ || data_[read_ - 1] == '\t' || (read_ == byteOrderMark.size() && std::string_view(data_, read_) == byteOrderMark);
+        atFieldStart_ = fieldStartsAt(read_);
         quoteSearch_ = 0;
     }
 
@@ -663,31 +671,12 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, Lef
             *error = file.errorString();
         return false;
     }
-    char start[2] = {};
-    const QByteArrayView mark(start, 2);
-    const bool utf16 = file.read(start, 2) == 2 && startsAsUtf16(mark);
-    if (const QString problem = dataTextSizeProblem(file.size(), utf16); !problem.isEmpty()) {
-        if (error)
-            *error = problem;
-        return false;
-    }
-    if (!file.seek(utf16 ? 2 : 0)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
     try {
-        Utf16FileReader utf16Reader(file, mark, error);
-        const auto read = [&](char* into, qint64 most) {
-            if (utf16)
-                return utf16Reader.read(into, most);
-            const qint64 count = file.read(into, most);
-            if (count < 0 && error)
-                *error = file.errorString();
-            return count;
-        };
-        // A UTF-16 file of ASCII gives half its bytes.
-        if (readRows(read, std::size_t(utf16 ? file.size() / 2 : file.size()), table, error, leftOut))
+        DataTextReader text(file, error);
+        if (!text.ok())
+            return false;
+        if (readRows([&](char* into, qint64 most) { return text.read(into, most); }, text.likelySize(), table, error,
+                     leftOut))
             return true;
     } catch (const std::length_error&) {
         if (error)
@@ -702,6 +691,11 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, Lef
     return false;
 }
 
+QString unreadableDataFileNotice(const QString& shownPath, const QString& reason)
+{
+    return QStringLiteral("The file %1 could not be read: %2").arg(shownPath, reason);
+}
+
 bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure,
                         LeftOutColumns* leftOut)
 {
@@ -713,7 +707,7 @@ bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, Fl
         loaded = loadDataFile(file.path(), table, &error, leftOut);
     }
     if (!loaded && failure)
-        *failure = QStringLiteral("The file %1 could not be read: %2").arg(shownPath, error);
+        *failure = unreadableDataFileNotice(shownPath, error);
     return loaded;
 }
 

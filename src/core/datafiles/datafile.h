@@ -36,5 +36,8 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error = nu
 bool loadChosenDataFile(const QString& shownPath, const QByteArray& hostPath, FlexTable& table, QString* failure,
                         LeftOutColumns* leftOut = nullptr);
 
+// "The file <shownPath> could not be read: <reason>"
+QString unreadableDataFileNotice(const QString& shownPath, const QString& reason);
+
 // What the user is told of the columns left out; empty when there were none.
 QString leftOutNotice(const LeftOutColumns& leftOut);

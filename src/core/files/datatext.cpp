@@ -10,42 +10,21 @@ constexpr qint64 dataTextPart = qint64(256) << 10;
 
 QString dataTextTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
 
-QString dataTextSizeProblem(qint64 fileSize, bool utf16)
-{
-    const auto least = std::size_t(utf16 ? (fileSize - 2) / 2 : fileSize);
-    if (least >= largestDataText)
-        return dataTextTooLarge();
-    if (utf16 && fileSize % 2 != 0)
-        return utf16Problem();
-    return {};
-}
-
 QString notEnoughMemoryForFile() { return QStringLiteral("There is not enough memory to hold the whole file."); }
 
 std::optional<QString> readDataText(QFile& file, QString* reason)
 {
-    char start[2] = {};
-    const QByteArrayView mark(start, 2);
-    const bool utf16 = file.read(start, 2) == 2 && startsAsUtf16(mark);
-    if (*reason = dataTextSizeProblem(file.size(), utf16); !reason->isEmpty())
+    DataTextReader reader(file, reason);
+    if (!reader.ok())
         return std::nullopt;
-    if (!file.seek(utf16 ? 2 : 0)) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-    Utf16FileReader utf16Reader(file, mark, reason);
     QByteArray bytes;  // the UTF-8 of a UTF-16 file, else the file's own bytes
     std::vector<char> part(static_cast<std::size_t>(dataTextPart));
     for (;;) {
-        const qint64 count =
-            utf16 ? utf16Reader.read(part.data(), dataTextPart) : file.read(part.data(), dataTextPart);
+        const qint64 count = reader.read(part.data(), dataTextPart);
         if (count == 0)
             break;
-        if (count < 0) {
-            if (!utf16)
-                *reason = file.errorString();
+        if (count < 0)
             return std::nullopt;
-        }
         // Checked part by part, so that a file that is no text takes no more memory than came before.
         if (std::memchr(part.data(), 0, std::size_t(count))) {
             *reason = nulCharactersProblem();
@@ -53,22 +32,50 @@ std::optional<QString> readDataText(QFile& file, QString* reason)
         }
         bytes.append(part.data(), count);
     }
-    return utf16 ? QString::fromUtf8(bytes) : decodeUtf8OrWindows1252(bytes);
+    return reader.utf16() ? QString::fromUtf8(bytes) : decodeUtf8OrWindows1252(bytes);
 }
 
-Utf16FileReader::Utf16FileReader(QFile& file, QByteArrayView mark, QString* error)
-    : file_(file), decoder_(mark), error_(error), raw_(std::size_t(dataTextPart / 2))
+DataTextReader::DataTextReader(QFile& file, QString* error) : file_(file), error_(error)
 {
+    char start[2] = {};
+    const QByteArrayView mark(start, 2);
+    const bool utf16 = file_.read(start, 2) == 2 && startsAsUtf16(mark);
+    const qint64 size = file_.size();
+    if (const auto least = std::size_t(utf16 ? (size - 2) / 2 : size); least >= largestDataText)
+        fail(dataTextTooLarge());
+    else if (utf16 && size % 2 != 0)
+        fail(utf16Problem());
+    else if (!file_.seek(utf16 ? 2 : 0))
+        fail(file_.errorString());
+    else
+        ok_ = true;
+    if (ok_ && utf16) {
+        decoder_.emplace(mark);
+        raw_.resize(std::size_t(dataTextPart / 2));
+    }
 }
 
-qint64 Utf16FileReader::read(char* into, qint64 most)
+std::size_t DataTextReader::likelySize() const
+{
+    return std::size_t(decoder_ ? file_.size() / 2 : file_.size());
+}
+
+qint64 DataTextReader::read(char* into, qint64 most)
+{
+    if (decoder_)
+        return readUtf16(into, most);
+    const qint64 count = file_.read(into, most);
+    return count < 0 ? fail(file_.errorString()) : count;
+}
+
+qint64 DataTextReader::readUtf16(char* into, qint64 most)
 {
     while (given_ == decoded_.size()) {
         const qint64 count = file_.read(raw_.data(), qint64(raw_.size()));
         if (count < 0)
             return fail(file_.errorString());
         if (count == 0)
-            return decoder_.atCharacterEnd() ? 0 : fail(utf16Problem());
+            return decoder_->atCharacterEnd() ? 0 : fail(utf16Problem());
         if (!decode(QByteArrayView(raw_.data(), count)))
             return fail(utf16Problem());
     }
@@ -78,16 +85,16 @@ qint64 Utf16FileReader::read(char* into, qint64 most)
     return qint64(count);
 }
 
-bool Utf16FileReader::decode(QByteArrayView bytes)
+bool DataTextReader::decode(QByteArrayView bytes)
 {
     decoded_.resize(Utf16Decoder::utf8Room(std::size_t(bytes.size())));
-    const qsizetype size = decoder_.decode(bytes, decoded_.data());
+    const qsizetype size = decoder_->decode(bytes, decoded_.data());
     decoded_.resize(std::size_t(std::max<qsizetype>(size, 0)));
     given_ = 0;
     return size >= 0;
 }
 
-qint64 Utf16FileReader::fail(const QString& reason)
+qint64 DataTextReader::fail(const QString& reason)
 {
     if (error_)
         *error_ = reason;

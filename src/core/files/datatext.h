@@ -20,11 +20,6 @@ constexpr std::size_t largestDataText = 0xFFFFFFFF;
 // "It is larger than the 4 GiB of text a data grid holds."
 QString dataTextTooLarge();
 
-// Why a file is refused by its size before it is read: its text could not be held (a UTF-16
-// file's text in UTF-8 is at least half its bytes), or its size shows it is no UTF-16 (utf16: it
-// starts with a UTF-16 byte-order mark). Empty when its size lets it be read.
-QString dataTextSizeProblem(qint64 fileSize, bool utf16);
-
 // What the user is told when a file's text does not fit in the memory left.
 QString notEnoughMemoryForFile();
 
@@ -32,24 +27,33 @@ QString notEnoughMemoryForFile();
 // a notice) when it cannot be read or is no text.
 std::optional<QString> readDataText(QFile& file, QString* reason);
 
-// Gives the UTF-8 of a UTF-16 file, decoded a part at a time, as a file gives its bytes.
-class Utf16FileReader {
+// Gives a data file's text as a file gives its bytes: a UTF-16 file's (one starting with a UTF-16
+// byte-order mark) as UTF-8, decoded a part at a time, any other's as it lies.
+class DataTextReader {
 public:
-    // mark: the file's byte-order mark; the file is read from behind it. error gets the reason
-    // of a failed read.
-    Utf16FileReader(QFile& file, QByteArrayView mark, QString* error);
+    // file: open for reading, at its start. The file is refused by its size before it is read when
+    // its text could not be held (a UTF-16 file's text in UTF-8 is at least half its bytes), or
+    // its size shows it is no UTF-16: ok() is then false. error (may be null) gets the reason of
+    // a refusal or of a failed read.
+    DataTextReader(QFile& file, QString* error);
 
-    // Up to most bytes of UTF-8 into into, as QIODevice::read gives them: 0 at the file's end,
-    // -1 when it cannot be read or is no UTF-16.
+    bool ok() const { return ok_; }
+    bool utf16() const { return decoder_.has_value(); }
+    // What the text will likely give in all: a UTF-16 file of ASCII gives half its bytes.
+    std::size_t likelySize() const;
+    // Up to most bytes into into, as QIODevice::read gives them: 0 at the text's end, -1 when the
+    // file cannot be read or is no UTF-16.
     qint64 read(char* into, qint64 most);
 
 private:
+    qint64 readUtf16(char* into, qint64 most);
     bool decode(QByteArrayView bytes);
     qint64 fail(const QString& reason);
 
     QFile& file_;
-    Utf16Decoder decoder_;
     QString* error_;
+    bool ok_ = false;
+    std::optional<Utf16Decoder> decoder_;  // for a UTF-16 file only
     std::vector<char> raw_;
     std::vector<char> decoded_;
     std::size_t given_ = 0;
