@@ -4,6 +4,7 @@
 
 #include "shared/configurationview.h"
 
+#include <functional>
 #include <optional>
 
 class DataControl;
@@ -176,7 +177,10 @@ private:
     QStringList filesNamed(const QString& name) const;
     // The list entry equal to the name, or one equal without regard to case; empty when none.
     QString listedEntry(const QString& fileName) const;
-    bool removeConfigurationFile(const QString& entry);
+    // Removes the Defaults file entry() names once the saves a kill left undone are settled, so
+    // that none brings it back; shows what the user is to be told of them (earlierSave gets it)
+    // and why nothing was changed when it is refused.
+    bool removeDefaultsFileSettled(const std::function<QString()>& entry, QString* earlierSave);
 
     // Edit.
     // The values the view shows, as the settings steps take them.

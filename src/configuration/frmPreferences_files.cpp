@@ -81,14 +81,13 @@ bool frmPreferences::configurationExists(const QString& name) const
     return false;
 }
 
-bool frmPreferences::removeConfigurationFile(const QString& entry)
+bool frmPreferences::removeDefaultsFileSettled(const std::function<QString()>& entry, QString* earlierSave)
 {
-    QFile file(preferencesPath(entry));
-    if (!file.exists() || file.remove())
-        return true;
-    appendNotice(
-        QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(entry, file.errorString()));
-    return false;
+    const WriteResult removed = removeDefaultsFile(forms.paths(), entry, earlierSave);
+    showNotice(*earlierSave);
+    if (!removed.ok)
+        appendNotice(removed.error);
+    return removed.ok;
 }
 
 void frmPreferences::cmdNewFileSave_Click()
@@ -158,12 +157,11 @@ void frmPreferences::cmdYes_Click()
                        .arg(name));
         return;
     }
-    // A save an earlier run left undone is settled first, so that it cannot bring the file back.
-    const QString earlierSave = finishConfigurationSavesLeftUndone(forms.paths());
-    showNotice(earlierSave);
     // One file is replaced: the one named as typed, else the one whose name differs only in case.
-    const QString entry = matchingFolderEntry(forms.host(marrowfen::preferencesFolder), comparableName(name));
-    const bool removed = entry.isEmpty() || removeConfigurationFile(entry);
+    QString earlierSave;
+    const bool removed = removeDefaultsFileSettled(
+        [&] { return matchingFolderEntry(forms.host(marrowfen::preferencesFolder), comparableName(name)); },
+        &earlierSave);
     filePreferences->Refresh();
     if (!removed)
         return;
@@ -199,10 +197,8 @@ QString frmPreferences::listedEntry(const QString& fileName) const
 
 void frmPreferences::cmdFileDeleteYes_Click()
 {
-    // A save an earlier run left undone is settled first, so that it cannot bring the file back.
-    showNotice(finishConfigurationSavesLeftUndone(forms.paths()));
-    const QString entry = listedEntry(lblSelectedFile->text());
-    if (!entry.isEmpty() && !removeConfigurationFile(entry))
+    QString earlierSave;
+    if (!removeDefaultsFileSettled([this] { return listedEntry(lblSelectedFile->text()); }, &earlierSave))
         return;
     filePreferences->Refresh();
     frameConfirmDelete->hide();

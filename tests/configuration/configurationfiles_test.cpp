@@ -11,6 +11,8 @@
 #include "support/childanswer.h"
 #include "support/drive.h"
 #include "support/lockholder.h"
+#include "support/typing.h"
+#include "support/unprivileged.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -144,22 +146,78 @@ void killAtStep(ChangeStep step)
         ::raise(SIGKILL);
 }
 
-// The saving child of two at once: says when its first file is in place, then waits until the
-// other program says its save is done, for 1 s at the most. The other program's save waits for
-// the lock meanwhile, well within the 5 s a save waits for it.
-int placedSignal = -1;
-int otherSavedSignal = -1;
+// Another program's save (a child) stopped at a step: its watcher says when it gets there, then
+// waits until this program lets it go on, for a time at the most.
+ChangeStep pauseAt = ChangeStep::NoteWritten;
+int pauseLimitMs = 0;
+int reachedSignal = -1;
+int goOnSignal = -1;
 
-void waitForTheOtherAfterFirstFile(ChangeStep step)
+void pauseAtStep(ChangeStep step)
 {
-    if (step != ChangeStep::FilePlaced || placedSignal < 0)
+    if (step != pauseAt || reachedSignal < 0)
         return;
-    [[maybe_unused]] const ssize_t said = ::write(placedSignal, "1", 1);
-    ::close(placedSignal);
-    placedSignal = -1;
-    pollfd otherSaved{otherSavedSignal, POLLIN, 0};
-    ::poll(&otherSaved, 1, 1000);
+    [[maybe_unused]] const ssize_t said = ::write(reachedSignal, "1", 1);
+    ::close(reachedSignal);
+    reachedSignal = -1;
+    pollfd goOn{goOnSignal, POLLIN, 0};
+    ::poll(&goOn, 1, pauseLimitMs);
 }
+
+class PausedSave {
+public:
+    PausedSave(const std::function<bool()>& save, ChangeStep step, int limitMs)
+    {
+        if (::pipe(reached_) != 0 || ::pipe(goOn_) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(reached_[0]);
+            ::close(goOn_[1]);
+            pauseAt = step;
+            pauseLimitMs = limitMs;
+            reachedSignal = reached_[1];
+            goOnSignal = goOn_[0];
+            watchChangeSteps(pauseAtStep);
+            ::_exit(save() ? 0 : 3);
+        }
+        ::close(reached_[1]);
+    }
+    ~PausedSave()
+    {
+        if (child_ > 0 && !finished_) {
+            ::kill(child_, SIGKILL);
+            finish();
+        }
+    }
+    PausedSave(const PausedSave&) = delete;
+    PausedSave& operator=(const PausedSave&) = delete;
+
+    // Whether the child stopped at its step.
+    bool reached() const
+    {
+        char byte = 0;
+        return child_ > 0 && ::read(reached_[0], &byte, 1) == 1;
+    }
+
+    // Lets the child go on; whether it ended with its save made. This program keeps the child's
+    // end of the pipe open until here, so a child that stopped waiting is no fault.
+    bool finish()
+    {
+        finished_ = true;
+        [[maybe_unused]] const ssize_t said = ::write(goOn_[1], "1", 1);
+        for (const int end : {goOn_[0], goOn_[1], reached_[0]})
+            ::close(end);
+        int status = 0;
+        return child_ > 0 && ::waitpid(child_, &status, 0) == child_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    bool finished_ = false;
+    pid_t child_ = -1;
+    int reached_[2] = {-1, -1};
+    int goOn_[2] = {-1, -1};
+};
 
 const QString defaultsDrivePath = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
 const QString suggestionDrivePath = QStringLiteral("c:\\marrowfen\\kovconfiguration\\Lake.txt");
@@ -223,6 +281,52 @@ protected:
 
     int defaultsRound() const { return roundIn(readFile(defaultsDrivePath)); }
     int suggestionRound() const { return roundIn(readFile(suggestionDrivePath)); }
+
+    // A save of the new configuration Lake killed after its note and its Defaults file: the
+    // suggestion file is not there yet.
+    void killNewConfigurationsSave()
+    {
+        QFile::remove(host(defaultsDrivePath));
+        QFile::remove(host(suggestionDrivePath));
+        killSave(ChangeStep::FilePlaced, 1);
+    }
+
+    // A user's click on the configuration's entry in the chooser's list on the screen.
+    void clickEntry(const QString& fileName)
+    {
+        QListWidget* list = chooser().filePreferences;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        const auto found = list->findItems(fileName, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << fileName.toStdString();
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+
+    // The Files menu's configuration entry, "View or Edit", a click on Lake.txt, Delete and Yes:
+    // what the chooser tells.
+    QString deleteByClicks()
+    {
+        openFromFilesMenu();
+        QTest::mouseClick(chooser().optMarrowfenEdit, Qt::LeftButton);
+        clickEntry(QStringLiteral("Lake.txt"));
+        QTest::mouseClick(chooser().cmdDelete, Qt::LeftButton);
+        QTest::mouseClick(chooser().cmdFileDeleteYes, Qt::LeftButton);
+        return chooser().noticeText();
+    }
+
+    // The Files menu's configuration entry, "Create", the name Lake typed and saved, and both
+    // Yes answers of Replace: what the chooser tells.
+    QString replaceByClicks()
+    {
+        logOn();
+        openFromFilesMenu();
+        QTest::mouseClick(chooser().optMarrowfenNew, Qt::LeftButton);
+        typeText(chooser().txtFileName, QStringLiteral("Lake"));
+        QTest::mouseClick(chooser().cmdNewFileSave, Qt::LeftButton);
+        QTest::mouseClick(chooser().cmdReplaceYes, Qt::LeftButton);
+        QTest::mouseClick(chooser().cmdYes, Qt::LeftButton);
+        return chooser().noticeText() + (step1().isHidden() ? "" : " [step 1 opened]");
+    }
 };
 
 TEST_F(SaveLeftUndone, IsFinishedAtTheNextStartWhileItsFilesAreAsTheKillLeftThem)
@@ -313,48 +417,31 @@ TEST_F(SaveLeftUndone, ANoteOfAnEarlierVersionIsDroppedWithANoticeAndWritesNothi
     EXPECT_TRUE(notes().isEmpty());
 }
 
+// The saving child of two at once stops once its first file is in place until the other program's
+// save is done, for 1 s at the most; that save waits for the lock meanwhile, well within the 5 s a
+// save waits for it.
 TEST_F(SaveLeftUndone, TwoProgramsSavingAtOnceLeaveOneSavesPair)
 {
-    int placed[2];
-    int otherSaved[2];
-    ASSERT_EQ(::pipe(placed), 0);
-    ASSERT_EQ(::pipe(otherSaved), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(placed[0]);
-        ::close(otherSaved[1]);
-        placedSignal = placed[1];
-        otherSavedSignal = otherSaved[0];
-        watchChangeSteps(waitForTheOtherAfterFirstFile);
-        ::_exit(save(3) ? 0 : 3);
-    }
-    ::close(placed[1]);
-    char byte = 0;
-    const bool childPlacedOne = ::read(placed[0], &byte, 1) == 1;
-    ::close(placed[0]);
+    PausedSave other([this] { return save(3); }, ChangeStep::FilePlaced, 1000);
+    ASSERT_TRUE(other.reached());
     const bool saved = save(4);  // while the child is between its two files
-    // Its own end of the pipe stays open until here, so the child that stopped waiting is no fault.
-    [[maybe_unused]] const ssize_t said = ::write(otherSaved[1], "1", 1);
-    ::close(otherSaved[1]);
-    ::close(otherSaved[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(childPlacedOne);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_TRUE(other.finish());
     ASSERT_TRUE(saved);
     EXPECT_EQ(defaultsRound(), suggestionRound());
 }
 
-// A start while another program holds the lock goes on without the note after a few seconds;
-// the next start finishes it.
+// A start while another program holds the lock goes on without the note after a few seconds,
+// saying which configuration's save is still unfinished; the next start finishes it.
 TEST_F(SaveLeftUndone, AStartWhileAnotherProgramHoldsTheLockGoesOnAndTheNextFinishesIt)
 {
     killSave(ChangeStep::NoteWritten, 0);
     {
         const LockHolder otherProgram(host(QStringLiteral("c:\\marrowfen\\preferences\\") + changeLockFileName()));
         ASSERT_TRUE(otherProgram.holding());
-        EXPECT_EQ(startInChild(), "told: ");
+        EXPECT_EQ(startInChild().toStdString(),
+                  "told: The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of "
+                  "Marrowfen left unfinished is still unfinished, as another program is saving a configuration just "
+                  "now; a later start or save finishes or drops it.");
         EXPECT_EQ(notes().size(), 1);
         EXPECT_EQ(defaultsRound(), 1);
     }
@@ -363,6 +450,19 @@ TEST_F(SaveLeftUndone, AStartWhileAnotherProgramHoldsTheLockGoesOnAndTheNextFini
               "left unfinished has been finished.");
     EXPECT_EQ(defaultsRound(), 2);
     EXPECT_EQ(suggestionRound(), 2);
+}
+
+// The note of a save another program is making is no save left unfinished: a start meanwhile
+// tells nothing of it and leaves it to that program.
+TEST_F(SaveLeftUndone, AStartWhileAnotherProgramSavesTellsNothingOfThatSave)
+{
+    PausedSave other([this] { return save(2); }, ChangeStep::NoteWritten, 60000);
+    ASSERT_TRUE(other.reached());
+    EXPECT_EQ(startInChild(), "told: ");
+    ASSERT_TRUE(other.finish());
+    EXPECT_EQ(defaultsRound(), 2);
+    EXPECT_EQ(suggestionRound(), 2);
+    EXPECT_TRUE(notes().isEmpty());
 }
 
 // A symbolic link planted where a file of the killed save lies is not followed: the note is
@@ -429,4 +529,140 @@ TEST_F(SaveLeftUndone, FinishingItLeavesNothingOfTheKilledSaveAlsoBesideAFileAlr
     EXPECT_EQ(filesIn(host(QStringLiteral("c:\\marrowfen\\preferences"))),
               QStringList({changeLockFileName(), QStringLiteral("Lake.txt")}));
     EXPECT_EQ(filesIn(host(QStringLiteral("c:\\marrowfen\\kovconfiguration"))), QStringList{"Lake.txt"});
+}
+
+namespace {
+const QString finishedAtStart =
+    "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen left "
+    "unfinished has been finished.";
+
+// What keeps a save a kill left undone from being settled, with what the start and a refused
+// change say of it.
+struct Obstacle {
+    enum Kind {
+        LockHeld,
+        LockFileUnopenable,
+        NoteUnreadable,
+    };
+    const char* name;
+    Kind kind;
+    QString toldAtStart;
+    QString refusal;
+};
+
+const QList<Obstacle> obstacles{
+    {"another program holds the lock", Obstacle::LockHeld,
+     "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen left "
+     "unfinished is still unfinished, as another program is saving a configuration just now; a later start or save "
+     "finishes or drops it.",
+     "Another program is saving a configuration just now; try again when it is done. Nothing was changed."},
+    {"the lock file cannot be opened", Obstacle::LockFileUnopenable,
+     "The save of the configuration c:\\marrowfen\\preferences\\Lake.txt that an earlier run of Marrowfen left "
+     "unfinished is still unfinished, as it could not be made sure that no other program saves a configuration at "
+     "the same time (Is a directory); a later start or save finishes or drops it.",
+     "Could not make sure that no other program saves a configuration at the same time: Is a directory. Nothing was "
+     "changed."},
+    {"the note cannot be read", Obstacle::NoteUnreadable,
+     "A configuration save that an earlier run of Marrowfen left unfinished is still unfinished, as its note cannot "
+     "be read (Permission denied); a later start or save finishes or drops it.",
+     "A configuration save that an earlier run of Marrowfen left unfinished cannot be finished, as its note cannot "
+     "be read (Permission denied). Nothing was changed."},
+};
+}  // namespace
+
+// Delete and Replace settle a killed save under the lock, as a save does; what keeps them from it
+// keeps them from changing anything.
+class ObstructedSaveLeftUndone : public SaveLeftUndone {
+protected:
+    QString lockPath() const { return host(preferences + changeLockFileName()); }
+
+    // Sets the obstacle up; a lock it takes is held while the returned holder lives.
+    std::unique_ptr<LockHolder> obstruct(const Obstacle& obstacle)
+    {
+        switch (obstacle.kind) {
+        case Obstacle::LockHeld: {
+            auto holder = std::make_unique<LockHolder>(lockPath());
+            EXPECT_TRUE(holder->holding());
+            return holder;
+        }
+        case Obstacle::LockFileUnopenable:
+            QFile::remove(lockPath());
+            EXPECT_TRUE(QDir().mkdir(lockPath()));
+            break;
+        case Obstacle::NoteUnreadable:
+            // The note stays root's, which the user who is not may not read; the rest is theirs.
+            for (const QString& note : notes())
+                EXPECT_TRUE(QFile::setPermissions(host(preferences + note), QFileDevice::ReadOwner));
+            for (const char* folder :
+                 {"c:\\marrowfen", "c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
+                EXPECT_TRUE(letEveryoneWriteIn(root.path(), host(QString::fromLatin1(folder))));
+            break;
+        }
+        return nullptr;
+    }
+
+    void clear(const Obstacle& obstacle) const
+    {
+        if (obstacle.kind == Obstacle::LockFileUnopenable) {
+            EXPECT_TRUE(QDir().rmdir(lockPath()));
+        }
+    }
+
+    // The program starts and the user makes the change by clicks, in a child given a minute (as
+    // the user who is not root when asked): what the start screen and then the chooser told. A child
+    // paints the screens, not this process: a child forked after painting would wait forever on
+    // the painting threads that stayed behind.
+    QString startAndChange(const std::function<QString()>& change, bool asUserNotRoot = false)
+    {
+        registry.reset();
+        const auto step = [&] { return forms().frmStart().noticeText() + " | " + change(); };
+        return (asUserNotRoot ? asUnprivilegedUser(step) : answerInChild(step, 60000));
+    }
+
+    // The killed save of a new configuration, then the change the user makes by clicks at the
+    // next start while the obstacle stands: refused, nothing changed. Once it is gone, the start
+    // after finishes the killed save and the change is made (the chooser telling toldOnceMade),
+    // and the next start brings nothing back.
+    void refusedThenMade(const Obstacle& obstacle, const std::function<QString()>& change, const QString& toldOnceMade)
+    {
+        killNewConfigurationsSave();
+        {
+            const auto holder = obstruct(obstacle);
+            EXPECT_EQ(startAndChange(change, obstacle.kind == Obstacle::NoteUnreadable).toStdString(),
+                      (obstacle.toldAtStart + " | " + obstacle.refusal).toStdString());
+        }
+        clear(obstacle);
+        EXPECT_EQ(defaultsRound(), 2);
+        EXPECT_FALSE(QFile::exists(host(suggestionDrivePath)));
+        EXPECT_EQ(notes().size(), 1);
+
+        EXPECT_EQ(startAndChange(change).toStdString(), (finishedAtStart + " | " + toldOnceMade).toStdString());
+        EXPECT_FALSE(QFile::exists(host(defaultsDrivePath)));
+        EXPECT_EQ(suggestionRound(), 2);
+        EXPECT_EQ(startInChild(), "told: ");
+        EXPECT_FALSE(QFile::exists(host(defaultsDrivePath)));
+        EXPECT_TRUE(notes().isEmpty());
+    }
+};
+
+TEST_F(ObstructedSaveLeftUndone, DeleteIsRefusedAndAConfigurationOnceDeletedStaysDeleted)
+{
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.name);
+        refusedThenMade(
+            obstacle, [this] { return deleteByClicks(); }, "");
+    }
+}
+
+// Replace opens step 1 once it is made, and the user leaves it there.
+TEST_F(ObstructedSaveLeftUndone, ReplaceIsRefusedAndAReplacedConfigurationDoesNotComeBack)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const Obstacle& obstacle : obstacles) {
+        if (obstacle.kind == Obstacle::NoteUnreadable)
+            continue;  // the test database's data source is set up for the tests' own user
+        SCOPED_TRACE(obstacle.name);
+        refusedThenMade(
+            obstacle, [this] { return replaceByClicks(); }, " [step 1 opened]");
+    }
 }

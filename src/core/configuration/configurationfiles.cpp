@@ -3,6 +3,8 @@
 #include "core/files/filestogether.h"
 #include "core/files/marrowfenfolders.h"
 
+#include <QFile>
+
 #include <optional>
 
 namespace {
@@ -38,6 +40,14 @@ QString toldOf(const ChangeLeftUndone& change)
                        "The save of the configuration %1 that an earlier run of Marrowfen left unfinished "
                        "could not be finished and was dropped: %2")
                 .arg(configuration, change.reason);
+        case ChangeLeftUndone::Left:
+            return (change.fileName.isEmpty()
+                        ? QStringLiteral("A configuration save that an earlier run of Marrowfen left unfinished")
+                        : QStringLiteral("The save of the configuration %1 that an earlier run of Marrowfen left "
+                                         "unfinished")
+                              .arg(configuration))
+                   + QStringLiteral(" is still unfinished, as %1; a later start or save finishes or drops it.")
+                         .arg(change.reason);
         case ChangeLeftUndone::Unreadable:
             break;
     }
@@ -72,6 +82,25 @@ WriteResult writeConfigurationFiles(const DrivePaths& paths, const QString& file
     if (earlierSaves)
         *earlierSaves = toldOf(leftUndone);
     return written;
+}
+
+WriteResult removeDefaultsFile(const DrivePaths& paths, const std::function<QString()>& entry, QString* earlierSaves)
+{
+    const auto remove = [&]() -> WriteResult {
+        const QString name = entry();
+        if (name.isEmpty())
+            return {};
+        QFile file(paths.toHost(joinDrivePath(marrowfen::preferencesFolder, name)));
+        if (!file.exists() || file.remove())
+            return {};
+        return {false,
+                QStringLiteral("The configuration file \"%1\" could not be deleted: %2").arg(name, file.errorString())};
+    };
+    QList<ChangeLeftUndone> leftUndone;
+    const WriteResult removed = changeFilesTogether(configurationFolders(paths), remove, &leftUndone);
+    if (earlierSaves)
+        *earlierSaves = toldOf(leftUndone);
+    return removed;
 }
 
 QString finishConfigurationSavesLeftUndone(const DrivePaths& paths)

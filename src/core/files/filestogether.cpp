@@ -112,36 +112,57 @@ FoundFile readFile(const QString& hostPath)
 constexpr std::chrono::milliseconds lockWaitLimit{5000};
 constexpr std::chrono::milliseconds lockRetryPause{20};
 
+// Why a change cannot be made now, as a change is refused for it and as a note left meanwhile is
+// told of ("is still unfinished, as ...").
+struct Obstruction {
+    QString refusal;
+    QString clause;
+};
+
+// The lock file is the program's own, hidden from the user: no text names it.
+Obstruction lockHeld()
+{
+    return {QStringLiteral("Another program is saving a configuration just now; try again when it is done.")
+                + nothingChanged(),
+            QStringLiteral("another program is saving a configuration just now")};
+}
+
+Obstruction lockFailed(const QString& reason)
+{
+    return {QStringLiteral("Could not make sure that no other program saves a configuration at the same time: %1")
+                    .arg(asSentence(reason))
+                + nothingChanged(),
+            QStringLiteral("it could not be made sure that no other program saves a configuration at the same time "
+                           "(%1)")
+                .arg(reason)};
+}
+
+QString noteUnreadable(const QString& reason)
+{
+    return QStringLiteral("its note cannot be read (%1)").arg(reason);
+}
+
 // The lock that one change at a time holds, a file beside the notes. It is opened for reading
 // only, so that a lock file one user made serves every user who may write the folder. Where the
 // folder does not support locks the change goes on without one.
 class ChangeLock {
 public:
-    bool take(const QString& noteFolder, QString* error)
+    // Why the lock cannot be had, or nullopt once it is held.
+    std::optional<Obstruction> take(const QString& noteFolder)
     {
         const QString path = QDir(noteFolder).filePath(changeLockFileName());
         file_ = std::make_unique<Descriptor>(openWithoutFollowing(path, O_RDONLY | O_CREAT, 0666));
-        QString reason;
         struct stat info {};
         if (file_->get() < 0 || ::fstat(file_->get(), &info) != 0)
-            reason = systemReason(errno);
-        else if (!S_ISREG(info.st_mode))
-            reason = QStringLiteral("the lock beside the configurations is not a regular file");
-        else if (const int failure = lockFailureWithinLimit(); failure == EWOULDBLOCK) {
-            *error = QStringLiteral("Another program is saving a configuration just now; try again when it is "
-                                    "done.")
-                     + nothingChanged();
-            return false;
-        } else if (failure != 0 && failure != ENOLCK) {
-            reason = systemReason(failure);
-        }
-        // The lock file is the program's own, hidden from the user: the notice does not name it.
-        if (!reason.isEmpty())
-            *error = QStringLiteral("Could not make sure that no other program saves a configuration at the same "
-                                    "time: %1")
-                         .arg(asSentence(reason))
-                     + nothingChanged();
-        return reason.isEmpty();
+            return lockFailed(systemReason(errno));
+        if (!S_ISREG(info.st_mode))
+            return lockFailed(QStringLiteral("the lock beside the configurations is not a regular file"));
+        const int failure = lockFailureWithinLimit();
+        if (failure == EWOULDBLOCK)
+            return lockHeld();
+        if (failure != 0 && failure != ENOLCK)
+            return lockFailed(systemReason(failure));
+        return std::nullopt;
     }
 
 private:
@@ -354,21 +375,60 @@ ChangeLeftUndone finishChange(const QStringList& hostFolders, const NoteOfChange
     return {ChangeLeftUndone::Finished, change.fileName, {}};
 }
 
-// What becomes of one note; nullopt when it is none to act on (a change still being made, or a
-// file merely named like a note that is no regular file).
-std::optional<ChangeLeftUndone> finishNote(const QStringList& hostFolders, const QString& notePath)
+// A note opened and locked to be acted on, or why it is not.
+struct OpenedNote {
+    enum {
+        NoneToActOn,  // gone, no regular file (merely named like a note), or a change still being made
+        Unreadable,   // it cannot be opened or locked (reason)
+        Opened,
+    } state = NoneToActOn;
+    std::unique_ptr<Descriptor> file;
+    QString reason;
+};
+
+OpenedNote openNote(const QString& notePath)
 {
-    const Descriptor note(openWithoutFollowing(notePath, O_RDONLY));
+    auto file = std::make_unique<Descriptor>(openWithoutFollowing(notePath, O_RDONLY));
     struct stat info {};
-    if (note.get() < 0 || ::fstat(note.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+    if (file->get() < 0) {
+        // A link or a socket is merely named like a note.
+        if (errno == ENOENT || errno == ELOOP || errno == ENXIO)
+            return {};
+        return {OpenedNote::Unreadable, nullptr, systemReason(errno)};
+    }
+    if (::fstat(file->get(), &info) != 0)
+        return {OpenedNote::Unreadable, nullptr, systemReason(errno)};
+    if (!S_ISREG(info.st_mode))
+        return {};
     // A note still locked belongs to a change a running program is making.
-    if (const int lock = lockFailure(note.get()); lock != 0 && lock != ENOLCK)
-        return std::nullopt;
-    const FoundFile found = readFrom(note.get());
-    ChangeLeftUndone done;
+    const int lock = lockFailure(file->get());
+    if (lock == EWOULDBLOCK)
+        return {};
+    if (lock != 0 && lock != ENOLCK)
+        return {OpenedNote::Unreadable, nullptr, systemReason(lock)};
+    return {OpenedNote::Opened, std::move(file), {}};
+}
+
+// The change an opened note holds, when it can be acted on.
+std::optional<NoteOfChange> changeOf(const OpenedNote& note, const QStringList& hostFolders)
+{
+    const FoundFile found = readFrom(note.file->get());
     const std::optional<NoteOfChange> change = found.found == FoundFile::Read ? readNote(found.bytes) : std::nullopt;
     if (change && isBareName(change->fileName) && change->contents.size() == hostFolders.size())
+        return change;
+    return std::nullopt;
+}
+
+// What becomes of one note; nullopt when it is none to act on. One that cannot be opened is left.
+std::optional<ChangeLeftUndone> finishNote(const QStringList& hostFolders, const QString& notePath)
+{
+    const OpenedNote note = openNote(notePath);
+    if (note.state == OpenedNote::NoneToActOn)
+        return std::nullopt;
+    if (note.state == OpenedNote::Unreadable)
+        return ChangeLeftUndone{ChangeLeftUndone::Left, {}, noteUnreadable(note.reason)};
+    ChangeLeftUndone done;
+    if (const std::optional<NoteOfChange> change = changeOf(note, hostFolders))
         done = finishChange(hostFolders, *change);
     // Finished or not, the note is acted on once.
     ::unlink(QFile::encodeName(notePath).constData());
@@ -400,19 +460,27 @@ QList<ChangeLeftUndone> finishUnderLock(const QStringList& hostFolders)
     return done;
 }
 
-}  // namespace
-
-WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& fileName,
-                                 const QList<QStringList>& lines, QList<ChangeLeftUndone>* leftUndone)
+// The notes of changes left undone that cannot be acted on now, for the reason the clause gives;
+// each read, without acting on it, for the name it holds.
+QList<ChangeLeftUndone> notesLeft(const QStringList& hostFolders, const QString& clause)
 {
-    ChangeLock lock;
-    QString error;
-    if (!lock.take(hostFolders.value(0), &error))
-        return {false, error};
-    const QList<ChangeLeftUndone> finished = finishUnderLock(hostFolders);
-    if (leftUndone)
-        *leftUndone = finished;
+    QList<ChangeLeftUndone> left;
+    const QDir folder(hostFolders.value(0));
+    for (const QString& name : noteNames(folder.path())) {
+        const OpenedNote note = openNote(folder.filePath(name));
+        if (note.state == OpenedNote::Unreadable)
+            left << ChangeLeftUndone{ChangeLeftUndone::Left, {}, noteUnreadable(note.reason)};
+        if (note.state != OpenedNote::Opened)
+            continue;
+        const std::optional<NoteOfChange> change = changeOf(note, hostFolders);
+        left << ChangeLeftUndone{ChangeLeftUndone::Left, change ? change->fileName : QString(), clause};
+    }
+    return left;
+}
 
+WriteResult replaceUnderLock(const QStringList& hostFolders, const QString& fileName, const QList<QStringList>& lines)
+{
+    QString error;
     Replacement replacement;
     if (!findTargets(hostFolders, fileName, Links::Followed, replacement, &error))
         return {false, error};
@@ -450,14 +518,46 @@ WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& 
     return placed;
 }
 
+}  // namespace
+
+WriteResult changeFilesTogether(const QStringList& hostFolders, const std::function<WriteResult()>& change,
+                                QList<ChangeLeftUndone>* leftUndone)
+{
+    ChangeLock lock;
+    if (const std::optional<Obstruction> obstructed = lock.take(hostFolders.value(0)))
+        return {false, obstructed->refusal};
+    QList<ChangeLeftUndone> settled;
+    QString leftFor;  // why a note is left, which could undo this change later
+    for (const ChangeLeftUndone& note : finishUnderLock(hostFolders)) {
+        if (note.outcome != ChangeLeftUndone::Left)
+            settled << note;
+        else if (leftFor.isEmpty())
+            leftFor = note.reason;
+    }
+    if (leftUndone)
+        *leftUndone = settled;
+    if (!leftFor.isEmpty())
+        return {false, QStringLiteral("A configuration save that an earlier run of Marrowfen left unfinished cannot be "
+                                      "finished, as %1.")
+                               .arg(leftFor)
+                           + nothingChanged()};
+    return change();
+}
+
+WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& fileName,
+                                 const QList<QStringList>& lines, QList<ChangeLeftUndone>* leftUndone)
+{
+    return changeFilesTogether(
+        hostFolders, [&] { return replaceUnderLock(hostFolders, fileName, lines); }, leftUndone);
+}
+
 QList<ChangeLeftUndone> finishReplacementsLeftUndone(const QStringList& hostFolders)
 {
     if (noteNames(hostFolders.value(0)).isEmpty())
         return {};  // no lock file is made where nothing was ever saved
     ChangeLock lock;
-    QString error;
-    if (!lock.take(hostFolders.value(0), &error))
-        return {};  // a folder that cannot be locked is one nothing can be saved in either
+    if (const std::optional<Obstruction> obstructed = lock.take(hostFolders.value(0)))
+        return notesLeft(hostFolders, obstructed->clause);
     return finishUnderLock(hostFolders);
 }
 
