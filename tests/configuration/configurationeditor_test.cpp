@@ -613,6 +613,32 @@ TEST_F(ConfigurationEditorNext, WhileAnotherProgramHoldsTheLockNextIsRefusedInTi
     EXPECT_EQ(filesBesideTheChangeLock(host("c:\\marrowfen\\kovconfiguration")), QStringList());
 }
 
+// A note of a killed save that the user may not read could undo a save later: while it is there,
+// Next is refused and changes nothing.
+TEST_F(ConfigurationEditorNext, ANoteTheUserMayNotReadKeepsNextFromChangingAnything)
+{
+    const QString defaults = QStringLiteral("c:\\marrowfen\\preferences\\Lake.txt");
+    const QString note = QStringLiteral("c:\\marrowfen\\preferences\\.~marrowfen-Ab12Cd.note");
+    writeFile(defaults, "medium             =Air\r\n");
+    prepareEdited();
+    writeFile(note, "another user's note");  // once the start is done, which drops a note it reads
+    ASSERT_TRUE(QFile::setPermissions(host(note), QFileDevice::Permissions()));
+    ASSERT_TRUE(giveToUnprivilegedUser(host(defaults), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
+        ASSERT_TRUE(letEveryoneWriteIn(root.path(), host(folder)));
+
+    const QString notice = asUnprivilegedUser([this] {
+        QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+        return step3().noticeText();
+    });
+    EXPECT_EQ(notice.toStdString(),
+              "A configuration save that an earlier run of Marrowfen left unfinished cannot be finished, as its note "
+              "cannot be read (Permission denied). Nothing was changed.");
+    EXPECT_EQ(readFile(defaults), "medium             =Air\r\n");
+    EXPECT_EQ(filesBesideTheChangeLock(host("c:\\marrowfen\\kovconfiguration")), QStringList());
+    EXPECT_TRUE(QFile::exists(host(note)));
+}
+
 // The lock file is made by whoever saves first. A user who may write the folders but not that
 // file (another user's, mode 0644) still saves, and a lock that fails is told of without naming
 // the program's hidden file.

@@ -590,9 +590,9 @@ protected:
             EXPECT_TRUE(QDir().mkdir(lockPath()));
             break;
         case Obstacle::NoteUnreadable:
-            // The note stays root's, which the user who is not may not read; the rest is theirs.
+            // The note may be read by no one but root; the rest is the user's to change.
             for (const QString& note : notes())
-                EXPECT_TRUE(QFile::setPermissions(host(preferences + note), QFileDevice::ReadOwner));
+                EXPECT_TRUE(QFile::setPermissions(host(preferences + note), QFileDevice::Permissions()));
             for (const char* folder :
                  {"c:\\marrowfen", "c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
                 EXPECT_TRUE(letEveryoneWriteIn(root.path(), host(QString::fromLatin1(folder))));
@@ -605,6 +605,11 @@ protected:
     {
         if (obstacle.kind == Obstacle::LockFileUnopenable) {
             EXPECT_TRUE(QDir().rmdir(lockPath()));
+        }
+        if (obstacle.kind == Obstacle::NoteUnreadable) {
+            for (const QString& note : notes())
+                EXPECT_TRUE(QFile::setPermissions(host(preferences + note),
+                                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         }
     }
 
