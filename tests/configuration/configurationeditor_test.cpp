@@ -454,6 +454,19 @@ protected:
         showStep3(true);
     }
 
+    // Next clicked by a user who is not root, who owns the Defaults file and may write both
+    // folders: what step 3 tells.
+    QString nextAsTheDefaultsFilesUser(const QString& defaults)
+    {
+        EXPECT_TRUE(giveToUnprivilegedUser(host(defaults), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
+            EXPECT_TRUE(letEveryoneWriteIn(root.path(), host(folder)));
+        return asUnprivilegedUser([this] {
+            QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
+            return step3().noticeText();
+        });
+    }
+
     void fillDetailsGrid(const QStringList& names)
     {
         MSFlexGrid& grid = *forms().frmCharacteristicDetails().MSFlexDetails;
@@ -623,14 +636,7 @@ TEST_F(ConfigurationEditorNext, ANoteTheUserMayNotReadKeepsNextFromChangingAnyth
     prepareEdited();
     writeFile(note, "another user's note");  // once the start is done, which drops a note it reads
     ASSERT_TRUE(QFile::setPermissions(host(note), QFileDevice::Permissions()));
-    ASSERT_TRUE(giveToUnprivilegedUser(host(defaults), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
-        ASSERT_TRUE(letEveryoneWriteIn(root.path(), host(folder)));
-
-    const QString notice = asUnprivilegedUser([this] {
-        QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
-        return step3().noticeText();
-    });
+    const QString notice = nextAsTheDefaultsFilesUser(defaults);
     EXPECT_EQ(notice.toStdString(),
               "A configuration save that an earlier run of Marrowfen left unfinished cannot be finished, as its note "
               "cannot be read (Permission denied). Nothing was changed.");
@@ -651,14 +657,7 @@ TEST_F(ConfigurationEditorNext, TheLockServesEveryUserWhoMayWriteTheFoldersAndIs
     writeFile("c:\\marrowfen\\preferences\\" + changeLockFileName(), "");
     // Not the user's to write: owned by root when the step runs as nobody, else read-only.
     ASSERT_TRUE(QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    ASSERT_TRUE(giveToUnprivilegedUser(host(defaults), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    for (const char* folder : {"c:\\marrowfen\\preferences", "c:\\marrowfen\\kovconfiguration"})
-        ASSERT_TRUE(letEveryoneWriteIn(root.path(), host(folder)));
-
-    const QString notice = asUnprivilegedUser([this] {
-        QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
-        return step3().noticeText();
-    });
+    const QString notice = nextAsTheDefaultsFilesUser(defaults);
     EXPECT_EQ(notice, "");
     EXPECT_TRUE(readFile(defaults).contains("LAKES04"));
     EXPECT_EQ(readFile("c:\\marrowfen\\kovconfiguration\\Lake.txt"), fixture("lake_edit_suggestion.txt"));
