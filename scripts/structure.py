@@ -21,6 +21,19 @@ LAYER_NAMED = {name: index for index, (name, _) in enumerate(LAYERS)}
 SCREEN_CODE_FOLDERS = tuple(folder for name, folders in LAYERS if name in SCREEN_CODE_LAYERS for folder in folders)
 
 
+# Endings a C or C++ compiler reads as source, or that are written to be included as such; both
+# checks read every file of src/ with one, in any letter case (cmake/coresources.cmake refuses
+# those but .cpp and .h in the core).
+SOURCE_ENDINGS = {".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tcc", ".tpp", ".txx", ".inc",
+                  ".c", ".cc", ".cpp", ".cxx", ".c++", ".cppm", ".ixx"}
+
+
+def sources_under(folder):
+    """Every file under folder with a source's ending, in order; an editor's swap or backup file
+    (.x.cpp.swp, x.cpp~) has none, and a link to nothing (an editor's lock) is no file."""
+    return sorted(path for path in folder.rglob("*") if path.suffix.lower() in SOURCE_ENDINGS and path.is_file())
+
+
 def report_unplaced_folders(root, check):
     """Lists each folder of the source folder root that no layer names, as the check called check
     lists its faults; their count."""
@@ -68,7 +81,7 @@ def statements(text):
         stripped = line.strip()
         if not stripped:
             continue
-        if stripped.startswith("#"):
+        if stripped.startswith(("#", "%:")):
             yield number, kept[number - 1].strip()
             continue
         if start is None:

@@ -11,3 +11,9 @@
 #include \
     "shared/datafilechooser.h"
 // #include "flow/forms.h" in a comment is no include
+%:include "platform/form.h"
+  %:  include <platform/form.h>
+#define FORM_HEADER "platform/form.h"
+#include FORM_HEADER
+#include_next "shared/datafilechooser.h"
+#include "core/files/rows.def"

@@ -1,0 +1,2 @@
+// Kept apart from a header, which no check would compile.
+#include <QWidget>
