@@ -423,7 +423,9 @@ QByteArray linesOfText(qsizetype size)
 
 struct HugeFileCase {
     const char* name;
-    QByteArray start;  // then zeros
+    // The file's first bytes, then zeros. Made in the test, so that no test process builds the
+    // larger ones as it lists its tests.
+    QByteArray (*start)();
     qint64 size;
     std::string reason;
 };
@@ -437,7 +439,8 @@ TEST_P(HugeDataFiles, AreRefusedForTheirTrueReasonWithoutTakingTheirSize)
 {
     const HugeFileCase& c = GetParam();
     QTemporaryDir dir;
-    const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(c.start.constData(), std::size_t(c.start.size())), c.size);
+    const QByteArray start = c.start();
+    const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(start.constData(), std::size_t(start.size())), c.size);
     EXPECT_EQ(loadWithHeadroom(path, rlim_t(256) << 20), c.reason);
     EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(256) << 20), readRefusal(path, c.reason));
 }
@@ -448,24 +451,24 @@ const std::string notUtf16 = "It is not a text file; it begins as UTF-16 but doe
 INSTANTIATE_TEST_SUITE_P(
     SparseFiles, HugeDataFiles,
     testing::Values(
-        HugeFileCase{"eight_bit_nul_in_the_first_block", bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"),
+        HugeFileCase{"eight_bit_nul_in_the_first_block", [] { return bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"); },
                      gibibyte * 39 / 10, nulCharactersProblem().toStdString()},
-        HugeFileCase{"eight_bit_nul_after_the_first_part", linesOfText(9 << 20), gibibyte * 39 / 10,
+        HugeFileCase{"eight_bit_nul_after_the_first_part", [] { return linesOfText(9 << 20); }, gibibyte * 39 / 10,
                      nulCharactersProblem().toStdString()},
-        HugeFileCase{"utf16_nul_after_the_first_part", utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(9 << 20))),
+        HugeFileCase{"utf16_nul_after_the_first_part", [] { return utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(9 << 20))); },
                      gibibyte * 3, nulCharactersProblem().toStdString()},
-        HugeFileCase{"eight_bit_over_the_limit", bytesOf("Station\tDate\r\n"), gibibyte * 9 / 2, tooLarge},
-        HugeFileCase{"eight_bit_one_byte_under_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 2,
+        HugeFileCase{"eight_bit_over_the_limit", [] { return bytesOf("Station\tDate\r\n"); }, gibibyte * 9 / 2, tooLarge},
+        HugeFileCase{"eight_bit_one_byte_under_the_limit", [] { return bytesOf("Station\r\n"); }, (gibibyte << 2) - 2,
                      nulCharactersProblem().toStdString()},
-        HugeFileCase{"eight_bit_at_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 1, tooLarge},
-        HugeFileCase{"utf16_nul_in_the_first_part", utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"),
+        HugeFileCase{"eight_bit_at_the_limit", [] { return bytesOf("Station\r\n"); }, (gibibyte << 2) - 1, tooLarge},
+        HugeFileCase{"utf16_nul_in_the_first_part", [] { return utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"); },
                      gibibyte * 9 / 2, nulCharactersProblem().toStdString()},
-        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE"
-                                                                       "a\0\x00\xD8"
-                                                                       "b\0"),
+        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", [] { return bytesOf("\xFF\xFE"
+                                                                                   "a\0\x00\xD8"
+                                                                                   "b\0"); },
                      gibibyte * 39 / 10, notUtf16},
-        HugeFileCase{"utf16_odd_length", bytesOf("\xFE\xFF\0a"), gibibyte * 3 + 1, notUtf16},
-        HugeFileCase{"utf16_over_the_limit", utf16(QStringConverter::Utf16BE, u"Station\r\n"), gibibyte * 9, tooLarge}),
+        HugeFileCase{"utf16_odd_length", [] { return bytesOf("\xFE\xFF\0a"); }, gibibyte * 3 + 1, notUtf16},
+        HugeFileCase{"utf16_over_the_limit", [] { return utf16(QStringConverter::Utf16BE, u"Station\r\n"); }, gibibyte * 9, tooLarge}),
     [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.name); });
 
 // A file whose lines do not fit in the memory left is refused for that, and the program goes on.
