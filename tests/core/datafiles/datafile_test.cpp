@@ -694,6 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                        "b\r\n\xEF\xBB\xBF\"c\""),
                  {{"a", "\uFEFFb"}, {"\uFEFF\"c\""}},
                  {"a\t\uFEFFb", "\uFEFF\"c\""}},
+        MarkCase{"utf8_quoted_first_cell_of_a_mark", bytesOf("\"\xEF\xBB\xBF\"\tx"), {{"\uFEFF", "x"}}, {"\"\uFEFF\"\tx"}},
         // A file of only a mark is an empty file; a line end after the mark is an empty line.
         MarkCase{"utf8_mark_only", bytesOf("\xEF\xBB\xBF"), {}, {}},
         MarkCase{"utf16le_mark_only", bytesOf("\xFF\xFE"), {}, {}},
