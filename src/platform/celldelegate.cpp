@@ -1,5 +1,7 @@
 #include "platform/celldelegate.h"
 
+#include "core/files/textfile.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -53,7 +55,7 @@ QString utf8Prefix(std::string_view bytes, int maxChars, bool* cut)
 {
     // A character takes at most four bytes, so this many bytes hold the characters wanted.
     const std::size_t enough = std::size_t(std::max(maxChars, 0)) * 4 + 4;
-    const QString decoded = QString::fromUtf8(bytes.data(), qsizetype(std::min(bytes.size(), enough)));
+    const QString decoded = textOfUtf8(QByteArrayView(bytes.data(), qsizetype(std::min(bytes.size(), enough))));
     const QString shown = leftWhole(decoded, maxChars);
     *cut = shown.size() < decoded.size() || bytes.size() > enough;
     return shown;

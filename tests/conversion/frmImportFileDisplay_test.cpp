@@ -20,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringEncoder>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -957,6 +958,34 @@ TEST_F(ConversionScreen, AFileViewedAfterAnotherOpensAtItsTopLeft)
     EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(grid()->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(grid()->cellRect(1, 1).isEmpty()) << "the first data cells are in sight";
+}
+
+// The grid shows a byte-order mark's bytes as the encoding the file is read in takes them.
+TEST_F(ConversionScreen, AByteOrderMarkIsAMarkOnlyInTheEncodingTheFileIsReadIn)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList firstRow;
+    };
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const Case cases[] = {
+        // No UTF-8 (the last byte): the mark's bytes are text and the quote after them opens nothing.
+        {"windows1252.txt", QByteArray("\xEF\xBB\xBF\"\t\"\t\xE9"), {"\u00EF\u00BB\u00BF\"", "\"", "\u00E9"}},
+        {"utf8.txt", QByteArray("\xEF\xBB\xBF\"\t\"\t\xC3\xA9"), {"\t", "\u00E9", ""}},
+        {"utf16.txt", utf16.encode(QStringView(u"\uFEFF\"\t\"\t\u00E9")), {QStringView(u"\uFEFF\"").toString(), "\"", "\u00E9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("c:\\data\\") + QString::fromLatin1(c.name), c.bytes);
+        viewWrittenFile(QString::fromLatin1(c.name));
+        ASSERT_EQ(screen().lblSelectedFile->text(), QStringLiteral("c:\\data\\") + QString::fromLatin1(c.name));
+        QStringList firstRow;
+        for (int col = 0; col < 3; ++col)
+            firstRow << grid()->TextMatrix(0, col);
+        EXPECT_EQ(firstRow, c.firstRow);
+        QTest::mouseClick(screen().cmdNo, Qt::LeftButton);
+    }
 }
 
 TEST_F(ConversionScreen, TheHeadingLineStaysInSightAndCanBeClickedWhileTheDataScrolls)

@@ -253,6 +253,18 @@ TEST_F(DataLoggerResults, AUtf16LoggerFileIsReadAsText)
     EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), expectedOutput);
 }
 
+// After the file's UTF-16 byte-order mark, U+FEFF is a character of the first field, which the
+// logger output file's code page cannot hold.
+TEST_F(DataLoggerResults, ASecondByteOrderMarkIsACharacterOfTheFirstLine)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    writeFile(QString::fromLatin1(loggerFile), encoder.encode(QChar(0xFEFF) + QString::fromLatin1(loggerBytes)));
+    convert();
+    EXPECT_EQ(entries(*results().lstLoggerFile).first(), QStringView(u"\uFEFFDate\tTime\tTemp\tpH").toString());
+    EXPECT_TRUE(results().noticeText().contains("(U+FEFF) cannot be written")) << results().noticeText().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(host(QString::fromLatin1(outputFile))));
+}
+
 TEST_F(DataLoggerResults, ALoggerFileThatIsNotTextIsRefusedWithANotice)
 {
     writeFile(QString::fromLatin1(loggerFile), QByteArray("1\0/\0" "5\0\t\0", 8));

@@ -212,12 +212,17 @@ enum class LineEnds { Undecided,
                       Returns,
                       Any };
 
+// Whether the bytes EF BB BF at the text's start may be UTF-8's byte-order mark: not after a
+// UTF-16 mark (there they are a U+FEFF of the first cell), nor in a file known to be no UTF-8.
+enum class LeadingBytes { MayBeMark,
+                          Text };
+
 // Splits the file's bytes, read into the table's own block, into rows where they lie, 64 bytes
 // at a time with line ends found by their bits, and tells the code page on the way. A line with
 // a quoted field is taken byte by byte from that field on, its cells unquoted where they lie.
 class LineSplitter {
 public:
-    explicit LineSplitter(FlexTable& table) : table_(table) {}
+    LineSplitter(FlexTable& table, LeadingBytes leading) : table_(table), leading_(leading) {}
 
     // Splits the bytes read so far (the block may have moved since the last part). Before the
     // file's end it stops a block short, so that the byte after a CR is always in view. False
@@ -225,7 +230,9 @@ public:
     bool split(char* data, std::size_t end, bool atEnd)
     {
         data_ = data;
-        end_ = end;
+        // Looked at before any line is split, as a quoted field's bytes move.
+        if (position_ == 0 && !inQuotedLine_)
+            markLeads_ = leading_ == LeadingBytes::MayBeMark && std::string_view(data, end).starts_with(byteOrderMark);
         const auto* bytes = reinterpret_cast<const unsigned char*>(data);
         for (;;) {
             if (inQuotedLine_) {
@@ -260,6 +267,11 @@ public:
 
     // Whether every line is valid UTF-8.
     bool utf8() const { return utf8_; }
+    // Whether the text starts with bytes taken as UTF-8's byte-order mark, which the first row holds.
+    bool markLeads() const { return markLeads_; }
+    // Whether a quoted field was opened right behind those bytes: in a file of no UTF-8 they are
+    // text, and the field is none.
+    bool quotedBehindMark() const { return quotedBehindMark_; }
     // Columns past the kept ones that some line gave a value.
     int leftOutColumns() const { return leftOutColumns_; }
     // The heading line's first field past the kept ones, as its bytes lie.
@@ -275,7 +287,7 @@ private:
     // are looked at closer.
     std::uint64_t fieldStarts(const BlockMasks& masks) const
     {
-        const bool afterMark = position_ == 0 && startsWithMark();
+        const bool afterMark = position_ == 0 && markLeads_;
         return (masks.tabs | masks.lineEnds) << 1 | std::uint64_t(fieldStartsAt(position_))
                | std::uint64_t(afterMark) << byteOrderMark.size();
     }
@@ -283,14 +295,9 @@ private:
     // or right behind a UTF-8 file's byte-order mark, which is no part of its first field.
     bool fieldStartsAt(std::size_t at) const
     {
-        return at == lineStart_ || (at > lineStart_ && data_[at - 1] == '\t')
-               || (at == byteOrderMark.size() && startsWithMark());
+        return at == lineStart_ || (at > lineStart_ && data_[at - 1] == '\t') || behindMark(at);
     }
-    bool startsWithMark() const
-    {
-        return lineStart_ == 0 && byteOrderMark.size() <= end_
-               && std::string_view(data_, byteOrderMark.size()) == byteOrderMark;
-    }
+    bool behindMark(std::size_t at) const { return markLeads_ && lineStart_ == 0 && at == byteOrderMark.size(); }
 
     static void keepBitsBelow(BlockMasks& masks, std::size_t bit)
     {
@@ -370,6 +377,7 @@ private:
                 atFieldStart_ = false;
                 quoteSearch_ = 0;
                 if (*closing != notQuoted) {
+                    quotedBehindMark_ = quotedBehindMark_ || behindMark(read_);
                     if (!copyQuoted(*closing))
                         return Step::NotText;
                     read_ = *closing + 1;
@@ -488,8 +496,10 @@ private:
     }
 
     FlexTable& table_;
+    const LeadingBytes leading_;
+    bool markLeads_ = false;
+    bool quotedBehindMark_ = false;
     char* data_ = nullptr;
-    std::size_t end_ = 0;  // bytes read so far
     std::size_t lineStart_ = 0;
     std::size_t position_ = 0;
     LineEnds lineEnds_ = LineEnds::Undecided;
@@ -614,13 +624,20 @@ void readIntoBlock(const Read& read, char* data, std::size_t capacity, LineSplit
     }
 }
 
+enum class RowsRead { Loaded,
+                      Refused,
+                      // The file is no UTF-8, so its leading bytes EF BB BF were no mark: it must
+                      // be read again taking them as text.
+                      MarkWasText };
+
 // Reads the file straight into the table's block, split into rows as the parts come; likely:
 // what the file will likely give in all. The block grows in steps as it fills.
-bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* error, LeftOutColumns* leftOut)
+RowsRead readRows(const Read& read, std::size_t likely, LeadingBytes leading, FlexTable& table, QString* error,
+                  LeftOutColumns* leftOut)
 {
     std::size_t capacity = std::min(likely + 1, firstStep);
     char* data = table.storeBytes(capacity);
-    LineSplitter splitter(table);
+    LineSplitter splitter(table, leading);
     Reading reading;
     while (reading.text && !reading.ended) {
         if (reading.done == capacity) {
@@ -634,24 +651,28 @@ bool readRows(const Read& read, std::size_t likely, FlexTable& table, QString* e
     if (reading.failed) {
         if (error && error->isEmpty())
             *error = QStringLiteral("The file could not be read.");
-        return false;
+        return RowsRead::Refused;
     }
     if (!reading.text || !splitter.split(data, reading.done, true)) {
         if (error)
             *error = nulCharactersProblem();
-        return false;
+        return RowsRead::Refused;
     }
+    if (!splitter.utf8() && splitter.quotedBehindMark())
+        return RowsRead::MarkWasText;
     if (!splitter.utf8())
         table.widenRows(utf8SizeOf1252, transcode1252);
-    else if (table.rowCount() > 0 && table.row(0).starts_with(byteOrderMark))
+    else if (splitter.markLeads() && reading.done == byteOrderMark.size())
+        table.setRowCount(0);  // a file of only the mark is an empty file
+    else if (splitter.markLeads())
         table.setRow(0, table.row(0).substr(byteOrderMark.size()));
     if (leftOut && splitter.leftOutColumns() > 0) {
         const std::string& heading = splitter.firstLeftOutHeading();
         leftOut->count = splitter.leftOutColumns();
-        leftOut->firstHeading = cellTextOf(splitter.utf8() ? QString::fromUtf8(heading.data(), qsizetype(heading.size()))
+        leftOut->firstHeading = cellTextOf(splitter.utf8() ? textOfUtf8(QByteArrayView(heading.data(), qsizetype(heading.size())))
                                                            : decodeWindows1252(QByteArrayView(heading.data(), qsizetype(heading.size()))));
     }
-    return true;
+    return RowsRead::Loaded;
 }
 
 static_assert(FlexTable::largestStore == largestDataText, "a data file's text is what the grid holds");
@@ -675,8 +696,18 @@ bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error, Lef
         DataTextReader text(file, error);
         if (!text.ok())
             return false;
-        if (readRows([&](char* into, qint64 most) { return text.read(into, most); }, text.likelySize(), table, error,
-                     leftOut))
+        const Read read = [&](char* into, qint64 most) { return text.read(into, most); };
+        RowsRead rows = readRows(read, text.likelySize(), text.utf16() ? LeadingBytes::Text : LeadingBytes::MayBeMark,
+                                 table, error, leftOut);
+        // Rare: a file of no UTF-8 that starts as if with UTF-8's mark and a quote.
+        if (rows == RowsRead::MarkWasText) {
+            table = FlexTable();
+            if (file.seek(0))
+                rows = readRows(read, text.likelySize(), LeadingBytes::Text, table, error, leftOut);
+            else if (error)
+                *error = file.errorString();
+        }
+        if (rows == RowsRead::Loaded)
             return true;
     } catch (const std::length_error&) {
         if (error)

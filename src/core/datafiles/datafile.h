@@ -23,8 +23,10 @@ struct LeftOutColumns {
 // is taken as it stands. Outside quoted fields lines end as the first line ends: after a CR LF or
 // a CR a lone LF is a character of its cell; after a lone LF, CR LF, CR and LF each end a line.
 // A final line end adds no row. A file of
-// valid UTF-8 (byte-order mark optional, dropped) is read as UTF-8, one with a UTF-16 byte-order
-// mark as UTF-16, any other as Windows-1252. A file whose text the table cannot hold is refused
+// valid UTF-8 is read as UTF-8, one with a UTF-16 byte-order mark as UTF-16, any other as
+// Windows-1252. A byte-order mark is one only in the encoding the file is read in, and is dropped
+// there (a file of only a mark is an empty file); in a file read as Windows-1252 UTF-8's mark is
+// text of the first cell, and any other U+FEFF is a character of its cell. A file whose text the table cannot hold is refused
 // before it is read; one that is no text as soon as the part that shows it has come.
 // When the file cannot be read, table is left empty, error gets the reason and false is returned.
 bool loadDataFile(const QString& hostPath, FlexTable& table, QString* error = nullptr,

@@ -1,5 +1,7 @@
 #include "core/datafiles/flextable.h"
 
+#include "core/files/textfile.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -395,7 +397,7 @@ QString cellTextOf(QString text) { return text.replace(QChar(FlexTable::cellTab)
 QString FlexTable::text(int row, int col) const
 {
     const std::string_view cell = textUtf8(row, col);
-    return cellTextOf(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+    return cellTextOf(textOfUtf8(QByteArrayView(cell.data(), static_cast<qsizetype>(cell.size()))));
 }
 
 void setCellText(std::string& row, int col, std::string_view utf8)

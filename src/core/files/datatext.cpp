@@ -32,7 +32,7 @@ std::optional<QString> readDataText(QFile& file, QString* reason)
         }
         bytes.append(part.data(), count);
     }
-    return reader.utf16() ? QString::fromUtf8(bytes) : decodeUtf8OrWindows1252(bytes);
+    return reader.utf16() ? textOfUtf8(bytes) : decodeEightBitDataText(bytes);
 }
 
 DataTextReader::DataTextReader(QFile& file, QString* error) : file_(file), error_(error)

@@ -240,12 +240,34 @@ QString nulCharactersProblem()
     return QStringLiteral("It is not a text file; it holds NUL characters.");
 }
 
+namespace {
+constexpr QByteArrayView utf8Mark("\xEF\xBB\xBF", 3);
+constexpr QChar markCharacter(0xFEFF);
+}  // namespace
+
+QString textOfUtf8(QByteArrayView utf8)
+{
+    if (!utf8.startsWith(utf8Mark))
+        return QString::fromUtf8(utf8);
+    return markCharacter + QString::fromUtf8(utf8.sliced(utf8Mark.size()));
+}
+
 QString decodeUtf8OrWindows1252(QByteArrayView bytes)
 {
     // Stateless, so a sequence cut off at the end counts as invalid instead of being held back.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? decodeWindows1252(bytes) : text;
+}
+
+QString decodeEightBitDataText(QByteArrayView bytes)
+{
+    QString text = decodeUtf8OrWindows1252(bytes);
+    // In Windows-1252 the mark's bytes give other characters, so this is UTF-8's mark.
+    if (text.startsWith(markCharacter))
+        text.remove(0, 1);
+    return text;
 }
 
 QString decodeDataText(QByteArrayView bytes, QString* notText)
@@ -259,9 +281,9 @@ QString decodeDataText(QByteArrayView bytes, QString* notText)
         if (size < 0 || !utf16.atCharacterEnd())
             problem = utf16Problem();
         else
-            text = QString::fromUtf8(utf8.constData(), size);
+            text = textOfUtf8(QByteArrayView(utf8.constData(), size));
     } else {
-        text = decodeUtf8OrWindows1252(bytes);
+        text = decodeEightBitDataText(bytes);
     }
     if (problem.isEmpty() && text.contains(QChar(0)))
         problem = nulCharactersProblem();

@@ -23,13 +23,20 @@ std::optional<QByteArray> encodeWindows1252(QStringView text, QString* error = n
 
 // Text of Windows-1252 bytes; every byte decodes, so decoding then encoding gives the bytes back.
 QString decodeWindows1252(QByteArrayView bytes);
-// Valid UTF-8 as UTF-8, anything else as Windows-1252.
+// Text of UTF-8 bytes, each U+FEFF kept as a character, a leading one too (QString::fromUtf8
+// drops that one as a byte-order mark).
+QString textOfUtf8(QByteArrayView utf8);
+// Valid UTF-8 as UTF-8 (every U+FEFF kept), anything else as Windows-1252.
 QString decodeUtf8OrWindows1252(QByteArrayView bytes);
 
-// UTF-16 (little or big endian) when the bytes start with its byte-order mark; else UTF-8 when
-// they are valid UTF-8 (a leading byte-order mark dropped); else Windows-1252. When notText is
-// given it gets why the bytes are no text (NUL characters, UTF-16 that does not decode), or is
-// emptied when they are.
+// A byte-order mark is a mark only in the encoding the bytes are read in; a U+FEFF anywhere
+// else is a character.
+// Bytes that do not start as UTF-16: valid UTF-8 without a leading mark, else Windows-1252
+// (where the mark's bytes are text).
+QString decodeEightBitDataText(QByteArrayView bytes);
+// UTF-16 (little or big endian) when the bytes start with its byte-order mark; else as
+// decodeEightBitDataText. When notText is given it gets why the bytes are no text (NUL
+// characters, UTF-16 that does not decode), or is emptied when they are.
 QString decodeDataText(QByteArrayView bytes, QString* notText = nullptr);
 
 // Whether the bytes start with a UTF-16 byte-order mark, in either byte order.

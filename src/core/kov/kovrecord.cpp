@@ -30,7 +30,7 @@ constexpr std::string_view lineEnd = "\r\n";
 
 QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return textOfUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 std::string utf8Of(QStringView text)

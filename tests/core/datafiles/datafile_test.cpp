@@ -5,6 +5,7 @@
 #include "support/ownprocess.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -38,6 +39,15 @@ std::vector<std::string> rowsOf(const FlexTable& table)
     return rows;
 }
 
+// Lines read by the logger road, in UTF-8.
+std::vector<std::string> utf8Lines(const QStringList& lines)
+{
+    std::vector<std::string> utf8;
+    for (const QString& line : lines)
+        utf8.push_back(line.toStdString());
+    return utf8;
+}
+
 // Writes the bytes to a new file of the folder; its path.
 QString writeBytes(const QTemporaryDir& dir, const QString& name, std::string_view bytes)
 {
@@ -58,8 +68,7 @@ FlexTable load(const QString& path)
 
 // The rows of the text as the data file's rules say, a character at a time: each row's cells
 // joined by tabs, a tab inside a cell kept as FlexTable::cellTab, at most dataFileColumns cells.
-// bytes: the file's bytes, whose byte-order mark is no part of the first field.
-std::vector<std::string> sheetRows(const QString& text, bool afterMark = false)
+std::vector<std::string> sheetRows(const QString& text)
 {
     enum class Ends { Undecided,
                       Returns,
@@ -68,13 +77,8 @@ std::vector<std::string> sheetRows(const QString& text, bool afterMark = false)
     std::vector<std::string> rows;
     QStringList cells;
     const qsizetype size = text.size();
-    qsizetype at = 0;
-    // Kept in a Windows-1252 file, the mark's characters stand before the first field.
-    QString cell = afterMark && text.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")) ? text.left(3) : QString();
-    at = cell.size();
-    if (at > 0 && at == size)
-        rows.push_back(cell.toStdString());
-    for (; at < size; cell.clear()) {
+    QString cell;
+    for (qsizetype at = 0; at < size; cell.clear()) {
         if (text[at] == u'"') {
             for (qsizetype from = at + 1;;) {
                 const qsizetype quote = text.indexOf(u'"', from);
@@ -115,9 +119,11 @@ std::vector<std::string> sheetRows(const QString& text, bool afterMark = false)
     return rows;
 }
 
+// The rows of a file's bytes: their text as the program's codec gives it (a byte-order mark only
+// in the encoding the file is read in), then the data file's rules.
 std::vector<std::string> sheetRowsOfBytes(const std::string& bytes)
 {
-    return sheetRows(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))), bytes.starts_with("\xEF\xBB\xBF"));
+    return sheetRows(decodeDataText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
 }
 
 struct FixtureCase {
@@ -211,10 +217,7 @@ TEST_P(DataTextFiles, AreReadAsTextOrRefused)
     EXPECT_TRUE(loaded) << loadError.toStdString();
     EXPECT_EQ(rowsOf(table), c.rows);
     ASSERT_TRUE(lines.has_value()) << readError.toStdString();
-    std::vector<std::string> read;
-    for (const QString& line : *lines)
-        read.push_back(line.toStdString());
-    EXPECT_EQ(read, c.rows);
+    EXPECT_EQ(utf8Lines(*lines), c.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,8 +339,13 @@ TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF", "Unit \u00B5g/L", "end"},
         {"Windows-1252 at the last line", "", "Unit \u00B5g/L", "end \x80\xB5"},
         {"Windows-1252 with a byte-order mark", "\xEF\xBB\xBF", "Unit \xB5g/L", "end"},
+        {"UTF-8 with a byte-order mark and a quoted heading", "\xEF\xBB\xBF\"", "Unit \u00B5g/L\"", "end"},
+        // Known to be no UTF-8 only at its end: the quote after the mark opens no quoted field.
+        {"Windows-1252 with a byte-order mark and a quote", "\xEF\xBB\xBF\"", "Unit \u00B5g/L\"", "end \xB5"},
         {"UTF-16LE", "", "Unit \u00B5g/L", "end \U0001F30A", QStringConverter::Utf16LE},
         {"UTF-16BE", "", "Unit \u00B5g/L", "end \u20AC", QStringConverter::Utf16BE},
+        {"UTF-16LE with a second byte-order mark and a quote", "\xEF\xBB\xBF\"", "Unit \u00B5g/L\"", "end",
+         QStringConverter::Utf16LE},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -350,12 +358,14 @@ TEST(DataFile, ReadsLargeFilesAsTheTextCodecDoes)
             bytes += row % 5 == 0 ? "\t\u00B0C\r\n" : row % 7 == 0 ? "\r" : "\n";
         }
         bytes += c.lastLine;
-        const std::vector<std::string> expected = sheetRowsOfBytes(bytes);
         if (c.utf16) {
             QStringEncoder encoder(*c.utf16, QStringConverter::Flag::WriteBom);
-            const QByteArray encoded = encoder.encode(QString::fromStdString(bytes));
+            // Every U+FEFF of the text written, a leading one too.
+            QStringDecoder text(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+            const QByteArray encoded = encoder.encode(text.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
             bytes.assign(encoded.constData(), std::size_t(encoded.size()));
         }
+        const std::vector<std::string> expected = sheetRowsOfBytes(bytes);
         const std::vector<std::string> rows = rowsOf(load(writeBytes(dir, QString::fromUtf8(c.name), bytes)));
         ASSERT_EQ(rows.size(), expected.size()) << c.name;
         for (std::size_t row = 0; row < rows.size(); ++row)
@@ -413,7 +423,9 @@ QByteArray linesOfText(qsizetype size)
 
 struct HugeFileCase {
     const char* name;
-    QByteArray start;  // then zeros
+    // The file's first bytes, then zeros. Made in the test, so that no test process builds the
+    // larger ones as it lists its tests.
+    QByteArray (*start)();
     qint64 size;
     std::string reason;
 };
@@ -427,7 +439,8 @@ TEST_P(HugeDataFiles, AreRefusedForTheirTrueReasonWithoutTakingTheirSize)
 {
     const HugeFileCase& c = GetParam();
     QTemporaryDir dir;
-    const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(c.start.constData(), std::size_t(c.start.size())), c.size);
+    const QByteArray start = c.start();
+    const QString path = writeSparse(dir, QStringLiteral("huge.txt"), std::string_view(start.constData(), std::size_t(start.size())), c.size);
     EXPECT_EQ(loadWithHeadroom(path, rlim_t(256) << 20), c.reason);
     EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(256) << 20), readRefusal(path, c.reason));
 }
@@ -438,24 +451,24 @@ const std::string notUtf16 = "It is not a text file; it begins as UTF-16 but doe
 INSTANTIATE_TEST_SUITE_P(
     SparseFiles, HugeDataFiles,
     testing::Values(
-        HugeFileCase{"eight_bit_nul_in_the_first_block", bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"),
+        HugeFileCase{"eight_bit_nul_in_the_first_block", [] { return bytesOf("Station\tDate\r\nLK-01\t2023-05-14\r\n"); },
                      gibibyte * 39 / 10, nulCharactersProblem().toStdString()},
-        HugeFileCase{"eight_bit_nul_after_the_first_part", linesOfText(9 << 20), gibibyte * 39 / 10,
+        HugeFileCase{"eight_bit_nul_after_the_first_part", [] { return linesOfText(9 << 20); }, gibibyte * 39 / 10,
                      nulCharactersProblem().toStdString()},
-        HugeFileCase{"utf16_nul_after_the_first_part", utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(9 << 20))),
+        HugeFileCase{"utf16_nul_after_the_first_part", [] { return utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(9 << 20))); },
                      gibibyte * 3, nulCharactersProblem().toStdString()},
-        HugeFileCase{"eight_bit_over_the_limit", bytesOf("Station\tDate\r\n"), gibibyte * 9 / 2, tooLarge},
-        HugeFileCase{"eight_bit_one_byte_under_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 2,
+        HugeFileCase{"eight_bit_over_the_limit", [] { return bytesOf("Station\tDate\r\n"); }, gibibyte * 9 / 2, tooLarge},
+        HugeFileCase{"eight_bit_one_byte_under_the_limit", [] { return bytesOf("Station\r\n"); }, (gibibyte << 2) - 2,
                      nulCharactersProblem().toStdString()},
-        HugeFileCase{"eight_bit_at_the_limit", bytesOf("Station\r\n"), (gibibyte << 2) - 1, tooLarge},
-        HugeFileCase{"utf16_nul_in_the_first_part", utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"),
+        HugeFileCase{"eight_bit_at_the_limit", [] { return bytesOf("Station\r\n"); }, (gibibyte << 2) - 1, tooLarge},
+        HugeFileCase{"utf16_nul_in_the_first_part", [] { return utf16(QStringConverter::Utf16LE, u"Station\tDate\r\n"); },
                      gibibyte * 9 / 2, nulCharactersProblem().toStdString()},
-        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", bytesOf("\xFF\xFE"
-                                                                       "a\0\x00\xD8"
-                                                                       "b\0"),
+        HugeFileCase{"utf16_lone_surrogate_in_the_first_part", [] { return bytesOf("\xFF\xFE"
+                                                                                   "a\0\x00\xD8"
+                                                                                   "b\0"); },
                      gibibyte * 39 / 10, notUtf16},
-        HugeFileCase{"utf16_odd_length", bytesOf("\xFE\xFF\0a"), gibibyte * 3 + 1, notUtf16},
-        HugeFileCase{"utf16_over_the_limit", utf16(QStringConverter::Utf16BE, u"Station\r\n"), gibibyte * 9, tooLarge}),
+        HugeFileCase{"utf16_odd_length", [] { return bytesOf("\xFE\xFF\0a"); }, gibibyte * 3 + 1, notUtf16},
+        HugeFileCase{"utf16_over_the_limit", [] { return utf16(QStringConverter::Utf16BE, u"Station\r\n"); }, gibibyte * 9, tooLarge}),
     [](const testing::TestParamInfo<HugeFileCase>& info) { return std::string(info.param.name); });
 
 // A file whose lines do not fit in the memory left is refused for that, and the program goes on.
@@ -641,5 +654,52 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a quoted field: taken as it stands, its quote included, and the lines end as ever.
         SpreadsheetCase{"a_quote_that_never_closes", "Station\tNotes\r\nLK-01\t\"rain\t7.2\r\nLK-02\tcalm\t7.4\r\n", {{"Station", "Notes"}, {"LK-01", "\"rain", "7.2"}, {"LK-02", "calm", "7.4"}}}),
     [](const testing::TestParamInfo<SpreadsheetCase>& info) { return std::string(info.param.name); });
+
+// Bytes around a byte-order mark, with the grid's cells they give (as the screens read them) and
+// the lines the logger road reads.
+struct MarkCase {
+    const char* name;
+    QByteArray bytes;
+    Sheet cells;
+    std::vector<std::string> lines;
+};
+
+class ByteOrderMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(ByteOrderMarks, AreMarksOnlyInTheEncodingTheFileIsReadIn)
+{
+    const MarkCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = writeBytes(dir, QStringLiteral("marks.txt"), std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())));
+    EXPECT_EQ(gridOf(load(path)), c.cells);
+    QString error;
+    const std::optional<QStringList> lines = readTextLines(path, &error, TextEncoding::DataText);
+    ASSERT_TRUE(lines.has_value()) << error.toStdString();
+    EXPECT_EQ(utf8Lines(*lines), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, ByteOrderMarks,
+    testing::Values(
+        MarkCase{"utf8_mark_then_a_quoted_field", bytesOf("\xEF\xBB\xBF\"a\tb\"\tc\r\n\xC2\xB5"), {{"a\tb", "c"}, {"\u00B5"}}, {"\"a\tb\"\tc", "\u00B5"}},
+        // Not UTF-8, so the mark's bytes are text and the quote after them opens nothing.
+        MarkCase{"windows1252_mark_then_a_quote", bytesOf("\xEF\xBB\xBF\"\t\"\t\xE9"), {{"\u00EF\u00BB\u00BF\"", "\"", "\u00E9"}}, {"\u00EF\u00BB\u00BF\"\t\"\t\u00E9"}},
+        MarkCase{"windows1252_mark_then_a_quote_across_lines", bytesOf("\xEF\xBB\xBF\"\r\n\"\r\n\xE9"), {{"\u00EF\u00BB\u00BF\""}, {"\""}, {"\u00E9"}}, {"\u00EF\u00BB\u00BF\"", "\"", "\u00E9"}},
+        MarkCase{"windows1252_mark_then_text", bytesOf("\xEF\xBB\xBF\xB5g/L"), {{"\u00EF\u00BB\u00BF\u00B5g/L"}}, {"\u00EF\u00BB\u00BF\u00B5g/L"}},
+        // After the UTF-16 mark, U+FEFF is a character of its cell.
+        MarkCase{"utf16le_second_mark_then_a_quote", utf16(QStringConverter::Utf16LE, u"\uFEFF\"a\tb\"\tc"), {{"\uFEFF\"a", "b\"", "c"}}, {"\uFEFF\"a\tb\"\tc"}},
+        MarkCase{"utf16be_second_mark", utf16(QStringConverter::Utf16BE, u"\uFEFFx\r\ny"), {{"\uFEFFx"}, {"y"}}, {"\uFEFFx", "y"}},
+        MarkCase{"utf8_second_mark_then_a_quote", bytesOf("\xEF\xBB\xBF\xEF\xBB\xBF\"x\""), {{"\uFEFF\"x\""}}, {"\uFEFF\"x\""}},
+        MarkCase{"utf8_marks_after_a_tab_and_on_a_later_line", bytesOf("a\t\xEF\xBB\xBF"
+                                                                       "b\r\n\xEF\xBB\xBF\"c\""),
+                 {{"a", "\uFEFFb"}, {"\uFEFF\"c\""}},
+                 {"a\t\uFEFFb", "\uFEFF\"c\""}},
+        MarkCase{"utf8_quoted_first_cell_of_a_mark", bytesOf("\"\xEF\xBB\xBF\"\tx"), {{"\uFEFF", "x"}}, {"\"\uFEFF\"\tx"}},
+        // A file of only a mark is an empty file; a line end after the mark is an empty line.
+        MarkCase{"utf8_mark_only", bytesOf("\xEF\xBB\xBF"), {}, {}},
+        MarkCase{"utf16le_mark_only", bytesOf("\xFF\xFE"), {}, {}},
+        MarkCase{"utf16be_mark_only", bytesOf("\xFE\xFF"), {}, {}},
+        MarkCase{"utf8_mark_then_a_line_end", bytesOf("\xEF\xBB\xBF\r\n"), {{}}, {""}}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -91,7 +91,8 @@ class DataText : public testing::TestWithParam<DataTextCase> {};
 
 TEST_P(DataText, DecodesUtf8ElseWindows1252)
 {
-    EXPECT_EQ(decodeDataText(GetParam().bytes), QString::fromUtf16(GetParam().text));
+    // QStringView keeps a leading U+FEFF, which QString::fromUtf16 would take for a byte-order mark.
+    EXPECT_EQ(decodeDataText(GetParam().bytes), QStringView(GetParam().text).toString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, DataText,
@@ -99,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Encodings, DataText,
                                          DataTextCase{"utf8_bom", "\xEF\xBB\xBF\xC2\xB5g/L", u"\u00B5g/L"},
                                          DataTextCase{"windows1252", "\xB5g/L", u"\u00B5g/L"},
                                          DataTextCase{"utf8_cut_at_end", "abc\xC3", u"abc\u00C3"},
-                                         DataTextCase{"ascii", "a\tb", u"a\tb"}),
+                                         DataTextCase{"ascii", "a\tb", u"a\tb"},
+                                         // A byte-order mark only in the encoding the bytes are read in.
+                                         DataTextCase{"utf8_second_mark", "\xEF\xBB\xBF\xEF\xBB\xBFx", u"\uFEFFx"},
+                                         DataTextCase{"utf8_mark_after_text", "a\xEF\xBB\xBF", u"a\uFEFF"},
+                                         DataTextCase{"windows1252_mark", "\xEF\xBB\xBF\xB5", u"\u00EF\u00BB\u00BF\u00B5"},
+                                         DataTextCase{"utf16le_second_mark", QByteArray("\xFF\xFE\xFF\xFEx\0", 6), u"\uFEFFx"},
+                                         DataTextCase{"utf16be_mark_only", "\xFE\xFF", u""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SplitCase {

@@ -439,6 +439,10 @@ TEST_F(KovConversion, RefusesBeforeWritingAndNamesWhatIsAtFault)
         {"a character Windows-1252 cannot hold",
          [&](KovConversion& t) { t.rows({kHeadings, QString::fromUtf16(u"ST-01\td\t\t\t\t\t\u03A9 crew\t1")}); },
          "Row 2, column 7: The character"},
+        // Not the first cell's: a byte-order mark starting a cell is a character of it.
+        {"U+FEFF starting a cell",
+         [&](KovConversion& t) { t.rows({kHeadings, QString::fromUtf16(u"ST-01\td\t\t\t\t\t\uFEFFcrew\t1")}); },
+         "Row 2, column 7: The character"},
         {"a control character in a result cell",
          [&](KovConversion& t) { t.rows({kHeadings, row1, QStringLiteral("ST-02\td\t\t\t\t\t\t1\t2\x1A")}); },
          "Row 3, column 9: The value holds the control character U+001A."},
