@@ -211,9 +211,7 @@ void ResetForAnotherFile(Forms& forms)
     frmStart& start = forms.frmStart();
     start.show();
 
-    disableAll({start.cmdView});
-    unchooseAll({start.optLogNo, start.optLogYes});
-    clearAll({start.lblSelectedFile});
+    start.clearFileChoice();
 
     disableAll({conversion.cmdRowContinue, conversion.cmdFormatConfirm});
     clearAll({conversion.lblMedium});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/frozenpaneview.h"
+#include "platform/singlechoice.h"
 
 // A grid that reports the user's Click on a cell, the way such grids follow the mouse and the
 // keyboard on Windows. A grid whose click records a choice takes the cell the user clicks, the
@@ -35,12 +36,11 @@ private:
     void frozenCellClicked(const QModelIndex& index) final { cellChosen(index); }
     // Space or Enter highlight the current cell as a click would and choose it.
     void chooseCurrent(QKeyEvent* event);
-    bool pressMayChoose(QMouseEvent* event);
+    bool pressMayChoose(QMouseEvent* event, bool doubleClick);
     bool recordsChoice() const { return clickKind_ == ClickKind::RecordsChoice; }
 
     ClickKind clickKind_ = ClickKind::RecordsChoice;
-    // The current cell when the left button went down, and whether its release was a click on
-    // a cell, which chooses by itself.
-    QPersistentModelIndex currentAtPress_;
+    // The left button's press, and whether its release was a click on a cell, which chooses by itself.
+    PressOnChoice press_;
     bool releaseClickedCell_ = false;
 };

@@ -165,6 +165,24 @@ TEST_F(Translation, AMatchAcceptedAfterAKeyMoveInTheTableTranslatesTheHighlighte
     EXPECT_EQ(translations(s), (QStringList{"", "", "Temperature, water", ""}));
 }
 
+// The user picks a row, then presses on another and drags back onto it: the picked row alone is
+// highlighted, and Yes translates it.
+TEST_F(Translation, AMatchAcceptedAfterADragBackOntoThePickedRowTranslatesThatRowAlone)
+{
+    handOver({"pH", "Dissolved Oxygen", "Water Temp C", "Lead"});
+    frmCharacteristics& s = screen();
+    clickGridCell(*s.MSFlexChar, 2, 0);
+    ASSERT_EQ(s.lblSelectedCharacteristic->text(), "Water Temp C");
+
+    dragOverGridCells(*s.MSFlexChar, {{0, 0}, {1, 0}, {2, 0}});
+
+    EXPECT_EQ(highlightedRows(*s.MSFlexChar), std::set<int>{2});
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "Water Temp C");
+    typeMatch(s, "Temperature, water");
+    translateAndAccept(s);
+    EXPECT_EQ(translations(s), (QStringList{"", "", "Temperature, water", ""}));
+}
+
 TEST_F(Translation, NoWritesNothingAndOffersTranslateAgainOnBothScreens)
 {
     handOver({"Lead"});

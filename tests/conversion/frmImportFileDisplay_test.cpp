@@ -797,6 +797,7 @@ TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsAColumnChosenByKeyOrD
          15},
         {"the End key", [](MSFlexGrid& g) { QTest::keyClick(&g, Qt::Key_End); }, 49},
         {"a drag", [](MSFlexGrid& g) { dragOverGridCells(g, {{2, 3}, {2, 4}}); }, 4},
+        {"a drag back onto the chosen column", [](MSFlexGrid& g) { dragOverGridCells(g, {{2, 4}, {2, 5}, {2, 3}}); }, 3},
     };
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.name);

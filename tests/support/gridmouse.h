@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 // The widget that shows the cell (the grid's viewport or a pane's) and the cell's centre in it,
 // the cell scrolled into sight first as the user's wheel would.
 inline void cellTarget(FrozenPaneView& grid, int row, int col, QWidget** target, QPoint* at)
@@ -82,4 +84,23 @@ inline int highlightedColumn(const FrozenPaneView& grid)
 {
     const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
     return cells.isEmpty() ? -1 : cells.first().column();
+}
+
+// Every row, or every column, that shows a highlighted cell, in order.
+inline std::set<int> highlightedRows(const FrozenPaneView& grid)
+{
+    std::set<int> rows;
+    for (const QItemSelectionRange& range : grid.selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.insert(row);
+    return rows;
+}
+
+inline std::set<int> highlightedColumns(const FrozenPaneView& grid)
+{
+    std::set<int> cols;
+    for (const QItemSelectionRange& range : grid.selectionModel()->selection())
+        for (int col = range.left(); col <= range.right(); ++col)
+            cols.insert(col);
+    return cols;
 }
