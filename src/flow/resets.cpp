@@ -35,6 +35,7 @@ void resetConversionScreen(frmImportFileDisplay& f)
     disableAll({f.cmdSave});
     f.txtSave->clear();
     clearAll({f.lblDeletedFile});
+    f.fileConvertedFiles->clearSelection();
     hideAll({f.frameSameSelections, f.frameExistingFile, f.frameKillFileConfirm});
     disableAll({f.cmdExistingFileDelete});
     hideAll({f.frameActivity});
@@ -221,6 +222,7 @@ void ResetForAnotherFile(Forms& forms)
     clearAll({conversion.lblSelectedFile});
     conversion.txtSave->clear();
     clearAll({conversion.lblDeletedFile});
+    conversion.fileConvertedFiles->clearSelection();
     disableAll({conversion.cmdExistingFileDelete, conversion.cmdActivityContinue});
     hideAll({conversion.frameCategoryResults, conversion.frameActivity, conversion.frameRowSelection,
           conversion.frameOutputFile});

@@ -5,7 +5,7 @@
 
 // A grid that reports the user's Click on a cell, the way such grids follow the mouse and the
 // keyboard on Windows. A grid whose click records a choice takes the cell the user clicks, the
-// cell a press ends on after a drag, the cell a key moves the current cell to (arrows, Page
+// cell a press ends on after a drag (the chosen cell again when the drag ends back on it), the cell a key moves the current cell to (arrows, Page
 // Up/Down, Home/End, a typed letter), and the current cell on Space or Enter. A grid whose click
 // writes a value into the cell takes a click only. In both a right click changes nothing, Tab and
 // Shift+Tab leave the grid, and a move made from code chooses nothing. Both grids report their

@@ -12,8 +12,6 @@ ListBox::ListBox(QWidget* parent, const QString& name) : QListWidget(parent)
     });
 }
 
-void ListBox::forgetChoice() { selectionModel()->clear(); }
-
 int ListBox::chosenRow() const
 {
     const QListWidgetItem* chosen = currentItem();

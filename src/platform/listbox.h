@@ -14,9 +14,6 @@ class ListBox : public QListWidget {
 public:
     ListBox(QWidget* parent, const QString& name);
 
-    // No entry is chosen any more: none is highlighted or current. Runs nothing.
-    void forgetChoice();
-
 signals:
     void Click();
 

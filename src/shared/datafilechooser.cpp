@@ -58,7 +58,7 @@ bool DataFileChooser::chooseFile()
 
 void DataFileChooser::forgetFile()
 {
-    controls_.files->forgetChoice();
+    controls_.files->clearSelection();
     controls_.chosenName->clear();
     controls_.view->setEnabled(false);
 }

@@ -108,6 +108,27 @@ TEST_F(Translation, APickFromTheListStartsOverLikeATablePickWithItsNameUpperCase
     EXPECT_EQ(translations(s), (QStringList{"", ""}));
 }
 
+// Only the last pick shows highlighted: a pick from the table takes the list's highlight away, as
+// a pick from the list takes the table's.
+TEST_F(Translation, APickFromTheTableOrTheListLeavesOnlyItselfHighlighted)
+{
+    handOver({"pH", "Lead", "Zinc"});
+    frmCharacteristics& s = screen();
+    QListWidget* list = s.lstCharacteristics;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(s.lblCharacteristics->text(), "ZINC");
+
+    clickGridCell(*s.MSFlexChar, 1, 0);
+    EXPECT_EQ(s.lblCharacteristics->text(), "Lead");
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(highlightedRows(*s.MSFlexChar), std::set<int>{1});
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(s.lblCharacteristics->text(), "PH");
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+    EXPECT_TRUE(highlightedRows(*s.MSFlexChar).empty());
+}
+
 TEST_F(Translation, AClickOnAnEmptyTableChangesNothing)
 {
     handOver({});

@@ -527,6 +527,29 @@ TEST_F(ConversionScreen, AConvertedFilePickedInTheListIsDeletedAfterAreYouSure)
     EXPECT_EQ(entriesOf(s.fileConvertedFiles), QStringList{"data.txt"});
 }
 
+// The converted-files list highlights a file only while it is the one named for deletion.
+TEST_F(ConversionScreen, TheConvertedFilesListHighlightsNoFileOnceItsPickIsForgotten)
+{
+    const std::vector<std::pair<const char*, std::function<void(frmImportFileDisplay&)>>> forgetting = {
+        {"a click in the output name", [](frmImportFileDisplay& s) { QTest::mouseClick(s.txtSave, Qt::LeftButton); }},
+        {"a typed output name", [](frmImportFileDisplay& s) { QTest::keyClick(s.txtSave, Qt::Key_X); }},
+        {"Yes to overwrite the output file",
+         [](frmImportFileDisplay& s) { QTest::mouseClick(s.cmdOverwriteYes, Qt::LeftButton); }},
+    };
+    for (const auto& [name, forget] : forgetting) {
+        SCOPED_TRACE(name);
+        registry.reset();
+        pickOldTxtInTheConvertedFiles();
+        frmImportFileDisplay& s = screen();
+        ASSERT_EQ(s.fileConvertedFiles->selectedItems().size(), 1);
+
+        forget(s);
+
+        EXPECT_FALSE(s.lblDeletedFile->text().endsWith("old.txt")) << s.lblDeletedFile->text().toStdString();
+        EXPECT_TRUE(s.fileConvertedFiles->selectedItems().isEmpty());
+    }
+}
+
 TEST_F(ConversionScreen, OverwriteNoEmptiesTheNameUntilAnotherIsTyped)
 {
     viewFile();

@@ -1,7 +1,8 @@
 // Every grid whose click records a choice follows the keyboard as well as the mouse: a key that
 // moves the current cell runs the grid's click handler as a click on that cell does, Space or
-// Enter choose the current cell, and a press dragged to another cell chooses the cell it ends on,
-// so what the screen records is what is highlighted. A right click, Tab and Shift+Tab choose
+// Enter choose the current cell, and a press dragged to another cell chooses the cell it ends on
+// (the chosen cell again when it ends back on it), so what the screen records is what is
+// highlighted, and nothing else is. A right click, Tab and Shift+Tab choose
 // nothing, and neither does a move made from code; the details grid, whose click writes a pick
 // into the cell, writes nothing on a key move or a drag.
 
@@ -43,7 +44,7 @@ protected:
         // The rows, or the columns, that show a highlight.
         std::set<int> highlightedLines(const FrozenPaneView& grid) const
         {
-            return choosesColumns ? highlightedColumns(grid) : highlightedRows(grid);
+            return ::highlightedLines(grid, choosesColumns ? GridLines::Columns : GridLines::Rows);
         }
         std::set<int> clickedLine() const { return {choosesColumns ? col : row}; }
     };

@@ -87,20 +87,17 @@ inline int highlightedColumn(const FrozenPaneView& grid)
 }
 
 // Every row, or every column, that shows a highlighted cell, in order.
-inline std::set<int> highlightedRows(const FrozenPaneView& grid)
+enum class GridLines { Rows,
+                       Columns };
+inline std::set<int> highlightedLines(const FrozenPaneView& grid, GridLines lines)
 {
-    std::set<int> rows;
-    for (const QItemSelectionRange& range : grid.selectionModel()->selection())
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.insert(row);
-    return rows;
+    std::set<int> found;
+    for (const QItemSelectionRange& range : grid.selectionModel()->selection()) {
+        const bool rows = lines == GridLines::Rows;
+        for (int line = rows ? range.top() : range.left(); line <= (rows ? range.bottom() : range.right()); ++line)
+            found.insert(line);
+    }
+    return found;
 }
 
-inline std::set<int> highlightedColumns(const FrozenPaneView& grid)
-{
-    std::set<int> cols;
-    for (const QItemSelectionRange& range : grid.selectionModel()->selection())
-        for (int col = range.left(); col <= range.right(); ++col)
-            cols.insert(col);
-    return cols;
-}
+inline std::set<int> highlightedRows(const FrozenPaneView& grid) { return highlightedLines(grid, GridLines::Rows); }
