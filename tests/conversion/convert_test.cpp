@@ -459,16 +459,19 @@ TEST_F(ConvertRoad, ConvertAnotherFileKeepsTheMappingForTheNextFile)
 }
 
 // After "Convert Another File" no file is chosen and the file list highlights none, whether the
-// file was converted or refused; a click then chooses and highlights its file alone.
+// file was converted or refused; a press on another file dragged back onto the one just converted
+// then chooses that one, highlighted alone.
 TEST_F(ConvertRoad, ConvertAnotherFileLeavesNoFileHighlighted)
 {
     struct Road {
         const char* name;
+        QString file;
         std::function<void()> convert;
     };
     const std::vector<Road> roads = {
-        {"converted", [this] { convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QStringLiteral("WQ")); }},
-        {"refused", [this] { convertFileWithATilde(false); }},
+        {"converted", QStringLiteral("lake-survey.txt"),
+         [this] { convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QStringLiteral("WQ")); }},
+        {"refused", QStringLiteral("tilde.txt"), [this] { convertFileWithATilde(false); }},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -488,10 +491,16 @@ TEST_F(ConvertRoad, ConvertAnotherFileLeavesNoFileHighlighted)
         EXPECT_TRUE(files->selectedItems().isEmpty()) << files->selectedItems().first()->text().toStdString();
 
         const auto river = files->findItems(QStringLiteral("river-survey.txt"), Qt::MatchExactly);
+        const auto converted = files->findItems(road.file, Qt::MatchExactly);
         ASSERT_EQ(river.size(), 1);
-        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(river.first()).center());
-        EXPECT_EQ(files->selectedItems(), river);
-        EXPECT_EQ(start().lblSelectedFile->text(), "river-survey.txt");
+        ASSERT_EQ(converted.size(), 1);
+        const QPoint pressed = files->visualItemRect(river.first()).center();
+        const QPoint released = files->visualItemRect(converted.first()).center();
+        QTest::mousePress(files->viewport(), Qt::LeftButton, {}, pressed);
+        QTest::mouseMove(files->viewport(), released);
+        QTest::mouseRelease(files->viewport(), Qt::LeftButton, {}, released);
+        EXPECT_EQ(files->selectedItems(), converted);
+        EXPECT_EQ(start().lblSelectedFile->text(), road.file);
         EXPECT_TRUE(start().cmdView->isEnabled());
     }
 }
