@@ -127,6 +127,33 @@ public:
     // front as a click on its frame would, and the click is refused when something else shows there.
     bool clickOn(QWidget* target, QPoint local, const QString& what)
     {
+        if (!pointAt(target, local, what))
+            return false;
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        settle();
+        return true;
+    }
+
+    // A press of the left button on the first place of the view's cells, moved with the button held
+    // through the others and released on the last.
+    bool drag(QAbstractItemView* view, const QList<QPoint>& places, const QString& what)
+    {
+        if (!pointAt(view->viewport(), places.first(), what))
+            return false;
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        for (qsizetype i = 1; i < places.size(); ++i) {
+            const QPoint at = view->viewport()->mapToGlobal(places.at(i));
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+            settle(80);
+        }
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        settle();
+        return true;
+    }
+
+    // The pointer on the place of target, its window in front; false when something else shows there.
+    bool pointAt(QWidget* target, QPoint local, const QString& what)
+    {
         if (!check(target->isVisible() && target->isEnabled(), what + QStringLiteral(" can be clicked")))
             return false;
         QWidget* window = target->window();
@@ -144,8 +171,6 @@ public:
                                                                  .arg(what).arg(at.x()).arg(at.y())
                                                                  .arg(under ? under->objectName() : QStringLiteral("nothing"))))
             return false;
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        settle();
         return true;
     }
 
@@ -396,6 +421,30 @@ void longOrganizations(Walk& walk, frmPreferencesSettings& one)
     walk.snap(QStringLiteral("new-step1-accented-organization"));
 }
 
+// With a row chosen by a click, a press on another row dragged over a third and released back on
+// the chosen one: that row alone is highlighted, and the screen still records its name. Rows
+// from firstRow on can be chosen.
+void dragBackOntoTheChosenRow(Walk& walk, QAbstractItemView* grid, int firstRow, const QLabel* recorded)
+{
+    const int chosen = grid->currentIndex().row();
+    QList<int> others;
+    for (int row = firstRow; row < grid->model()->rowCount() && others.size() < 2; ++row)
+        if (row != chosen)
+            others << row;
+    const QString what = grid->objectName() + QStringLiteral(" drag back onto row %1").arg(chosen);
+    if (!walk.check(chosen >= firstRow && others.size() == 2, what + QStringLiteral(": three rows to drag over")))
+        return;
+    const auto place = [grid](int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); };
+    if (!walk.drag(grid, {place(others.at(1)), place(others.at(0)), place(chosen)}, what))
+        return;
+    QList<int> highlighted;
+    for (const QModelIndex& cell : grid->selectionModel()->selectedIndexes())
+        if (!highlighted.contains(cell.row()))
+            highlighted << cell.row();
+    walk.check(highlighted == QList<int>{chosen} && grid->model()->index(chosen, 0).data().toString().trimmed() == recorded->text(),
+               what + QStringLiteral(": the chosen row alone is highlighted and recorded"));
+}
+
 bool newConfiguration(Walk& walk, Forms& forms, const QString& name)
 {
     frmStart& start = forms.frmStart();
@@ -423,6 +472,7 @@ bool newConfiguration(Walk& walk, Forms& forms, const QString& name)
         return false;
     walk.snap(QStringLiteral("new-step2"));
     walk.clickRow(two.MSHFlexSampleCollection, 0, QStringLiteral("GRAB-SURFACE"));
+    dragBackOntoTheChosenRow(walk, two.MSHFlexSampleCollection, 1, two.lblSampleCollectionProcedureID);
     walk.clickRow(two.MSHFlexGear, 0, QStringLiteral("BOTTLE-1L-HDPE"));
     walk.clickRow(two.MSHFlexGearConfiguration, 0, QStringLiteral("HDPE-ICE"));
     walk.snap(QStringLiteral("new-step2-filled"));
@@ -503,6 +553,10 @@ void characteristicDetails(Walk& walk, Forms& forms)
     if (!walk.waitFor([&translation] { return translation.isVisible(); }, QStringLiteral("the translation screen opens")))
         return;
     walk.snap(QStringLiteral("details-translation"));
+    if (walk.clickCell(translation.MSFlexChar, 1, 0)) {
+        dragBackOntoTheChosenRow(walk, translation.MSFlexChar, 0, translation.lblSelectedCharacteristic);
+        walk.snap(QStringLiteral("details-translation-drag-back"));
+    }
     // A name picked in the table, then another in the name list: the screen names the list's.
     if (walk.clickCell(translation.MSFlexChar, 0, 0) && walk.clickEntry(translation.lstCharacteristics, translation.lstCharacteristics->item(1))) {
         const QString listed = translation.lstCharacteristics->item(1)->text().trimmed().toUpper();

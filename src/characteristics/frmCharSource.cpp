@@ -148,7 +148,7 @@ void frmCharSource::returnToFileChooser()
 {
     show();
     frameFiles->setVisible(true);
-    lblSelectedFile->clear();
+    chooser_.forgetFile();
 }
 
 void frmCharSource::keepDetailsOnNext()

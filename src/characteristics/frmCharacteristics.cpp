@@ -67,6 +67,7 @@ void frmCharacteristics::tableRowPicked(const QString& name)
 {
     lblCharacteristics->setText(name);
     selectedFromList_ = false;
+    lstCharacteristics->clearSelection();
     frameTaxa->setVisible(false);
     setValue(chkNoTaxa, 1);
     setValue(chkTaxa, 0);

@@ -71,6 +71,7 @@ void frmImportFileDisplay::txtSave_Change()
         cmdExistingFileDelete->setEnabled(false);
         frameExistingFile->hide();
         lblDeletedFile->clear();
+        fileConvertedFiles->clearSelection();
     } else {
         cmdSave->setEnabled(false);
         frameExistingFile->hide();
@@ -83,6 +84,7 @@ void frmImportFileDisplay::txtSave_Click()
     cmdExistingFileDelete->setEnabled(false);
     frameExistingFile->hide();
     lblDeletedFile->clear();
+    fileConvertedFiles->clearSelection();
 }
 
 void frmImportFileDisplay::cmdSave_Click()
@@ -146,6 +148,8 @@ void frmImportFileDisplay::cmdOverwriteYes_Click()
     const QString name = nameInFolder(txtSave->text(), marrowfen::kovOutFilesFolder);
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
     lblDeletedFile->setText(joinDrivePath(marrowfen::kovOutFilesFolder, entry.isEmpty() ? name : entry));
+    // The file to delete is the output file now, not one picked in the list.
+    fileConvertedFiles->clearSelection();
     fileToDelete_ = entry.isEmpty() ? QByteArray() : QFile::encodeName(QDir(kovOutHostFolder()).filePath(entry));
     killConfirmsOverwrite_ = true;
     frameKillFileConfirm->show();

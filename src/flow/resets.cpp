@@ -35,6 +35,7 @@ void resetConversionScreen(frmImportFileDisplay& f)
     disableAll({f.cmdSave});
     f.txtSave->clear();
     clearAll({f.lblDeletedFile});
+    f.fileConvertedFiles->clearSelection();
     hideAll({f.frameSameSelections, f.frameExistingFile, f.frameKillFileConfirm});
     disableAll({f.cmdExistingFileDelete});
     hideAll({f.frameActivity});
@@ -211,9 +212,7 @@ void ResetForAnotherFile(Forms& forms)
     frmStart& start = forms.frmStart();
     start.show();
 
-    disableAll({start.cmdView});
-    unchooseAll({start.optLogNo, start.optLogYes});
-    clearAll({start.lblSelectedFile});
+    start.clearFileChoice();
 
     disableAll({conversion.cmdRowContinue, conversion.cmdFormatConfirm});
     clearAll({conversion.lblMedium});
@@ -223,6 +222,7 @@ void ResetForAnotherFile(Forms& forms)
     clearAll({conversion.lblSelectedFile});
     conversion.txtSave->clear();
     clearAll({conversion.lblDeletedFile});
+    conversion.fileConvertedFiles->clearSelection();
     disableAll({conversion.cmdExistingFileDelete, conversion.cmdActivityContinue});
     hideAll({conversion.frameCategoryResults, conversion.frameActivity, conversion.frameRowSelection,
           conversion.frameOutputFile});

@@ -292,6 +292,7 @@ void frmDataLoggerResults::endConversion()
 {
     cmdView->setEnabled(false);
     clearAll({lblSelectedFile, lblInstallationIDConvert, lblOperatingPeriodLogConvert, lblStartDateTime, lblStopDateTime, lblSelectedFileConverted});
+    fileLogger->clearSelection();
     lstLoggerFile->clear();
     cmdConvert->setEnabled(false);
     frameEnterMoreData->setVisible(false);

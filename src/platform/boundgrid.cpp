@@ -191,5 +191,7 @@ void MSHFlexGrid::cellChosen(const QModelIndex& index)
         return;
     row_ = index.row();
     col_ = index.column();
+    if (highLight_ != HighLight::Never)
+        highlightChosenRow();
     emit Click();
 }

@@ -1,7 +1,5 @@
 #include "platform/cellchoiceview.h"
 
-#include "platform/singlechoice.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -60,25 +58,25 @@ void CellChoiceView::chooseCurrent(QKeyEvent* event)
 }
 
 // A press of another button than the left one leaves the current cell and the highlight alone.
-bool CellChoiceView::pressMayChoose(QMouseEvent* event)
+bool CellChoiceView::pressMayChoose(QMouseEvent* event, bool doubleClick)
 {
     if (!isLeft(*event)) {
         event->accept();
         return false;
     }
-    currentAtPress_ = currentIndex();
+    press_.pressed(currentIndex(), doubleClick);
     return true;
 }
 
 void CellChoiceView::mousePressEvent(QMouseEvent* event)
 {
-    if (pressMayChoose(event))
+    if (pressMayChoose(event, false))
         FrozenPaneView::mousePressEvent(event);
 }
 
 void CellChoiceView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (pressMayChoose(event))
+    if (pressMayChoose(event, true))
         FrozenPaneView::mouseDoubleClickEvent(event);
 }
 
@@ -105,7 +103,7 @@ void CellChoiceView::mouseReleaseEvent(QMouseEvent* event)
     if (releaseClickedCell_ || !recordsChoice())
         return;
     const QModelIndex ended = currentIndex();
-    if (ended.isValid() && ended != currentAtPress_)
+    if (press_.releaseChooses(ended, indexAt(event->position().toPoint()).isValid()))
         cellChosen(ended);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/frozenpaneview.h"
+#include "platform/singlechoice.h"
 
 // A grid that reports the user's Click on a cell, the way such grids follow the mouse and the
 // keyboard on Windows. A grid whose click records a choice takes the cell the user clicks, the
-// cell a press ends on after a drag, the cell a key moves the current cell to (arrows, Page
-// Up/Down, Home/End, a typed letter), and the current cell on Space or Enter. A grid whose click
-// writes a value into the cell takes a click only. In both a right click changes nothing, Tab and
+// cell a press ends on after a drag (the chosen cell again when the drag ends back on it), the
+// cell a key moves the current cell to (arrows, Page Up/Down, Home/End, a typed letter), and the
+// current cell on Space or Enter. A grid whose click writes a value into the cell takes a click
+// only. In both a right click changes nothing, Tab and
 // Shift+Tab leave the grid, and a move made from code chooses nothing. Both grids report their
 // Click from here.
 class CellChoiceView : public FrozenPaneView {
@@ -35,12 +37,12 @@ private:
     void frozenCellClicked(const QModelIndex& index) final { cellChosen(index); }
     // Space or Enter highlight the current cell as a click would and choose it.
     void chooseCurrent(QKeyEvent* event);
-    bool pressMayChoose(QMouseEvent* event);
+    bool pressMayChoose(QMouseEvent* event, bool doubleClick);
     bool recordsChoice() const { return clickKind_ == ClickKind::RecordsChoice; }
 
     ClickKind clickKind_ = ClickKind::RecordsChoice;
-    // The current cell when the left button went down, and whether its release was a click on
-    // a cell, which chooses by itself.
-    QPersistentModelIndex currentAtPress_;
+    // The left button's press, and whether its release was a click on a cell, which chooses by
+    // itself.
+    PressOnChoice press_;
     bool releaseClickedCell_ = false;
 };

@@ -100,6 +100,8 @@ MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
     horizontalHeader()->setDefaultSectionSize(twips::toPixels(960));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // One cell highlighted at most, the chosen one: a drag never highlights a block.
+    setHighLight(highLight_);
     setWordWrap(false);
     delegate_ = new CellDelegate(this, [this](const QModelIndex& index, int maxChars, bool* cut) {
         // A tab kept inside a cell is drawn as a blank.

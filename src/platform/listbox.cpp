@@ -1,7 +1,5 @@
 #include "platform/listbox.h"
 
-#include "platform/singlechoice.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -29,15 +27,21 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         chosenMovedByKey();
 }
 
+QModelIndex ListBox::chosenEntry() const
+{
+    const int chosen = chosenRow();
+    return chosen >= 0 ? model()->index(chosen, 0) : QModelIndex();
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
-    chosenAtPress_ = chosenRow();
+    press_.pressed(chosenEntry(), false);
     QListWidget::mousePressEvent(event);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    chosenAtPress_ = chosenRow();
+    press_.pressed(chosenEntry(), true);
     QListWidget::mouseDoubleClickEvent(event);
 }
 
@@ -53,8 +57,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (chosenRow() < 0 && picked >= 0)
         setCurrentRow(picked);
-    const int after = chosenRow();
-    if (after >= 0 && after != chosenAtPress_)
+    if (press_.releaseChooses(chosenEntry(), indexAt(event->position().toPoint()).isValid()))
         emit Click();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/singlechoice.h"
+
 #include <QListWidget>
 
 // A list whose Click records a choice: it runs once on the user's click on an entry, once when a
-// press on one entry is released on another or off the list, and whenever the user moves the
-// chosen entry by keyboard (arrows, Home/End, Page Up/Down, a typed first letter), as list boxes
-// on Windows do. A write from code runs nothing. Ctrl with a click or Space keeps the chosen entry
-// highlighted.
+// press on one entry is released on another, back on the chosen one or off the list, and
+// whenever the user moves the chosen entry by keyboard (arrows, Home/End, Page Up/Down, a typed
+// first letter), as list boxes on Windows do. A write from code runs nothing. Ctrl with a click
+// or Space keeps the chosen entry highlighted.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -27,9 +29,10 @@ protected:
 
 private:
     int chosenRow() const;
+    QModelIndex chosenEntry() const;
 
-    // The chosen entry when the mouse button went down, and whether its release was a click on
-    // an entry, which runs Click by itself.
-    int chosenAtPress_ = -1;
+    // The mouse button's press, and whether its release was a click on an entry, which runs
+    // Click by itself.
+    PressOnChoice press_;
     bool releaseClickedEntry_ = false;
 };

@@ -58,6 +58,7 @@ bool DataFileChooser::chooseFile()
 
 void DataFileChooser::forgetFile()
 {
+    controls_.files->clearSelection();
     controls_.chosenName->clear();
     controls_.view->setEnabled(false);
 }

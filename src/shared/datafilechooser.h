@@ -40,7 +40,7 @@ public:
     // The file list's chosen entry becomes the chosen file and View is offered; false when no
     // entry is chosen. The screen names it on the conversion screen.
     bool chooseFile();
-    // No file is chosen: its name is emptied and View disabled.
+    // No file is chosen: its name is emptied, the file list highlights none and View is disabled.
     void forgetFile();
 
     // The chosen file as the user sees it (drive-letter path) and the host file it is.

@@ -108,6 +108,27 @@ TEST_F(Translation, APickFromTheListStartsOverLikeATablePickWithItsNameUpperCase
     EXPECT_EQ(translations(s), (QStringList{"", ""}));
 }
 
+// Only the last pick shows highlighted: a pick from the table takes the list's highlight away, as
+// a pick from the list takes the table's.
+TEST_F(Translation, APickFromTheTableOrTheListLeavesOnlyItselfHighlighted)
+{
+    handOver({"pH", "Lead", "Zinc"});
+    frmCharacteristics& s = screen();
+    QListWidget* list = s.lstCharacteristics;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ASSERT_EQ(s.lblCharacteristics->text(), "ZINC");
+
+    clickGridCell(*s.MSFlexChar, 1, 0);
+    EXPECT_EQ(s.lblCharacteristics->text(), "Lead");
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(highlightedRows(*s.MSFlexChar), std::set<int>{1});
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(s.lblCharacteristics->text(), "PH");
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+    EXPECT_TRUE(highlightedRows(*s.MSFlexChar).empty());
+}
+
 TEST_F(Translation, AClickOnAnEmptyTableChangesNothing)
 {
     handOver({});
@@ -162,6 +183,24 @@ TEST_F(Translation, AMatchAcceptedAfterAKeyMoveInTheTableTranslatesTheHighlighte
     chooseMatch(s, "Temperature, water");
     translateAndAccept(s);
 
+    EXPECT_EQ(translations(s), (QStringList{"", "", "Temperature, water", ""}));
+}
+
+// The user picks a row, then presses on another and drags back onto it: the picked row alone is
+// highlighted, and Yes translates it.
+TEST_F(Translation, AMatchAcceptedAfterADragBackOntoThePickedRowTranslatesThatRowAlone)
+{
+    handOver({"pH", "Dissolved Oxygen", "Water Temp C", "Lead"});
+    frmCharacteristics& s = screen();
+    clickGridCell(*s.MSFlexChar, 2, 0);
+    ASSERT_EQ(s.lblSelectedCharacteristic->text(), "Water Temp C");
+
+    dragOverGridCells(*s.MSFlexChar, {{0, 0}, {1, 0}, {2, 0}});
+
+    EXPECT_EQ(highlightedRows(*s.MSFlexChar), std::set<int>{2});
+    EXPECT_EQ(s.lblSelectedCharacteristic->text(), "Water Temp C");
+    typeMatch(s, "Temperature, water");
+    translateAndAccept(s);
     EXPECT_EQ(translations(s), (QStringList{"", "", "Temperature, water", ""}));
 }
 

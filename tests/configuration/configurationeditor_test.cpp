@@ -208,6 +208,12 @@ TEST_F(ConfigurationEditor, AProcedureReachedByKeyOrByADragInStepTwoIsTheOneSave
     const std::vector<Reach> reaches = {
         {"the Down key", [](MSHFlexGrid& g) { QTest::keyClick(&g, Qt::Key_Down); }, "ByKey"},
         {"a drag", [](MSHFlexGrid& g) { dragOverGridCells(g, {{1, 0}, {2, 0}}); }, "ByDrag"},
+        {"a click, then a drag back onto it",
+         [](MSHFlexGrid& g) {
+             clickGridCell(g, 2, 0);
+             dragOverGridCells(g, {{1, 0}, {3, 0}, {2, 0}});
+         },
+         "ByDragBack"},
     };
     for (const Reach& reach : reaches) {
         SCOPED_TRACE(reach.name);
@@ -219,6 +225,8 @@ TEST_F(ConfigurationEditor, AProcedureReachedByKeyOrByADragInStepTwoIsTheOneSave
         clickGridCell(procedures, 1, 0);
         reach.move(procedures);
         ASSERT_EQ(procedures.TextMatrix(highlightedRow(procedures), 0), "KEMMERER-2L");
+        ASSERT_EQ(highlightedRows(procedures).size(), 1u);
+        EXPECT_EQ(step2().lblSampleCollectionProcedureID->text(), "KEMMERER-2L");
 
         clickRow(*step2().MSHFlexGear, 0, "KEMMERER-2L-ACRYLIC");
         clickRow(*step2().MSHFlexGearConfiguration, 0, "KEM-1M");
@@ -256,6 +264,34 @@ TEST_F(ConfigurationEditor, NewGrabSampleConfigurationFromSaveToTheCharacteristi
     EXPECT_EQ(source.lblSelectedFile->text(), "");
     EXPECT_TRUE(forms().frmImportFileDisplay().frameFileBeingConverted->isHidden());
     EXPECT_TRUE(forms().frmCharacteristicDetails().isHidden());
+}
+
+// The file chosen on the characteristic source screen for one new configuration is not chosen
+// for the next: that screen names no file and its file list highlights none.
+TEST_F(ConfigurationEditor, ASecondNewConfigurationsSourceScreenHighlightsNoFile)
+{
+    REQUIRE_TEST_DATABASE();
+    writeFile("c:\\marrowfen\\lakes.txt", "Station\tpH\r\n");
+    createNew("Lake");
+    walkLakeGrabSample();
+    frmCharSource& source = forms().frmCharSource();
+    ASSERT_FALSE(source.isHidden());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+    QListWidget* folders = source.Dir1;
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->currentItem()).center());
+    FileListBox* files = source.lstImportFileBox;
+    const auto lakes = files->findItems(QStringLiteral("lakes.txt"), Qt::MatchExactly);
+    ASSERT_EQ(lakes.size(), 1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(lakes.first()).center());
+    ASSERT_EQ(source.lblSelectedFile->text(), "lakes.txt");
+
+    createNew("River");
+    walkLakeGrabSample();
+
+    ASSERT_FALSE(source.isHidden());
+    EXPECT_EQ(source.lblSelectedFile->text(), "");
+    EXPECT_FALSE(source.cmdView->isEnabled());
+    EXPECT_TRUE(files->selectedItems().isEmpty()) << files->selectedItems().first()->text().toStdString();
 }
 
 TEST_F(ConfigurationEditor, NewFieldConfigurationLeavesOutTheSampleValuesPickedOnTheWay)

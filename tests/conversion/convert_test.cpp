@@ -356,23 +356,20 @@ TEST_F(ConvertRoad, KovConfigurationFromViewFileToTheClosingPanel)
     EXPECT_EQ(screen().lblConverted->text(), kConverted);
 }
 
-// Asked for the first data row, the user clicks row 1, then presses on row 2 and drags to row 3:
-// the conversion starts at row 3, the row highlighted.
+// Asked for the first data row, the user clicks a row, then presses on another and drags: the
+// conversion starts at the row the drag ended on, the row highlighted, also where that is the
+// row clicked before.
 TEST_F(ConvertRoad, TheFirstDataRowIsTheRowADragEndedOn)
 {
-    viewFile(QStringLiteral("lake-survey.txt"));
-    chooseKov();
-    createOutputAndFill(QStringLiteral("WQ"));
-    mapEveryColumn();
-    click(screen().cmdContinue);
-    ASSERT_FALSE(screen().frameRowSelection->isHidden());
-    clickGridCell(*grid(), 1, Station);
-    dragOverGridCells(*grid(), {{2, Station}, {3, Station}});
-    EXPECT_EQ(highlightedRow(*grid()), 3);
-    EXPECT_EQ(screen().lblRowVis->text(), "4");
-    click(screen().cmdRowContinue);
-    click(screen().cmdFormatConfirm);
-
+    struct Drag {
+        const char* name;
+        int clicked;
+        std::vector<GridCell> cells;
+    };
+    const std::vector<Drag> drags = {
+        {"from row 2 to row 3 after a click on row 1", 1, {{2, Station}, {3, Station}}},
+        {"from row 1 back onto row 3, clicked before", 3, {{1, Station}, {2, Station}, {3, Station}}},
+    };
     // The records of data rows 3 and 4, three each.
     const QList<QByteArray> expected = fixture("lake-survey.kov.expected.txt").split('\n');
     QByteArray fromRowThree;
@@ -381,7 +378,25 @@ TEST_F(ConvertRoad, TheFirstDataRowIsTheRowADragEndedOn)
     ASSERT_TRUE(fromRowThree.startsWith("~ LK-02 ~")) << fromRowThree.toStdString();
     // The filled activity ids count from the first data row.
     fromRowThree.replace("WQ-3", "WQ-1");
-    EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fromRowThree);
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        registry.reset();
+        QFile::remove(host(QStringLiteral("c:\\marrowfen\\kovoutfiles\\lake-survey.txt")));
+        viewFile(QStringLiteral("lake-survey.txt"));
+        chooseKov();
+        createOutputAndFill(QStringLiteral("WQ"));
+        mapEveryColumn();
+        click(screen().cmdContinue);
+        ASSERT_FALSE(screen().frameRowSelection->isHidden());
+        clickGridCell(*grid(), drag.clicked, Station);
+        dragOverGridCells(*grid(), drag.cells);
+        EXPECT_EQ(highlightedRows(*grid()), std::set<int>{3});
+        EXPECT_EQ(screen().lblRowVis->text(), "4");
+        click(screen().cmdRowContinue);
+        click(screen().cmdFormatConfirm);
+
+        EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fromRowThree);
+    }
 }
 
 TEST_F(ConvertRoad, ClosingPanelOffersConfirmOnlyOnceAChoiceIsMade)
@@ -441,6 +456,53 @@ TEST_F(ConvertRoad, ConvertAnotherFileKeepsTheMappingForTheNextFile)
 
     EXPECT_EQ(output(QStringLiteral("river-survey.txt")), fixture("river-survey.kov.expected.txt"));
     EXPECT_EQ(output(QStringLiteral("lake-survey.txt")), fixture("lake-survey.kov.expected.txt"));
+}
+
+// After "Convert Another File" no file is chosen and the file list highlights none, whether the
+// file was converted or refused; a press on another file dragged back onto the one just converted
+// then chooses that one, highlighted alone.
+TEST_F(ConvertRoad, ConvertAnotherFileLeavesNoFileHighlighted)
+{
+    struct Road {
+        const char* name;
+        QString file;
+        std::function<void()> convert;
+    };
+    const std::vector<Road> roads = {
+        {"converted", QStringLiteral("lake-survey.txt"),
+         [this] { convertEveryColumnForKov(QStringLiteral("lake-survey.txt"), QStringLiteral("WQ")); }},
+        {"refused", QStringLiteral("tilde.txt"), [this] { convertFileWithATilde(false); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        registry.reset();
+        road.convert();
+        ASSERT_FALSE(screen().frameConverted->isHidden());
+        setChosen(screen().optAnotherFile, true);
+        click(screen().cmdConfirm);
+        // A click on the open folder shows its files.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&start()));
+        QListWidget* folders = start().Dir1;
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->currentItem()).center());
+
+        FileListBox* files = start().lstImportFileBox;
+        ASSERT_FALSE(files->isHidden());
+        EXPECT_EQ(start().lblSelectedFile->text(), "");
+        EXPECT_TRUE(files->selectedItems().isEmpty()) << files->selectedItems().first()->text().toStdString();
+
+        const auto river = files->findItems(QStringLiteral("river-survey.txt"), Qt::MatchExactly);
+        const auto converted = files->findItems(road.file, Qt::MatchExactly);
+        ASSERT_EQ(river.size(), 1);
+        ASSERT_EQ(converted.size(), 1);
+        const QPoint pressed = files->visualItemRect(river.first()).center();
+        const QPoint released = files->visualItemRect(converted.first()).center();
+        QTest::mousePress(files->viewport(), Qt::LeftButton, {}, pressed);
+        QTest::mouseMove(files->viewport(), released);
+        QTest::mouseRelease(files->viewport(), Qt::LeftButton, {}, released);
+        EXPECT_EQ(files->selectedItems(), converted);
+        EXPECT_EQ(start().lblSelectedFile->text(), road.file);
+        EXPECT_TRUE(start().cmdView->isEnabled());
+    }
 }
 
 TEST_F(ConvertRoad, QuitThenANewConversionCarriesNothingOfTheOldMapping)

@@ -528,6 +528,29 @@ TEST_F(ConversionScreen, AConvertedFilePickedInTheListIsDeletedAfterAreYouSure)
     EXPECT_EQ(entriesOf(s.fileConvertedFiles), QStringList{"data.txt"});
 }
 
+// The converted-files list highlights a file only while it is the one named for deletion.
+TEST_F(ConversionScreen, TheConvertedFilesListHighlightsNoFileOnceItsPickIsForgotten)
+{
+    const std::vector<std::pair<const char*, std::function<void(frmImportFileDisplay&)>>> forgetting = {
+        {"a click in the output name", [](frmImportFileDisplay& s) { QTest::mouseClick(s.txtSave, Qt::LeftButton); }},
+        {"a typed output name", [](frmImportFileDisplay& s) { QTest::keyClick(s.txtSave, Qt::Key_X); }},
+        {"Yes to overwrite the output file",
+         [](frmImportFileDisplay& s) { QTest::mouseClick(s.cmdOverwriteYes, Qt::LeftButton); }},
+    };
+    for (const auto& [name, forget] : forgetting) {
+        SCOPED_TRACE(name);
+        registry.reset();
+        pickOldTxtInTheConvertedFiles();
+        frmImportFileDisplay& s = screen();
+        ASSERT_EQ(s.fileConvertedFiles->selectedItems().size(), 1);
+
+        forget(s);
+
+        EXPECT_FALSE(s.lblDeletedFile->text().endsWith("old.txt")) << s.lblDeletedFile->text().toStdString();
+        EXPECT_TRUE(s.fileConvertedFiles->selectedItems().isEmpty());
+    }
+}
+
 TEST_F(ConversionScreen, OverwriteNoEmptiesTheNameUntilAnotherIsTyped)
 {
     viewFile();
@@ -798,6 +821,7 @@ TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsAColumnChosenByKeyOrD
          15},
         {"the End key", [](MSFlexGrid& g) { QTest::keyClick(&g, Qt::Key_End); }, 49},
         {"a drag", [](MSFlexGrid& g) { dragOverGridCells(g, {{2, 3}, {2, 4}}); }, 4},
+        {"a drag back onto the chosen column", [](MSFlexGrid& g) { dragOverGridCells(g, {{2, 4}, {2, 5}, {2, 3}}); }, 3},
     };
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.name);

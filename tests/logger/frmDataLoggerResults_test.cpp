@@ -300,6 +300,7 @@ TEST_F(DataLoggerResults, EitherAnswerToConvertMoreDataStartsBothScreensOver)
                                     results().lblStopDateTime, results().lblSelectedFileConverted})
             EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
         EXPECT_EQ(results().lstLoggerFile->count(), 0);
+        EXPECT_TRUE(results().fileLogger->selectedItems().isEmpty()) << "no file is chosen, none highlighted";
         EXPECT_FALSE(results().cmdView->isEnabled());
         EXPECT_FALSE(results().cmdConvert->isEnabled());
         EXPECT_TRUE(results().frameEnterMoreData->isHidden());

@@ -258,6 +258,8 @@ TEST_F(KeyboardLists, EveryUserChangeOfTheChosenEntryRunsTheClickHandlerOnce)
         {"a drag from the chosen entry off the list", dragThrough({0, 1, offTheList}), 1},
         {"a press on the chosen entry released off the list", dragThrough({0, offTheList}), 0, 0},
         {"a drag back to the pressed entry", dragThrough({2, 3, 2}), 2},
+        {"a press on another entry dragged back onto the chosen one", dragThrough({2, 1, 0}), 0},
+        {"a press on the chosen entry dragged away and back", dragThrough({0, 2, 0}), 0},
         {"a double click",
          [](QListWidget& l) {
              QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, entryPoint(l, 2));
@@ -285,6 +287,7 @@ TEST_F(KeyboardLists, EveryUserChangeOfTheChosenEntryRunsTheClickHandlerOnce)
 
             const int chosen = action.chosen >= 0 ? action.chosen : list->count() - 1;
             EXPECT_EQ(highlighted(*list), list->item(chosen)->text());
+            EXPECT_EQ(list->selectedItems().size(), 1) << "the chosen entry alone is highlighted";
             EXPECT_EQ(screen.recordedChoice(), screen.recordOf(list->item(chosen)->text()));
             EXPECT_EQ(clicks.count(), action.handlerRuns);
         }
@@ -331,6 +334,7 @@ TEST_F(KeyboardLists, ViewFileOpensTheFileTheUserMovedTo)
     const std::vector<Move> moves = {
         {"the Up key", "mill_creek.txt", [](QListWidget& l) { QTest::keyClick(&l, Qt::Key_Up); }, "lake_survey.txt"},
         {"a drag", "alder.txt", dragThrough({0, 1, 2}), "cedar.txt"},
+        {"a drag back onto the chosen file", "birch.txt", dragThrough({3, 2, 1}), "birch.txt"},
     };
     writeFiles(QStringLiteral("c:\\data"));
     for (const Move& move : moves) {
@@ -342,6 +346,8 @@ TEST_F(KeyboardLists, ViewFileOpensTheFileTheUserMovedTo)
         move.move(*list);
 
         EXPECT_EQ(start.lblSelectedFile->text(), move.reached);
+        EXPECT_EQ(highlighted(*list), move.reached);
+        EXPECT_TRUE(start.cmdView->isEnabled());
         QTest::mouseClick(start.cmdView, Qt::LeftButton);
         frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
         EXPECT_EQ(conversion.lblSelectedFile->text(), "c:\\data\\" + move.reached);

@@ -1,7 +1,8 @@
 // Every grid whose click records a choice follows the keyboard as well as the mouse: a key that
 // moves the current cell runs the grid's click handler as a click on that cell does, Space or
-// Enter choose the current cell, and a press dragged to another cell chooses the cell it ends on,
-// so what the screen records is what is highlighted. A right click, Tab and Shift+Tab choose
+// Enter choose the current cell, and a press dragged to another cell chooses the cell it ends on
+// (the chosen cell again when it ends back on it), so what the screen records is what is
+// highlighted, and nothing else is. A right click, Tab and Shift+Tab choose
 // nothing, and neither does a move made from code; the details grid, whose click writes a pick
 // into the cell, writes nothing on a key move or a drag.
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <functional>
 #include <optional>
@@ -39,6 +41,12 @@ protected:
 
         // The cell steps away from the one clicked first, down or across as the grid chooses.
         GridCell away(int steps) const { return choosesColumns ? GridCell{row, col + steps} : GridCell{row + steps, col}; }
+        // The rows, or the columns, that show a highlight.
+        std::set<int> highlightedLines(const FrozenPaneView& grid) const
+        {
+            return ::highlightedLines(grid, choosesColumns ? GridLines::Columns : GridLines::Rows);
+        }
+        std::set<int> clickedLine() const { return {choosesColumns ? col : row}; }
     };
 
     // How the grid holds its current cell before the key: clicked, or entered by Tab with
@@ -266,6 +274,7 @@ TEST_F(KeyboardGrids, AMouseActionOrTabChoosesWhatItLeavesHighlighted)
 {
     REQUIRE_TEST_DATABASE();
     enum class Outcome { ChoosesTheEndCell,
+                         ChoosesTheChosenCellAgain,
                          ChangesNothing };
     struct Action {
         const char* name;
@@ -280,6 +289,12 @@ TEST_F(KeyboardGrids, AMouseActionOrTabChoosesWhatItLeavesHighlighted)
         {"a press on another cell dragged off the grid",
          [](FrozenPaneView& g, const ChoiceGrid& s) { dragOverGridCells(g, {s.away(1), {-1, 0}}); },
          Outcome::ChoosesTheEndCell},
+        {"a press on another cell dragged over a third back onto the chosen one",
+         [](FrozenPaneView& g, const ChoiceGrid& s) { dragOverGridCells(g, {s.away(1), s.away(-1), s.away(0)}); },
+         Outcome::ChoosesTheChosenCellAgain},
+        {"a press on the chosen cell dragged away and back",
+         [](FrozenPaneView& g, const ChoiceGrid& s) { dragOverGridCells(g, {s.away(0), s.away(1), s.away(0)}); },
+         Outcome::ChoosesTheChosenCellAgain},
         {"a right click on another cell",
          [](FrozenPaneView& g, const ChoiceGrid& s) { clickGridCell(g, s.away(1).row, s.away(1).col, Qt::RightButton); },
          Outcome::ChangesNothing},
@@ -311,12 +326,16 @@ TEST_F(KeyboardGrids, AMouseActionOrTabChoosesWhatItLeavesHighlighted)
             const QString clicked = screen.recorded();
             ASSERT_NE(clicked, "");
             ASSERT_EQ(screen.highlighted(*grid), clicked);
+            QSignalSpy choices(grid, SIGNAL(Click()));
 
             action.act(*grid, screen);
 
-            if (action.outcome == Outcome::ChangesNothing) {
+            if (action.outcome != Outcome::ChoosesTheEndCell) {
                 EXPECT_EQ(screen.recorded(), clicked);
-                EXPECT_EQ(screen.highlighted(*grid), clicked);
+                EXPECT_EQ(screen.highlightedLines(*grid), screen.clickedLine()) << "the chosen cell alone is highlighted";
+                if (action.outcome == Outcome::ChoosesTheChosenCellAgain) {
+                    EXPECT_EQ(choices.count(), 1) << "the release chooses the cell again";
+                }
                 continue;
             }
             // Off the grid the pointer still names a row or column beyond the ones in sight.
@@ -329,6 +348,7 @@ TEST_F(KeyboardGrids, AMouseActionOrTabChoosesWhatItLeavesHighlighted)
             }
             EXPECT_NE(screen.recorded(), clicked);
             EXPECT_EQ(screen.recorded(), screen.highlighted(*grid));
+            EXPECT_EQ(screen.highlightedLines(*grid).size(), 1u) << "the chosen cell alone is highlighted";
         }
     }
 }

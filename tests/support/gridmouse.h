@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 // The widget that shows the cell (the grid's viewport or a pane's) and the cell's centre in it,
 // the cell scrolled into sight first as the user's wheel would.
 inline void cellTarget(FrozenPaneView& grid, int row, int col, QWidget** target, QPoint* at)
@@ -83,3 +85,19 @@ inline int highlightedColumn(const FrozenPaneView& grid)
     const QModelIndexList cells = grid.selectionModel()->selectedIndexes();
     return cells.isEmpty() ? -1 : cells.first().column();
 }
+
+// Every row, or every column, that shows a highlighted cell, in order.
+enum class GridLines { Rows,
+                       Columns };
+inline std::set<int> highlightedLines(const FrozenPaneView& grid, GridLines lines)
+{
+    std::set<int> found;
+    for (const QItemSelectionRange& range : grid.selectionModel()->selection()) {
+        const bool rows = lines == GridLines::Rows;
+        for (int line = rows ? range.top() : range.left(); line <= (rows ? range.bottom() : range.right()); ++line)
+            found.insert(line);
+    }
+    return found;
+}
+
+inline std::set<int> highlightedRows(const FrozenPaneView& grid) { return highlightedLines(grid, GridLines::Rows); }
