@@ -79,12 +79,9 @@ QString lineValueProblem(QStringView value);
 // break or a character Windows-1252 cannot hold; an empty text when it can.
 QString recordValueProblem(QStringView value);
 
-enum class TextEncoding { Windows1252, DataText };
-
-// Lines of a whole file; nullopt with an error text when it cannot be read. Data text is read
-// within memory as datatext.h says; a file whose lines do not fit in the memory left is refused.
-std::optional<QStringList> readTextLines(const QString& hostPath, QString* error = nullptr,
-                                         TextEncoding encoding = TextEncoding::Windows1252);
+// Lines of a whole file the program wrote (Windows-1252); nullopt with an error text when it
+// cannot be read. A logger file's lines are read by readDataTextLines (datatext.h).
+std::optional<QStringList> readTextLines(const QString& hostPath, QString* error = nullptr);
 
 struct WriteResult {
     bool ok = true;
@@ -94,10 +91,6 @@ struct WriteResult {
 // Replaces the file whole with the lines (CR LF, Windows-1252) through a temporary file beside it
 // (below); on any failure the old file stays.
 WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines);
-
-// Appends the lines to the file (created when missing; its folder is not), or nothing when one
-// of them cannot stand on a line of its own in Windows-1252.
-WriteResult appendTextLines(const QString& hostPath, const QStringList& lines);
 
 // Appends lines (CR LF, Windows-1252) to a file through a large buffer; for output of millions of lines.
 class TextLineAppender {
