@@ -273,11 +273,14 @@ bool frmDataLoggerResults::convertLoggerGrid()
     const LoggerOutputHeader header{choice.lblOrganizationSelect->text(), lblInstallationIDConvert->text(),
                                     lblOperatingPeriodLogConvert->text(), choice.lblGroupName->text(),
                                     entries(*choice.lstFinalOut)};
-    const CommaLines output = loggerOutputLines(header, MSFlexLog->table());
+    const QString path = forms.host(lblSelectedFileConverted->text());
+    // Written as the lines are built, so that the output is never held whole.
+    const WriteResult written = replaceFileWhole(path, [&](QFile& into) {
+        const auto put = [&](QByteArrayView bytes) { return writePart(into, bytes, path); };
+        const CommaLines output = loggerOutputLines(header, MSFlexLog->table(), put);
+        return output.ok() ? put(output.bytes) : output.problem;
+    });
     MSFlexLog->changeCells(writeRecordDatesAndTimes);
-    const WriteResult written =
-        output.ok() ? replaceFileWhole(forms.host(lblSelectedFileConverted->text()), output.bytes)
-                    : WriteResult{false, output.problem};
     if (!written.ok)
         showNotice(written.error);
     return written.ok;

@@ -243,6 +243,25 @@ TEST_F(DataLoggerResults, ValueThatWouldBreakTheFileIsRefusedBeforeWriting)
     EXPECT_TRUE(results().lblConvertedFile->isHidden());
 }
 
+// The output is written as it is built: a value refused after megabytes of it leaves the old file
+// and nothing beside it.
+TEST_F(DataLoggerResults, AValueRefusedLateLeavesTheOldFileAndNothingBesideIt)
+{
+    const QByteArray old = "the earlier output\r\n";
+    writeFile(QString::fromLatin1(outputFile), old);
+    QByteArray bytes;
+    for (int line = 0; line < 100000; ++line)
+        bytes += "10/5/2005\t13:00\t7.2\t8.1\r\n";
+    writeFile(QString::fromLatin1(loggerFile), bytes + "10/5/2005\t13:15\t7,3\r\n");
+    convert();
+    EXPECT_EQ(results().noticeText(),
+              "Line 100001, field 3 of the logger file: The value holds a comma, which ends every value of the file. "
+              "Nothing was written.");
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), old);
+    EXPECT_EQ(QDir(host(QStringLiteral("c:\\marrowfen\\logoutfiles"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"sonde.txt"});
+}
+
 TEST_F(DataLoggerResults, AControlCharacterIsRefusedBeforeWriting)
 {
     writeFile(QString::fromLatin1(loggerFile), "10/5/2005\t13:00\t7.2\r\n10/5/2005\t13:15\t7\x1A" "3\r\n");

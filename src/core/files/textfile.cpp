@@ -685,12 +685,35 @@ std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* err
 
 WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes)
 {
+    return replaceFileWhole(hostPath, [&](QFile& into) { return writePart(into, bytes, hostPath); });
+}
+
+QString writePart(QFile& file, QByteArrayView bytes, const QString& hostPath)
+{
+    if (writeAll(file, bytes.data(), bytes.size()))
+        return {};
+    return fileError(QStringLiteral("write"), hostPath, file.errorString());
+}
+
+WriteResult replaceFileWhole(const QString& hostPath, const std::function<QString(QFile& into)>& write)
+{
     const QString target = fileToReplace(hostPath);
     removeLeftoverTemporaries(folderOf(target));
     HeldTemporaryFile aside;
     QString reason;
-    if (!writeAside(aside, folderOf(target), bytes, &reason))
+    if (!aside.create(folderOf(target), &reason))
         return {false, fileError(QStringLiteral("write"), hostPath, reason)};
+    QString refused;
+    try {
+        refused = write(aside.file());
+    } catch (...) {
+        aside.remove();
+        throw;
+    }
+    if (!refused.isEmpty()) {
+        aside.remove();
+        return {false, refused};
+    }
     if (!aside.putInPlace(target, &reason)) {
         aside.remove();
         return {false, fileError(QStringLiteral("write"), hostPath, reason)};

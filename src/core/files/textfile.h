@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -190,6 +191,16 @@ std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* err
 // Replaces the file whole with the bytes through a temporary file beside it; on any failure the
 // old file stays. A path that is a symbolic link replaces the file it points to.
 WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes);
+
+// Replaces the file whole with what write writes into the open temporary file beside it, part by
+// part, so that the whole need not be held at once. write returns an empty text, or the notice
+// that stops the replacing, which then leaves the old file and no temporary one (as does an
+// exception, which goes on to the caller).
+WriteResult replaceFileWhole(const QString& hostPath, const std::function<QString(QFile& into)>& write);
+
+// Writes the bytes at the file's position: an empty text, or the notice of a failed write naming
+// the path.
+QString writePart(QFile& file, QByteArrayView bytes, const QString& hostPath);
 
 // --- Shared with files replaced together (filestogether.cpp) ---------------------------------
 

@@ -12,6 +12,9 @@ namespace {
 
 using Place = CommaLineBuilder::Place;
 
+// What a builder holds before it hands its lines to its spill.
+constexpr qsizetype spillSize = qsizetype(1) << 20;
+
 Place named(const char* what)
 {
     return [what] { return QString::fromLatin1(what); };
@@ -100,7 +103,7 @@ void CommaLineBuilder::value(QStringView value, const Place& place)
 {
     if (!out_.ok())
         return;
-    const QString problem = commaValueProblem(value);
+    const QString problem = value.isEmpty() ? QString() : commaValueProblem(value);
     if (!problem.isEmpty()) {
         out_.problem = QStringLiteral("%1: %2 Nothing was written.").arg(place(), problem);
         out_.bytes.clear();
@@ -121,6 +124,10 @@ void CommaLineBuilder::append(QStringView line)
     }
     out_.bytes += *bytes;
     out_.bytes += "\r\n";
+    if (spill_ && out_.bytes.size() >= spillSize) {
+        out_.problem = spill_(out_.bytes);
+        out_.bytes.resize(0);
+    }
 }
 
 void CommaLineBuilder::end()
@@ -179,20 +186,24 @@ QString loggerFieldPlace(int record, int field)
 QString recordDate(const QString& field)
 {
     const QString text = trimBlanks(field);
+    if (text.isEmpty())
+        return text;
     const auto date = readDate(text);
     return date ? date->toString(QStringLiteral("MM-dd-yyyy")) : text;
 }
 
 QString recordTime(const QString& field)
 {
+    if (field.isEmpty())
+        return field;
     const auto time = readTime(trimBlanks(field));
     return time ? time->toString(QStringLiteral("HHmmss")) : field;
 }
 
-CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& records)
+CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& records, const CommaSpill& spill)
 {
     CommaLines out;
-    CommaLineBuilder line(out);
+    CommaLineBuilder line(out, spill);
     line.single(QStringLiteral("Organization ID,"), trimBlanks(header.organization), named("The organization id"));
     line.single(QStringLiteral("Installation ID,"), trimBlanks(header.installation), named("The installation id"));
     line.single(QStringLiteral("Op Log,"), trimBlanks(header.operatingPeriodLog), named("The operating period log"));
@@ -216,9 +227,14 @@ CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& 
 
 void writeRecordDatesAndTimes(FlexTable& records)
 {
+    const auto rewrite = [&records](int row, int col, QString (*written)(const QString&)) {
+        const QString field = records.text(row, col);
+        if (QString text = written(field); text != field)
+            records.setText(row, col, text);
+    };
     for (int row = 0; row < records.rowCount(); ++row) {
-        records.setText(row, 0, recordDate(records.text(row, 0)));
-        records.setText(row, 1, recordTime(records.text(row, 1)));
+        rewrite(row, 0, recordDate);
+        rewrite(row, 1, recordTime);
     }
 }
 

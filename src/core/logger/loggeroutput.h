@@ -8,6 +8,7 @@
 #include "core/files/textfile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Fields of a logger line that are kept: date, time and ten readings.
 inline constexpr int loggerFieldCount = 12;
@@ -38,13 +40,19 @@ struct CommaLines {
     bool ok() const { return problem.isEmpty(); }
 };
 
+// Takes the lines built so far off a builder's hands, writing them out: an empty text, or the
+// notice of why it could not.
+using CommaSpill = std::function<QString(QByteArrayView bytes)>;
+
 // Builds comma-terminated lines, stopping at the first value that cannot stand in the file.
 class CommaLineBuilder {
 public:
     // Names where a value comes from, as the user sees it; asked only when the value is refused.
     using Place = std::function<QString()>;
 
-    explicit CommaLineBuilder(CommaLines& out) : out_(out) {}
+    // spill (may be empty): given the lines whenever they pass a mebibyte, which then leave out's
+    // bytes; a spill that fails stops the building with its notice.
+    explicit CommaLineBuilder(CommaLines& out, CommaSpill spill = {}) : out_(out), spill_(std::move(spill)) {}
 
     void start(const QString& keyword) { line_ = keyword; }
     // Adds the value and its comma, or records why it cannot stand in the file.
@@ -59,6 +67,7 @@ private:
     void append(QStringView line);
 
     CommaLines& out_;
+    CommaSpill spill_;
     QString line_;
 };
 
@@ -84,7 +93,8 @@ struct LoggerOutputHeader {
 // The whole logger output file: five header lines, a "Record Date," and a "Result," line per
 // record (a row of the logger grid's table), "END" last. Header values and row ids are trimmed;
 // empty readings are skipped.
-CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& records);
+// spill: as CommaLineBuilder takes it, so that a large output need not be held whole.
+CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& records, const CommaSpill& spill = {});
 
 // Puts the written forms of each record's date and time (recordDate, recordTime) in their cells.
 void writeRecordDatesAndTimes(FlexTable& records);
