@@ -326,6 +326,8 @@ TEST_F(DataLoggerResults, ViewAndConvertUnderEveryCapEndInANoticeOrTheirResult)
     const std::string converted = "file changed: ";
     std::string said;
     for (rlim_t headroom = rlim_t(1) << 20; headroom <= (rlim_t(48) << 20); headroom += rlim_t(1) << 20) {
+        // Each step starts from the file as it was, whatever the step before did to it.
+        writeFile(QString::fromLatin1(outputFile), earlier);
         said = saidWithHeadroom(walk, headroom);
         const bool noticed = (said.starts_with("view refused: ") && said.ends_with(viewRefused))
                              || said == "file kept: " + notEnoughMemoryToConvert().toStdString()

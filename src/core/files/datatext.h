@@ -35,7 +35,7 @@ public:
     int count() const { return starts_.empty() ? 0 : int(starts_.size() - 1); }
     // The line's text; a U+FEFF in it is a character like any other.
     QString line(int index) const;
-    // The line's bytes in UTF-8.
+    // The line's bytes in UTF-8: where they lie, or made in scratch from Windows-1252 text.
     std::string_view utf8Line(int index, std::string& scratch) const;
 
 private:
