@@ -115,11 +115,13 @@ TEST_F(SecondLoggerRoad, YesLoadsTheLoggerFileAndListsTheOrganizations)
 // Wherever memory runs short, Yes (which loads the work grid) and Convert (which appends the grid's
 // block) end in a notice, the output file as it was, or in their result, never in the end of the
 // program. Caps a mebibyte apart, from too little to read the file to enough to convert it. The
-// lookups Yes runs next have no database here and are not what the steps look at.
+// lookups Yes runs next reach no database (a data source that does not exist): what a database
+// driver does when memory runs short is not the program's to mend.
 TEST_F(SecondLoggerRoad, YesAndConvertUnderEveryCapEndInANoticeOrTheirResult)
 {
     if (ranInItsOwnProcess())
         return;
+    dataSource = QStringLiteral("no-such-data-source");
     QByteArray bytes;
     for (int line = 0; line < 20000; ++line)
         bytes += "12305\t0930\t7.2\t8.1\t15\t4\t5\t6\t7\t8\t9\t10\t11\t12\r\n";
