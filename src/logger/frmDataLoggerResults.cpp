@@ -3,17 +3,20 @@
 #include "core/files/drivepaths.h"
 #include "core/files/hostfiles.h"
 #include "core/files/marrowfenfolders.h"
+#include "core/files/datatext.h"
 #include "core/files/textfile.h"
+#include "core/host/busypointer.h"
+#include "core/host/memoryshortage.h"
 #include "core/logger/loggeroutput.h"
 #include "flow/forms.h"
 #include "logger/fileinfomenu.h"
 #include "logger/frmDataLogger.h"
-#include "logger/loggergrid.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "platform/panelrows.h"
+#include "platform/textlineslist.h"
 #include "platform/valuelabel.h"
 
 #include <QDir>
@@ -110,8 +113,7 @@ void frmDataLoggerResults::buildFileChooser()
 void frmDataLoggerResults::buildDisplay()
 {
     frameDisplay = makePanel(this, QStringLiteral("frameDisplay"), QStringLiteral("Display File"), true);
-    lstLoggerFile = new QListWidget(frameDisplay);
-    lstLoggerFile->setObjectName(QStringLiteral("lstLoggerFile"));
+    lstLoggerFile = new TextLinesList(frameDisplay, QStringLiteral("lstLoggerFile"));
     lblInstallationIDConvert = makeValueLabel(frameDisplay, QStringLiteral("lblInstallationIDConvert"));
     lblOperatingPeriodLogConvert = makeValueLabel(frameDisplay, QStringLiteral("lblOperatingPeriodLogConvert"));
     lblStartDateTime = makeLabel(frameDisplay, QStringLiteral("lblStartDateTime"));
@@ -223,60 +225,75 @@ void frmDataLoggerResults::fileLogger_Click()
 void frmDataLoggerResults::cmdView_Click()
 {
     lstLoggerFile->clear();
+    bool shown = false;
+    if (!ranWithinMemory([this, &shown] { shown = viewLoggerFile(); })) {
+        lstLoggerFile->clear();
+        showNotice(fileError(QStringLiteral("read"), trimBlanks(lblSelectedFile->text()), notEnoughMemoryForFile()));
+    }
+    if (!shown)
+        return;
+    clearNotice();
+    cmdConvert->setEnabled(true);
+}
+
+bool frmDataLoggerResults::viewLoggerFile()
+{
+    const BusyPointer busy;
     const ReadableFile file(chosenFile_);
     QString error = file.failure(trimBlanks(lblSelectedFile->text()));
-    const auto lines = file.ok() ? readTextLines(file.path(), &error, TextEncoding::DataText) : std::nullopt;
+    std::optional<DataTextLines> lines = file.ok() ? readDataTextLines(file.path(), &error) : std::nullopt;
+    if (lines && !TextLinesList::roomForEntries(lines->count()))
+        throw std::bad_alloc();
     if (!lines) {
         showNotice(error);
-        return;
+        return false;
     }
-    clearNotice();
-    lstLoggerFile->addItems(*lines);
-    cmdConvert->setEnabled(true);
+    lstLoggerFile->setLines(std::move(*lines));
+    return true;
 }
 
 bool frmDataLoggerResults::loadLoggerGrid()
 {
     const ReadableFile file(chosenFile_);
     QString error = file.failure(lblSelectedFile->text());
-    const auto records = file.ok() ? readLoggerRecords(file.path(), &error) : std::nullopt;
+    std::optional<FlexTable> records = file.ok() ? readLoggerTable(file.path(), &error) : std::nullopt;
+    if (records && !MSFlexGrid::roomForRows(records->rowCount()))
+        throw std::bad_alloc();
     if (!records) {
         showNotice(error);
         return false;
     }
-    fillLoggerGrid(*MSFlexLog, *records);
+    MSFlexLog->setTable(std::move(*records), loggerFieldCount);
     return true;
 }
 
-QList<QStringList> frmDataLoggerResults::convertedRecords()
+bool frmDataLoggerResults::convertLoggerGrid()
 {
-    const QList<QStringList> records = loggerGridRecords(*MSFlexLog);
-    for (int row = 0; row < records.size(); ++row) {
-        MSFlexLog->setTextMatrix(row, 0, recordDate(records.at(row).at(0)));
-        MSFlexLog->setTextMatrix(row, 1, recordTime(records.at(row).at(1)));
-    }
-    return records;
+    const frmDataLogger& choice = forms.frmDataLogger();
+    const LoggerOutputHeader header{choice.lblOrganizationSelect->text(), lblInstallationIDConvert->text(),
+                                    lblOperatingPeriodLogConvert->text(), choice.lblGroupName->text(),
+                                    entries(*choice.lstFinalOut)};
+    const QString path = forms.host(lblSelectedFileConverted->text());
+    // Written as the lines are built, so that the output is never held whole.
+    const WriteResult written = replaceFileWhole(path, [&](QFile& into) {
+        const auto put = [&](QByteArrayView bytes) { return writePart(into, bytes, path); };
+        const CommaLines output = loggerOutputLines(header, MSFlexLog->table(), put);
+        return output.ok() ? put(output.bytes) : output.problem;
+    });
+    MSFlexLog->changeCells(writeRecordDatesAndTimes);
+    if (!written.ok)
+        showNotice(written.error);
+    return written.ok;
 }
 
 void frmDataLoggerResults::cmdConvert_Click()
 {
     const BusyPointer busy;
-    if (!loadLoggerGrid())
+    bool converted = false;
+    if (!ranWithinMemory([this, &converted] { converted = loadLoggerGrid() && convertLoggerGrid(); }))
+        showNotice(notEnoughMemoryToConvert());
+    if (!converted)
         return;
-    const frmDataLogger& choice = forms.frmDataLogger();
-    const LoggerOutputHeader header{choice.lblOrganizationSelect->text(), lblInstallationIDConvert->text(),
-                                    lblOperatingPeriodLogConvert->text(), choice.lblGroupName->text(),
-                                    entries(*choice.lstFinalOut)};
-    const CommaLines output = loggerOutputLines(header, convertedRecords());
-    if (!output.ok()) {
-        showNotice(output.problem);
-        return;
-    }
-    const WriteResult written = writeTextFileWhole(forms.host(lblSelectedFileConverted->text()), output.lines);
-    if (!written.ok) {
-        showNotice(written.error);
-        return;
-    }
     clearNotice();
     hideAll({lblRowId, lblDisplayName, lblUnits, lblResult});
     lblSelectedFileConverted->setVisible(true);

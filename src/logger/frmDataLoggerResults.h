@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class TextLinesList;
 
 // The logger results screen: a logger file is chosen, shown and converted
 // into a logger output file.
@@ -30,7 +31,7 @@ public:
     QPushButton* cmdView = nullptr;
 
     QGroupBox* frameDisplay = nullptr;
-    QListWidget* lstLoggerFile = nullptr;
+    TextLinesList* lstLoggerFile = nullptr;
     QLabel* lblInstallationIDConvert = nullptr;
     QLabel* lblOperatingPeriodLogConvert = nullptr;
     QLabel* lblStartDateTime = nullptr;
@@ -82,10 +83,12 @@ private:
     void buildDisplay();
     void buildUnused();
     void connectHandlers();
+    // Shows the logger file's lines; false (with a notice) when it cannot be read.
+    bool viewLoggerFile();
     // Loads the logger file into the work grid; false (with a notice) when it cannot be read.
     bool loadLoggerGrid();
-    // The work grid's rows, their date and time cells turned into their written forms.
-    QList<QStringList> convertedRecords();
+    // Converts the work grid's rows into the logger output file; false (with a notice) when it is refused.
+    bool convertLoggerGrid();
     // The "Convert More Data?" answers: both screens of the road start over.
     void endConversion();
 

@@ -4,6 +4,8 @@
 #include "core/database/vantirqueries.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
+#include "core/host/busypointer.h"
+#include "core/host/memoryshortage.h"
 #include "core/logger/loggeroutput.h"
 #include "flow/forms.h"
 #include "logger/frmLoggerResults.h"
@@ -131,12 +133,23 @@ bool frmLogger::loadLoggerGrid()
 {
     QString error;
     const QString path = lblSelectedFile->text();
-    const auto records = path.isEmpty() ? std::nullopt : readLoggerRecords(forms.host(path), &error);
+    std::optional<FlexTable> records;
+    const bool withinMemory = ranWithinMemory([&] {
+        const BusyPointer busy;
+        if (!path.isEmpty())
+            records = readLoggerTable(forms.host(path), &error);
+        if (records && !MSFlexGrid::roomForRows(records->rowCount()))
+            throw std::bad_alloc();
+    });
+    if (!withinMemory) {
+        records.reset();
+        error = fileError(QStringLiteral("read"), path, notEnoughMemoryForFile());
+    }
     if (!records) {
         showNotice(path.isEmpty() ? QStringLiteral("No logger file is chosen.") : error);
         return false;
     }
-    forms.frmLoggerResults().takeLogRecords(*records);
+    forms.frmLoggerResults().takeLogRecords(std::move(*records));
     return true;
 }
 
@@ -219,7 +232,7 @@ bool frmLogger::writeHeadLines()
         showNotice(head.problem);
         return false;
     }
-    const WriteResult written = writeTextFileWhole(forms.host(path), head.lines);
+    const WriteResult written = replaceFileWhole(forms.host(path), head.bytes);
     if (!written.ok)
         showNotice(written.error);
     return written.ok;

@@ -4,10 +4,10 @@
 #include "core/database/vantirqueries.h"
 #include "core/files/marrowfenfolders.h"
 #include "core/files/textfile.h"
+#include "core/host/memoryshortage.h"
 #include "core/logger/loggeroutput.h"
 #include "flow/forms.h"
 #include "logger/frmLogger.h"
-#include "logger/loggergrid.h"
 #include "mainwindow/frmStart.h"
 #include "platform/boundgrid.h"
 #include "platform/controls.h"
@@ -145,8 +145,11 @@ void frmLoggerResults::cmdConvert_Click()
         showNotice(problem);
         return;
     }
-    const CommaLines block = loggerGroupBlock(lblCharGroup->text(), rowIds(), loggerGridRecords(*MSFlexLog));
-    const WriteResult written = appendBlock(forms.host(path), block);
+    WriteResult written;
+    if (!ranWithinMemory([&] {
+            written = appendBlock(forms.host(path), loggerGroupBlock(lblCharGroup->text(), rowIds(), MSFlexLog->table()));
+        }))
+        written = {false, notEnoughMemoryToConvert()};
     if (!written.ok) {
         showNotice(written.error);
         return;
@@ -199,7 +202,7 @@ bool frmLoggerResults::listGroupsOf(const QString& organization)
     return RunLookupQuery(forms, *AdodcCharGroup, sql::loggerGroups, {organization});
 }
 
-void frmLoggerResults::takeLogRecords(const QList<QStringList>& records)
+void frmLoggerResults::takeLogRecords(FlexTable&& records)
 {
-    fillLoggerGrid(*MSFlexLog, records);
+    MSFlexLog->setTable(std::move(records), loggerFieldCount);
 }

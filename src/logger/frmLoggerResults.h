@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class DataControl;
+class FlexTable;
 class MSFlexGrid;
 class MSHFlexGrid;
 class QCheckBox;
@@ -52,7 +53,7 @@ public:
     // The organization's characteristic groups queried into the group list; false when the lookup failed.
     bool listGroupsOf(const QString& organization);
     // The logger file's records, one row each, in the grid kept for them.
-    void takeLogRecords(const QList<QStringList>& records);
+    void takeLogRecords(FlexTable&& records);
 
 private:
     void buildGroups();

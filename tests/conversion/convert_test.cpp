@@ -793,15 +793,7 @@ TEST_F(ConvertRoad, ALoadOrConversionThatRunsOutOfMemorySaysSoAndKeepsEveryFile)
     std::string said;
     for (const rlim_t headroom : headrooms) {
         SCOPED_TRACE(testing::Message() << headroom / 1024 << " KiB of headroom");
-        said = inChildWithHeadroom(
-            [&] {
-                try {
-                    return walk();
-                } catch (const std::exception& failure) {
-                    return std::string("ended by ") + failure.what();
-                }
-            },
-            headroom);
+        said = saidWithHeadroom(walk, headroom);
         EXPECT_TRUE(said == loadRefused || said.starts_with(conversionRefused) || said == converted) << said;
         if (headroom == headrooms.front()) {
             EXPECT_EQ(said, loadRefused) << "the walk starts with too little memory to read the file";

@@ -1,7 +1,11 @@
 #include "logger/frmDataLoggerResults.h"
 
+#include "core/host/memoryshortage.h"
 #include "logger/frmDataLogger.h"
 #include "logger/loggerroad.h"
+#include "platform/textlineslist.h"
+#include "support/addressspace.h"
+#include "support/ownprocess.h"
 #include "support/unprivileged.h"
 
 #include <QGroupBox>
@@ -9,6 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringEncoder>
+#include <QTest>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -235,6 +243,25 @@ TEST_F(DataLoggerResults, ValueThatWouldBreakTheFileIsRefusedBeforeWriting)
     EXPECT_TRUE(results().lblConvertedFile->isHidden());
 }
 
+// The output is written as it is built: a value refused after megabytes of it leaves the old file
+// and nothing beside it.
+TEST_F(DataLoggerResults, AValueRefusedLateLeavesTheOldFileAndNothingBesideIt)
+{
+    const QByteArray old = "the earlier output\r\n";
+    writeFile(QString::fromLatin1(outputFile), old);
+    QByteArray bytes;
+    for (int line = 0; line < 100000; ++line)
+        bytes += "10/5/2005\t13:00\t7.2\t8.1\r\n";
+    writeFile(QString::fromLatin1(loggerFile), bytes + "10/5/2005\t13:15\t7,3\r\n");
+    convert();
+    EXPECT_EQ(results().noticeText(),
+              "Line 100001, field 3 of the logger file: The value holds a comma, which ends every value of the file. "
+              "Nothing was written.");
+    EXPECT_EQ(readFile(QString::fromLatin1(outputFile)), old);
+    EXPECT_EQ(QDir(host(QStringLiteral("c:\\marrowfen\\logoutfiles"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"sonde.txt"});
+}
+
 TEST_F(DataLoggerResults, AControlCharacterIsRefusedBeforeWriting)
 {
     writeFile(QString::fromLatin1(loggerFile), "10/5/2005\t13:00\t7.2\r\n10/5/2005\t13:15\t7\x1A" "3\r\n");
@@ -273,6 +300,76 @@ TEST_F(DataLoggerResults, ALoggerFileThatIsNotTextIsRefusedWithANotice)
     EXPECT_TRUE(results().noticeText().contains("not a text file")) << results().noticeText().toStdString();
     EXPECT_EQ(results().lstLoggerFile->count(), 0);
     EXPECT_FALSE(results().cmdConvert->isEnabled());
+}
+
+// Wherever memory runs short on the way, View and Convert end in a notice (the list empty, the
+// output file as it was) or in their result, never in the end of the program. Caps a mebibyte
+// apart, from too little to read the file to enough to convert it.
+TEST_F(DataLoggerResults, ViewAndConvertUnderEveryCapEndInANoticeOrTheirResult)
+{
+    if (ranInItsOwnProcess())
+        return;
+    QByteArray bytes;
+    for (int line = 0; line < 20000; ++line)
+        bytes += "10/5/2005\t13:05:00\t7.2\t8.1\t15\t4\t5\t6\t7\t8\t9\t10\t11\t12\r\n";
+    writeFile(QString::fromLatin1(loggerFile), bytes);
+    const QByteArray earlier = "an earlier conversion\r\n";
+    writeFile(QString::fromLatin1(outputFile), earlier);
+    chooseOnTheChoiceScreen();
+    chooseLoggerFile();
+    // Nothing is painted in the child, whose copy of the process has no painting threads.
+    QCoreApplication::processEvents();
+    const QString output = host(QString::fromLatin1(outputFile));
+
+    const auto walk = [&] {
+        QTest::mouseClick(results().cmdView, Qt::LeftButton);
+        const QString viewed = results().noticeText();
+        if (!viewed.isEmpty())
+            return "view refused: " + viewed.toStdString() + " / " + std::to_string(results().lstLoggerFile->count());
+        if (results().lstLoggerFile->count() != 20000)
+            return "view incomplete: " + std::to_string(results().lstLoggerFile->count());
+        QTest::mouseClick(results().cmdConvert, Qt::LeftButton);
+        // The file is not read whole here: the memory left may not hold it.
+        const bool kept = QFileInfo(output).size() == earlier.size();
+        return std::string(kept ? "file kept: " : "file changed: ") + results().noticeText().toStdString();
+    };
+    const std::string readRefused = "\": " + notEnoughMemoryForFile().toStdString();
+    const std::string viewRefused = readRefused + " / 0";
+    const std::string converted = "file changed: ";
+    std::string said;
+    for (rlim_t headroom = rlim_t(1) << 20; headroom <= (rlim_t(48) << 20); headroom += rlim_t(1) << 20) {
+        // Each step starts from the file as it was, whatever the step before did to it.
+        writeFile(QString::fromLatin1(outputFile), earlier);
+        said = saidWithHeadroom(walk, headroom);
+        const bool noticed = (said.starts_with("view refused: ") && said.ends_with(viewRefused))
+                             || said == "file kept: " + notEnoughMemoryToConvert().toStdString()
+                             || (said.starts_with("file kept: ") && said.ends_with(readRefused));
+        EXPECT_TRUE(noticed || said == converted) << said << " with " << headroom / 1024 << " KiB of headroom";
+    }
+    EXPECT_EQ(said, converted) << "the steps end with memory enough to convert";
+}
+
+// A file of millions of empty lines is shown and converted like any other: a line each.
+TEST_F(DataLoggerResults, AFileOfMillionsOfEmptyLinesIsShownAndConverted)
+{
+    constexpr int lines = 2000000;
+    writeFile(QString::fromLatin1(loggerFile), QByteArray(lines, '\n'));
+    chooseOnTheChoiceScreen();
+    forms().frmDataLogger().lstFinalOut->clear();
+    chooseLoggerFile();
+    QTest::mouseClick(results().cmdView, Qt::LeftButton);
+    EXPECT_EQ(results().lstLoggerFile->count(), lines);
+    EXPECT_EQ(results().lstLoggerFile->List(lines - 1), "");
+    QTest::mouseClick(results().cmdConvert, Qt::LeftButton);
+    EXPECT_EQ(results().noticeText(), "");
+    const QByteArray head = "Organization ID,LAKEWTCH,\r\nInstallation ID,SONDE-NORTH,\r\nOp Log,north_2004_spring.txt,\r\n"
+                            "Char Group ID,SONDE1,\r\nRow Id,\r\n";
+    const QByteArray record = "Record Date,,\r\nResult,,\r\n";
+    const QByteArray written = readFile(QString::fromLatin1(outputFile));
+    EXPECT_EQ(written.size(), head.size() + qsizetype(lines) * record.size() + 5);
+    EXPECT_TRUE(written.startsWith(head + record));
+    EXPECT_TRUE(written.endsWith(record + "END\r\n"));
+    EXPECT_EQ(results().MSFlexLog->Rows(), lines);
 }
 
 TEST_F(DataLoggerResults, ChoosingAnotherFileTakesBackTheConvertedText)

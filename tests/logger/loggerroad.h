@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/textlineslist.h"
 #include "support/vantirtest.h"
 #include "vantir/testdb.h"
 
@@ -29,6 +30,14 @@ protected:
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)
             texts << list.item(i)->text();
+        return texts;
+    }
+
+    static QStringList entries(const TextLinesList& list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list.count(); ++i)
+            texts << list.List(i);
         return texts;
     }
 

@@ -1,6 +1,9 @@
 #include "logger/frmLogger.h"
 #include "logger/frmLoggerResults.h"
 #include "logger/loggerroad.h"
+#include "core/host/memoryshortage.h"
+#include "support/addressspace.h"
+#include "support/ownprocess.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QTest>
+
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -104,6 +110,49 @@ TEST_F(SecondLoggerRoad, YesLoadsTheLoggerFileAndListsTheOrganizations)
     EXPECT_TRUE(logger().frameDetails->isHidden());
     logger().cmdYes->click();
     EXPECT_EQ(results().MSFlexLog->Rows(), 5);
+}
+
+// Wherever memory runs short, Yes (which loads the work grid) and Convert (which appends the grid's
+// block) end in a notice, the output file as it was, or in their result, never in the end of the
+// program. Caps a mebibyte apart, from too little to read the file to enough to convert it. The
+// lookups Yes runs next reach no database (a data source that does not exist): what a database
+// driver does when memory runs short is not the program's to mend.
+TEST_F(SecondLoggerRoad, YesAndConvertUnderEveryCapEndInANoticeOrTheirResult)
+{
+    if (ranInItsOwnProcess())
+        return;
+    dataSource = QStringLiteral("no-such-data-source");
+    QByteArray bytes;
+    for (int line = 0; line < 20000; ++line)
+        bytes += "12305\t0930\t7.2\t8.1\t15\t4\t5\t6\t7\t8\t9\t10\t11\t12\r\n";
+    writeFile(QString::fromLatin1(loggerFile), bytes);
+    writeFile(QString::fromLatin1(outputFile), headLines);
+    forms().frmStart().lblSelectedFile->setText(QStringLiteral("tribs.txt"));
+    logger().lblSelectedFile->setText(QString::fromLatin1(loggerFile));
+    QCoreApplication::processEvents();
+    const QString output = host(QString::fromLatin1(outputFile));
+
+    const auto walk = [&] {
+        QTest::mouseClick(logger().cmdYes, Qt::LeftButton);
+        if (results().MSFlexLog->Rows() != 20000)
+            return "yes refused: " + logger().noticeText().toStdString();
+        QTest::mouseClick(results().cmdConvert, Qt::LeftButton);
+        // The file is not read whole here: the memory left may not hold it.
+        const bool kept = QFileInfo(output).size() == headLines.size();
+        return std::string(kept ? "file kept: " : "file changed: ") + results().noticeText().toStdString();
+    };
+    const std::string readRefused = "\": " + notEnoughMemoryForFile().toStdString();
+    const std::string converted = "file changed: ";
+    std::string said;
+    for (rlim_t headroom = rlim_t(1) << 20; headroom <= (rlim_t(40) << 20); headroom += rlim_t(1) << 20) {
+        // Each step starts from the file as it was, whatever the step before did to it.
+        writeFile(QString::fromLatin1(outputFile), headLines);
+        said = saidWithHeadroom(walk, headroom);
+        const bool noticed = (said.starts_with("yes refused: ") && said.ends_with(readRefused))
+                             || said == "file kept: " + notEnoughMemoryToConvert().toStdString();
+        EXPECT_TRUE(noticed || said == converted) << said << " with " << headroom / 1024 << " KiB of headroom";
+    }
+    EXPECT_EQ(said, converted) << "the steps end with memory enough to convert";
 }
 
 TEST_F(SecondLoggerRoad, YesWithoutALoggerFileIsNoticedAndKeepsTheQuestion)

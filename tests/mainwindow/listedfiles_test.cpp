@@ -5,6 +5,7 @@
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
+#include "platform/textlineslist.h"
 #include "support/drive.h"
 
 #include <QAction>
@@ -187,7 +188,8 @@ TEST_F(ListedFiles, TheLoggerScreenDisplaysTheListedFileOrRefusesAFifo)
 
     clickEntry(*results.fileLogger, rowOf(*results.fileLogger, "sub\\sonde.txt"));
     results.cmdView->click();
-    EXPECT_EQ(entries(*results.lstLoggerFile), QStringList{"shown"});
+    ASSERT_EQ(results.lstLoggerFile->count(), 1);
+    EXPECT_EQ(results.lstLoggerFile->List(0), "shown");
 
     clickEntry(*results.fileLogger, rowOf(*results.fileLogger, "pipe.txt"));
     makeFifo(QStringLiteral("c:\\logs\\pipe.txt"));

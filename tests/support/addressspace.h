@@ -3,6 +3,7 @@
 // A cap on a (child) process's address space, for tests that show a road takes no more memory
 // than it may: a road that would take more fails inside the cap instead of taking the machine.
 
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -61,4 +62,19 @@ inline std::string inChildWithHeadroom(const std::function<std::string()>& road,
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended with status " << status;
     return reason;
+}
+
+// What the road says within the headroom, or "ended by ..." when an exception would have ended
+// the program.
+inline std::string saidWithHeadroom(const std::function<std::string()>& road, rlim_t headroom)
+{
+    return inChildWithHeadroom(
+        [&] {
+            try {
+                return road();
+            } catch (const std::exception& failure) {
+                return std::string("ended by ") + failure.what();
+            }
+        },
+        headroom);
 }

@@ -1,6 +1,7 @@
 #include "core/database/databasework.h"
 
 #include "core/host/busypointer.h"
+#include "core/host/memoryshortage.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -34,18 +35,26 @@ std::atomic<int> givenUpRunning{0};
 bool applicationThreadWaits = false;
 
 // Runs job on a thread of its own, counted until the job and everything it holds is destroyed,
-// so that no exit runs the libraries' exit handlers under it.
+// so that no exit runs the libraries' exit handlers under it. False when the thread cannot be
+// started for want of memory (its stack is memory too).
 template <typename Job>
-void startThread(Job job)
+bool startThread(Job job)
 {
     ++runningThreads;
-    std::thread([job = std::move(job)]() mutable {
-        {
-            Job owned = std::move(job);
-            owned();
+    return ranWithinMemory([&] {
+        try {
+            std::thread([job = std::move(job)]() mutable {
+                {
+                    Job owned = std::move(job);
+                    owned();
+                }
+                --runningThreads;
+            }).detach();
+        } catch (...) {
+            --runningThreads;
+            throw;
         }
-        --runningThreads;
-    }).detach();
+    });
 }
 
 // Waits shorter than this show no busy pointer, so quick lookups do not flicker.
@@ -243,7 +252,8 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     if (const QString why = whyNoWorkStarts(); !why.isEmpty())
         return refused(why);
     auto shared = std::make_shared<SharedWork>();
-    startThread([shared, job = std::move(job)] { work(shared, job); });
+    if (!startThread([shared, job = std::move(job)] { work(shared, job); }))
+        return refused(QStringLiteral("There is not enough memory to start it."));
 
     if (onApplicationThread())
         waitWithEvents(*shared);
@@ -265,7 +275,8 @@ DatabaseOutcome runDatabaseWork(std::function<odbc::ResultSet(odbc::Watch& watch
     timedOut.end = DatabaseOutcome::End::TimedOut;
     timedOut.step = shared->watch.step();
     timedOut.detail = QStringLiteral("The database did not answer within %1 seconds.").arg(shared->watch.stepSeconds());
-    startThread([shared] { shared->watch.cancelStatement(); });
+    // Without memory for the thread the statement is left to end by itself.
+    static_cast<void>(startThread([shared] { shared->watch.cancelStatement(); }));
     return timedOut;
 }
 

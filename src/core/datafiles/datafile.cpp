@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <new>
 #include <optional>
@@ -549,11 +550,14 @@ public:
         }
         return {std::size_t(state & ~ended), (state & ended) != 0};
     }
-    // Ends the reading; whether it failed.
+    // Ends the reading; whether it failed. An exception the reading met (memory running out) is
+    // thrown here, on the caller's thread.
     bool stop()
     {
         thread_.request_stop();
         thread_.join();
+        if (exception_)
+            std::rethrow_exception(exception_);
         return failed_;
     }
 
@@ -561,6 +565,18 @@ private:
     static constexpr std::uint64_t ended = std::uint64_t(1) << 63;
 
     void run(const std::stop_token& stop, const Read& read, char* data, std::size_t done, std::size_t capacity)
+    {
+        try {
+            readParts(stop, read, data, done, capacity);
+        } catch (...) {
+            // Left to escape, it would end the program.
+            exception_ = std::current_exception();
+        }
+        state_.store(state_.load(std::memory_order_relaxed) | ended, std::memory_order_release);
+        state_.notify_one();
+    }
+
+    void readParts(const std::stop_token& stop, const Read& read, char* data, std::size_t done, std::size_t capacity)
     {
         while (done < capacity && !stop.stop_requested()) {
             const qint64 count = read(data + done, qint64(std::min(part, capacity - done)));
@@ -572,12 +588,11 @@ private:
             state_.store(done, std::memory_order_release);
             state_.notify_one();
         }
-        state_.store(done | ended, std::memory_order_release);
-        state_.notify_one();
     }
 
     std::atomic<std::uint64_t> state_;  // bytes read, and ended
     bool failed_ = false;
+    std::exception_ptr exception_;
     std::jthread thread_;
 };
 

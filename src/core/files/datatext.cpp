@@ -1,38 +1,159 @@
 #include "core/files/datatext.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace {
 // Parts small enough to stay in the processor's cache while they are looked at.
 constexpr qint64 dataTextPart = qint64(256) << 10;
+// What a text is first given before it has shown itself to be text.
+constexpr std::size_t firstReserve = std::size_t(8) << 20;
 }  // namespace
 
 QString dataTextTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
 
-QString notEnoughMemoryForFile() { return QStringLiteral("There is not enough memory to hold the whole file."); }
+namespace {
 
-std::optional<QString> readDataText(QFile& file, QString* reason)
+// The file's text as it lies (a UTF-16 file's as UTF-8), read part by part; false with the reason
+// when it cannot be read or is no text.
+bool readText(DataTextReader& reader, QByteArray& text, QString* reason)
 {
-    DataTextReader reader(file, reason);
-    if (!reader.ok())
-        return std::nullopt;
-    QByteArray bytes;  // the UTF-8 of a UTF-16 file, else the file's own bytes
+    text.reserve(qsizetype(std::min<std::size_t>(reader.likelySize(), firstReserve)));
     std::vector<char> part(static_cast<std::size_t>(dataTextPart));
     for (;;) {
         const qint64 count = reader.read(part.data(), dataTextPart);
         if (count == 0)
-            break;
+            return true;
         if (count < 0)
-            return std::nullopt;
+            return false;
         // Checked part by part, so that a file that is no text takes no more memory than came before.
         if (std::memchr(part.data(), 0, std::size_t(count))) {
             *reason = nulCharactersProblem();
-            return std::nullopt;
+            return false;
         }
-        bytes.append(part.data(), count);
+        text.append(part.data(), count);
     }
-    return reader.utf16() ? textOfUtf8(bytes) : decodeEightBitDataText(bytes);
+}
+
+bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Whether the text is valid UTF-8, looked at in parts cut between characters, so that no copy of
+// the whole text is made.
+bool isUtf8(QByteArrayView text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = std::min(text.size(), at + qsizetype(dataTextPart));
+        for (int step = 0; step < 3 && end < text.size() && isContinuation(text[end]); ++step)
+            ++end;
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString decoded = utf8.decode(text.sliced(at, end - at));
+        if (utf8.hasError())
+            return false;
+        at = end;
+    }
+    return true;
+}
+
+bool isLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
+
+// Lines the text holds: CR LF, CR and LF each end one; a last line without an end counts too.
+std::size_t lineCount(QByteArrayView text)
+{
+    std::size_t lines = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!isLineEnd(text[at]))
+            continue;
+        ++lines;
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            ++at;
+    }
+    return lines + (!text.isEmpty() && !isLineEnd(text.back()) ? 1 : 0);
+}
+
+}  // namespace
+
+std::optional<DataTextLines> readDataTextLines(const QString& hostPath, QString* error)
+{
+    QString reason;
+    try {
+        QFile file(hostPath);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            reason = file.errorString();
+        } else if (DataTextReader reader(file, &reason); reader.ok()) {
+            DataTextLines lines;
+            if (readText(reader, lines.text_, &reason)) {
+                lines.utf8_ = reader.utf16() || isUtf8(lines.text_);
+                // A UTF-8 mark is a mark only at the start of a file read as UTF-8; a UTF-16 file's was read.
+                const qsizetype begin = !reader.utf16() && lines.utf8_ && lines.text_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+                lines.index(begin);
+                return lines;
+            }
+        }
+    } catch (const std::exception& failure) {
+        if (!isMemoryShortage(failure))
+            throw;
+        reason = notEnoughMemoryForFile();
+    }
+    if (error)
+        *error = fileError(QStringLiteral("read"), hostPath, reason);
+    return std::nullopt;
+}
+
+void DataTextLines::index(qsizetype begin)
+{
+    const QByteArrayView text = QByteArrayView(text_).sliced(begin);
+    const std::size_t lines = lineCount(text);
+    // The lists and grids that show the lines count them in an int.
+    if (lines >= std::size_t(std::numeric_limits<int>::max()))
+        throw std::bad_alloc();
+    starts_.reserve(lines + 1);
+    // Each line end becomes one LF where it lies, the lines moving up over the bytes that go.
+    char* const data = text_.data();
+    qsizetype written = 0;
+    bool lineStarts = true;
+    for (qsizetype at = begin; at < text_.size(); ++at) {
+        if (lineStarts)
+            starts_.push_back(std::uint32_t(written));
+        const char byte = data[at];
+        lineStarts = isLineEnd(byte);
+        data[written++] = lineStarts ? '\n' : byte;
+        if (byte == '\r' && at + 1 < text_.size() && data[at + 1] == '\n')
+            ++at;
+    }
+    text_.truncate(written);
+    if (!lineStarts)
+        text_.append('\n');
+    starts_.push_back(std::uint32_t(text_.size()));
+    text_.squeeze();
+}
+
+std::string_view DataTextLines::bytesOf(int index) const
+{
+    const std::size_t start = starts_[std::size_t(index)];
+    return {text_.constData() + start, starts_[std::size_t(index) + 1] - 1 - start};
+}
+
+QString DataTextLines::line(int index) const
+{
+    const std::string_view bytes = bytesOf(index);
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    if (!utf8_)
+        return decodeWindows1252(view);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(view);
+}
+
+std::string_view DataTextLines::utf8Line(int index, std::string& scratch) const
+{
+    if (utf8_)
+        return bytesOf(index);
+    const QByteArray bytes = line(index).toUtf8();
+    scratch.assign(bytes.constData(), std::size_t(bytes.size()));
+    return scratch;
 }
 
 DataTextReader::DataTextReader(QFile& file, QString* error) : file_(file), error_(error)

@@ -2,16 +2,22 @@
 
 // The text of data files and logger files, read within memory: a file is refused by its size
 // before it is read, and as soon as a part shows it is no text; a UTF-16 file is decoded part by
-// part as it is read. Every path here is a host path.
+// part as it is read. A logger file's lines are held compactly, each decoded when it is asked
+// for. Every path here is a host path.
 
 #include "core/files/textfile.h"
+#include "core/host/memoryshortage.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The most bytes of text a data file may give: what a data grid holds.
@@ -20,12 +26,32 @@ constexpr std::size_t largestDataText = 0xFFFFFFFF;
 // "It is larger than the 4 GiB of text a data grid holds."
 QString dataTextTooLarge();
 
-// What the user is told when a file's text does not fit in the memory left.
-QString notEnoughMemoryForFile();
+// The lines of a data text as the logger screens read them: CR LF, CR and LF each end a line, a
+// final line end adds no empty line. The text is held once, as the file gave it (UTF-8, or
+// Windows-1252 when it is no valid UTF-8), beside where each line starts: a few bytes a line
+// beyond the text.
+class DataTextLines {
+public:
+    int count() const { return starts_.empty() ? 0 : int(starts_.size() - 1); }
+    // The line's text; a U+FEFF in it is a character like any other.
+    QString line(int index) const;
+    // The line's bytes in UTF-8: where they lie, or made in scratch from Windows-1252 text.
+    std::string_view utf8Line(int index, std::string& scratch) const;
 
-// The text of an open data file, read from its start part by part; nullopt with the reason (for
-// a notice) when it cannot be read or is no text.
-std::optional<QString> readDataText(QFile& file, QString* reason);
+private:
+    friend std::optional<DataTextLines> readDataTextLines(const QString&, QString*);
+    // Makes every line end one LF and notes where each line starts, from begin on.
+    void index(qsizetype begin);
+    std::string_view bytesOf(int index) const;
+
+    QByteArray text_;                    // every line followed by one LF
+    std::vector<std::uint32_t> starts_;  // where each line starts, then the text's end
+    bool utf8_ = true;
+};
+
+// Every line of a logger file; nullopt with the reason ("Could not read the file ...") when it
+// cannot be read, is no text, or its lines do not fit in the memory left.
+std::optional<DataTextLines> readDataTextLines(const QString& hostPath, QString* error = nullptr);
 
 // Gives a data file's text as a file gives its bytes: a UTF-16 file's (one starting with a UTF-16
 // byte-order mark) as UTF-8, decoded a part at a time, any other's as it lies.

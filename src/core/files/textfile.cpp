@@ -1,6 +1,6 @@
 #include "core/files/textfile.h"
 
-#include "core/files/datatext.h"
+#include "core/host/memoryshortage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -344,38 +344,22 @@ QString recordValueProblem(QStringView value)
     return lineValueProblem(value);
 }
 
-namespace {
-std::optional<QStringList> readLines(const QString& hostPath, TextEncoding encoding, QString* reason)
+std::optional<QStringList> readTextLines(const QString& hostPath, QString* error)
 {
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-    if (encoding == TextEncoding::DataText) {
-        const std::optional<QString> text = readDataText(file, reason);
-        return text ? std::optional(splitTextLines(*text)) : std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return std::nullopt;
-    }
-    return splitTextLines(decodeWindows1252(bytes));
-}
-}  // namespace
-
-std::optional<QStringList> readTextLines(const QString& hostPath, QString* error, TextEncoding encoding)
-{
+    std::optional<QStringList> lines;
     QString reason;
-    try {
-        if (std::optional<QStringList> lines = readLines(hostPath, encoding, &reason))
-            return lines;
-    } catch (const std::bad_alloc&) {
-        reason = notEnoughMemoryForFile();
-    }
+    const bool withinMemory = ranWithinMemory([&] {
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            lines = splitTextLines(decodeWindows1252(bytes));
+    });
+    if (lines)
+        return lines;
     if (error)
-        *error = fileError(QStringLiteral("read"), hostPath, reason);
+        *error = fileError(QStringLiteral("read"), hostPath, withinMemory ? file.errorString() : notEnoughMemoryForFile());
     return std::nullopt;
 }
 
@@ -463,26 +447,6 @@ bool TextLineAppender::fail(QString* error) const
     if (error)
         *error = failure_;
     return false;
-}
-
-WriteResult appendTextLines(const QString& hostPath, const QStringList& lines)
-{
-    // A refused line must not leave the lines before it in the file.
-    for (int i = 0; i < lines.size(); ++i)
-        if (const QString problem = lineValueProblem(lines.at(i)); !problem.isEmpty())
-            return {false, QStringLiteral("Line %1: %2 Nothing was written.").arg(i + 1).arg(problem)};
-    TextLineAppender file(hostPath);
-    QString error;
-    if (!file.open(&error))
-        return {false, error};
-    for (const QString& line : lines)
-        if (!file.appendLine(line, &error)) {
-            file.finish();
-            return {false, error};
-        }
-    if (!file.finish(&error))
-        return {false, error};
-    return {};
 }
 
 // --- Files replaced whole -------------------------------------------------------------------
@@ -743,12 +707,35 @@ std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* err
 
 WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes)
 {
+    return replaceFileWhole(hostPath, [&](QFile& into) { return writePart(into, bytes, hostPath); });
+}
+
+QString writePart(QFile& file, QByteArrayView bytes, const QString& hostPath)
+{
+    if (writeAll(file, bytes.data(), bytes.size()))
+        return {};
+    return fileError(QStringLiteral("write"), hostPath, file.errorString());
+}
+
+WriteResult replaceFileWhole(const QString& hostPath, const std::function<QString(QFile& into)>& write)
+{
     const QString target = fileToReplace(hostPath);
     removeLeftoverTemporaries(folderOf(target));
     HeldTemporaryFile aside;
     QString reason;
-    if (!writeAside(aside, folderOf(target), bytes, &reason))
+    if (!aside.create(folderOf(target), &reason))
         return {false, fileError(QStringLiteral("write"), hostPath, reason)};
+    QString refused;
+    try {
+        refused = write(aside.file());
+    } catch (...) {
+        aside.remove();
+        throw;
+    }
+    if (!refused.isEmpty()) {
+        aside.remove();
+        return {false, refused};
+    }
     if (!aside.putInPlace(target, &reason)) {
         aside.remove();
         return {false, fileError(QStringLiteral("write"), hostPath, reason)};

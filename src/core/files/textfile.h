@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -86,12 +87,9 @@ QString lineValueProblem(QStringView value);
 // break or a character Windows-1252 cannot hold; an empty text when it can.
 QString recordValueProblem(QStringView value);
 
-enum class TextEncoding { Windows1252, DataText };
-
-// Lines of a whole file; nullopt with an error text when it cannot be read. Data text is read
-// within memory as datatext.h says; a file whose lines do not fit in the memory left is refused.
-std::optional<QStringList> readTextLines(const QString& hostPath, QString* error = nullptr,
-                                         TextEncoding encoding = TextEncoding::Windows1252);
+// Lines of a whole file the program wrote (Windows-1252); nullopt with an error text when it
+// cannot be read. A logger file's lines are read by readDataTextLines (datatext.h).
+std::optional<QStringList> readTextLines(const QString& hostPath, QString* error = nullptr);
 
 struct WriteResult {
     bool ok = true;
@@ -101,10 +99,6 @@ struct WriteResult {
 // Replaces the file whole with the lines (CR LF, Windows-1252) through a temporary file beside it
 // (below); on any failure the old file stays.
 WriteResult writeTextFileWhole(const QString& hostPath, const QStringList& lines);
-
-// Appends the lines to the file (created when missing; its folder is not), or nothing when one
-// of them cannot stand on a line of its own in Windows-1252.
-WriteResult appendTextLines(const QString& hostPath, const QStringList& lines);
 
 // Appends lines (CR LF, Windows-1252) to a file through a large buffer; for output of millions of lines.
 class TextLineAppender {
@@ -204,6 +198,16 @@ std::optional<QByteArray> encodeTextLines(const QStringList& lines, QString* err
 // Replaces the file whole with the bytes through a temporary file beside it; on any failure the
 // old file stays. A path that is a symbolic link replaces the file it points to.
 WriteResult replaceFileWhole(const QString& hostPath, const QByteArray& bytes);
+
+// Replaces the file whole with what write writes into the open temporary file beside it, part by
+// part, so that the whole need not be held at once. write returns an empty text, or the notice
+// that stops the replacing, which then leaves the old file and no temporary one (as does an
+// exception, which goes on to the caller).
+WriteResult replaceFileWhole(const QString& hostPath, const std::function<QString(QFile& into)>& write);
+
+// Writes the bytes at the file's position: an empty text, or the notice of a failed write naming
+// the path.
+QString writePart(QFile& file, QByteArrayView bytes, const QString& hostPath);
 
 // --- Shared with files replaced together (filestogether.cpp) ---------------------------------
 

@@ -3,6 +3,8 @@
 // Memory running out shows as more than one exception: an allocation that failed, or a thread
 // that could not be started, whose stack is memory too.
 
+#include <QString>
+
 #include <exception>
 #include <new>
 #include <system_error>
@@ -13,4 +15,24 @@ inline bool isMemoryShortage(const std::exception& failure)
         return true;
     const auto* system = dynamic_cast<const std::system_error*>(&failure);
     return system && system->code() == std::errc::resource_unavailable_try_again;
+}
+
+// What the user is told when a file's text does not fit in the memory left.
+inline QString notEnoughMemoryForFile() { return QStringLiteral("There is not enough memory to hold the whole file."); }
+
+// What the user is told when a conversion ran out of memory on its way.
+inline QString notEnoughMemoryToConvert() { return QStringLiteral("There was not enough memory to convert the whole file."); }
+
+// Runs work; false when memory ran out on its way, which then ends nothing but the work.
+template <typename Work>
+bool ranWithinMemory(Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& failure) {
+        if (!isMemoryShortage(failure))
+            throw;
+        return false;
+    }
 }

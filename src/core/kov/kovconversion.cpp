@@ -25,7 +25,7 @@ namespace {
 QString unexpectedFailure(const std::exception& failure)
 {
     if (isMemoryShortage(failure))
-        return QStringLiteral("There was not enough memory to convert the whole file.");
+        return notEnoughMemoryToConvert();
     return QStringLiteral("The conversion stopped on an unexpected error (%1).")
         .arg(QString::fromLocal8Bit(failure.what()));
 }

@@ -1,5 +1,6 @@
 #include "core/logger/loggeroutput.h"
 
+#include "core/files/datatext.h"
 #include "core/files/drivepaths.h"
 #include "core/files/marrowfenfolders.h"
 
@@ -10,6 +11,9 @@
 namespace {
 
 using Place = CommaLineBuilder::Place;
+
+// What a builder holds before it hands its lines to its spill.
+constexpr qsizetype spillSize = qsizetype(1) << 20;
 
 Place named(const char* what)
 {
@@ -83,26 +87,53 @@ QString fieldOf(const QStringList& record, int field)
     return field < record.size() ? record.at(field) : QString();
 }
 
+// A row of the logger grid's table as its twelve fields.
+QStringList recordOf(const FlexTable& records, int row)
+{
+    QStringList record;
+    record.reserve(loggerFieldCount);
+    for (int field = 0; field < loggerFieldCount; ++field)
+        record.append(records.text(row, field));
+    return record;
+}
+
 }  // namespace
 
 void CommaLineBuilder::value(QStringView value, const Place& place)
 {
     if (!out_.ok())
         return;
-    const QString problem = commaValueProblem(value);
+    const QString problem = value.isEmpty() ? QString() : commaValueProblem(value);
     if (!problem.isEmpty()) {
         out_.problem = QStringLiteral("%1: %2 Nothing was written.").arg(place(), problem);
-        out_.lines.clear();
+        out_.bytes.clear();
         return;
     }
     line_ += value;
     line_ += u',';
 }
 
+void CommaLineBuilder::append(QStringView line)
+{
+    QString problem;
+    const std::optional<QByteArray> bytes = encodeWindows1252(line, &problem);
+    if (!bytes) {
+        out_.problem = problem + QStringLiteral(" Nothing was written.");
+        out_.bytes.clear();
+        return;
+    }
+    out_.bytes += *bytes;
+    out_.bytes += "\r\n";
+    if (spill_ && out_.bytes.size() >= spillSize) {
+        out_.problem = spill_(out_.bytes);
+        out_.bytes.resize(0);
+    }
+}
+
 void CommaLineBuilder::end()
 {
     if (out_.ok())
-        out_.lines.append(line_);
+        append(line_);
     line_.clear();
 }
 
@@ -116,38 +147,28 @@ void CommaLineBuilder::single(const QString& keyword, QStringView text, const Pl
 void CommaLineBuilder::closing(const QString& text)
 {
     if (out_.ok())
-        out_.lines.append(text);
+        append(text);
 }
 
-QStringList loggerFields(QStringView line)
+std::optional<FlexTable> readLoggerTable(const QString& hostPath, QString* error)
 {
-    QStringList fields;
-    fields.reserve(loggerFieldCount);
-    qsizetype start = 0;
-    while (fields.size() < loggerFieldCount) {
-        const qsizetype tab = line.indexOf(u'\t', start);
-        if (tab < 0) {
-            fields.append(line.mid(start).toString());
-            break;
-        }
-        fields.append(line.mid(start, tab - start).toString());
-        start = tab + 1;
+    std::optional<FlexTable> table;
+    const bool withinMemory = ranWithinMemory([&] {
+        const std::optional<DataTextLines> lines = readDataTextLines(hostPath, error);
+        if (!lines)
+            return;
+        table.emplace();
+        table->reserve(std::size_t(lines->count()));
+        std::string scratch;
+        for (int row = 0; row < lines->count(); ++row)
+            table->appendCells(lines->utf8Line(row, scratch), loggerFieldCount);
+    });
+    if (!withinMemory) {
+        table.reset();
+        if (error)
+            *error = fileError(QStringLiteral("read"), hostPath, notEnoughMemoryForFile());
     }
-    while (fields.size() < loggerFieldCount)
-        fields.append(QString());
-    return fields;
-}
-
-std::optional<QList<QStringList>> readLoggerRecords(const QString& hostPath, QString* error)
-{
-    const auto lines = readTextLines(hostPath, error, TextEncoding::DataText);
-    if (!lines)
-        return std::nullopt;
-    QList<QStringList> records;
-    records.reserve(lines->size());
-    for (const QString& line : *lines)
-        records.append(loggerFields(line));
-    return records;
+    return table;
 }
 
 QString commaValueProblem(QStringView value)
@@ -165,20 +186,24 @@ QString loggerFieldPlace(int record, int field)
 QString recordDate(const QString& field)
 {
     const QString text = trimBlanks(field);
+    if (text.isEmpty())
+        return text;
     const auto date = readDate(text);
     return date ? date->toString(QStringLiteral("MM-dd-yyyy")) : text;
 }
 
 QString recordTime(const QString& field)
 {
+    if (field.isEmpty())
+        return field;
     const auto time = readTime(trimBlanks(field));
     return time ? time->toString(QStringLiteral("HHmmss")) : field;
 }
 
-CommaLines loggerOutputLines(const LoggerOutputHeader& header, const QList<QStringList>& records)
+CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& records, const CommaSpill& spill)
 {
     CommaLines out;
-    CommaLineBuilder line(out);
+    CommaLineBuilder line(out, spill);
     line.single(QStringLiteral("Organization ID,"), trimBlanks(header.organization), named("The organization id"));
     line.single(QStringLiteral("Installation ID,"), trimBlanks(header.installation), named("The installation id"));
     line.single(QStringLiteral("Op Log,"), trimBlanks(header.operatingPeriodLog), named("The operating period log"));
@@ -188,8 +213,8 @@ CommaLines loggerOutputLines(const LoggerOutputHeader& header, const QList<QStri
         line.value(trimBlanks(header.rowIds.at(i)), rowIdPlace(i));
     line.end();
 
-    for (int r = 0; r < records.size() && out.ok(); ++r) {
-        const QStringList& record = records.at(r);
+    for (int r = 0; r < records.rowCount() && out.ok(); ++r) {
+        const QStringList record = recordOf(records, r);
         line.single(QStringLiteral("Record Date,"), recordDate(fieldOf(record, 0)), fieldPlace(r, 0));
         line.start(QStringLiteral("Result,"));
         line.value(recordTime(fieldOf(record, 1)), fieldPlace(r, 1));
@@ -198,6 +223,19 @@ CommaLines loggerOutputLines(const LoggerOutputHeader& header, const QList<QStri
     }
     line.closing(QStringLiteral("END"));
     return out;
+}
+
+void writeRecordDatesAndTimes(FlexTable& records)
+{
+    const auto rewrite = [&records](int row, int col, QString (*written)(const QString&)) {
+        const QString field = records.text(row, col);
+        if (QString text = written(field); text != field)
+            records.setText(row, col, text);
+    };
+    for (int row = 0; row < records.rowCount(); ++row) {
+        rewrite(row, 0, recordDate);
+        rewrite(row, 1, recordTime);
+    }
 }
 
 QString groupOutputPath(const QString& dataFileName, QString* problem)
@@ -245,7 +283,7 @@ QString groupRecordTime(const QString& field)
     return time;
 }
 
-CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, const QList<QStringList>& records)
+CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, const FlexTable& records)
 {
     CommaLines out;
     CommaLineBuilder line(out);
@@ -255,8 +293,8 @@ CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, con
         line.value(rowIds.at(i), rowIdPlace(i));
     line.end();
 
-    for (int r = 0; r < records.size() && out.ok(); ++r) {
-        const QStringList& record = records.at(r);
+    for (int r = 0; r < records.rowCount() && out.ok(); ++r) {
+        const QStringList record = recordOf(records, r);
         if (const auto date = groupRecordDate(fieldOf(record, 0)))
             line.single(QStringLiteral("Record Date,"), *date, fieldPlace(r, 0));
         line.start(QStringLiteral("Result,"));
@@ -272,5 +310,10 @@ WriteResult appendBlock(const QString& hostPath, const CommaLines& block)
 {
     if (!block.ok())
         return {false, block.problem};
-    return appendTextLines(hostPath, block.lines);
+    TextLineAppender file(hostPath);
+    QString error;
+    if (!file.open(&error) || !file.appendLines({block.bytes.constData(), std::size_t(block.bytes.size())}, &error)
+        || !file.finish(&error))
+        return {false, error};
+    return {};
 }

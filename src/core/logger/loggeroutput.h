@@ -4,8 +4,11 @@
 // A logger file is tab-delimited: date, time and up to ten readings per line. A logger
 // output file is plain text where every value is followed by a comma.
 
+#include "core/datafiles/flextable.h"
 #include "core/files/textfile.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,16 +16,15 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Fields of a logger line that are kept: date, time and ten readings.
 inline constexpr int loggerFieldCount = 12;
 
-// The twelve fields of a logger file line, split at tabs; further fields are dropped and
-// missing ones are empty.
-QStringList loggerFields(QStringView line);
-
-// Every line of a logger file as its twelve fields; nullopt with the reason when it cannot be read.
-std::optional<QList<QStringList>> readLoggerRecords(const QString& hostPath, QString* error = nullptr);
+// Every line of a logger file as a row of the logger grid's table: its fields, split at tabs, in
+// the first twelve cells, further fields dropped and missing ones empty. Nullopt with the reason
+// when it cannot be read, or its lines and their rows do not fit in the memory left.
+std::optional<FlexTable> readLoggerTable(const QString& hostPath, QString* error = nullptr);
 
 // Why a value cannot be written into a file of comma-terminated values (a comma, a control
 // character, a line break, a character outside Windows-1252), or an empty text when it can.
@@ -33,10 +35,14 @@ QString loggerFieldPlace(int record, int field);
 
 // Lines of a file of comma-terminated values, or the first value that cannot stand in it.
 struct CommaLines {
-    QStringList lines;
-    QString problem;  // "<where>: <why> Nothing was written."; the lines are then incomplete
+    QByteArray bytes;  // the lines as the file holds them: Windows-1252, each ended by CR LF
+    QString problem;   // "<where>: <why> Nothing was written."; the lines are then incomplete
     bool ok() const { return problem.isEmpty(); }
 };
+
+// Takes the lines built so far off a builder's hands, writing them out: an empty text, or the
+// notice of why it could not.
+using CommaSpill = std::function<QString(QByteArrayView bytes)>;
 
 // Builds comma-terminated lines, stopping at the first value that cannot stand in the file.
 class CommaLineBuilder {
@@ -44,7 +50,9 @@ public:
     // Names where a value comes from, as the user sees it; asked only when the value is refused.
     using Place = std::function<QString()>;
 
-    explicit CommaLineBuilder(CommaLines& out) : out_(out) {}
+    // spill (may be empty): given the lines whenever they pass a mebibyte, which then leave out's
+    // bytes; a spill that fails stops the building with its notice.
+    explicit CommaLineBuilder(CommaLines& out, CommaSpill spill = {}) : out_(out), spill_(std::move(spill)) {}
 
     void start(const QString& keyword) { line_ = keyword; }
     // Adds the value and its comma, or records why it cannot stand in the file.
@@ -56,7 +64,10 @@ public:
     void closing(const QString& text);
 
 private:
+    void append(QStringView line);
+
     CommaLines& out_;
+    CommaSpill spill_;
     QString line_;
 };
 
@@ -80,8 +91,13 @@ struct LoggerOutputHeader {
 };
 
 // The whole logger output file: five header lines, a "Record Date," and a "Result," line per
-// record, "END" last. Header values and row ids are trimmed; empty readings are skipped.
-CommaLines loggerOutputLines(const LoggerOutputHeader& header, const QList<QStringList>& records);
+// record (a row of the logger grid's table), "END" last. Header values and row ids are trimmed;
+// empty readings are skipped.
+// spill: as CommaLineBuilder takes it, so that a large output need not be held whole.
+CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& records, const CommaSpill& spill = {});
+
+// Puts the written forms of each record's date and time (recordDate, recordTime) in their cells.
+void writeRecordDatesAndTimes(FlexTable& records);
 
 // --- Logger output file of the second data logger road ------------------------------------------
 
@@ -102,7 +118,7 @@ QString groupRecordTime(const QString& field);
 
 // One conversion block, appended after the first three lines: the group line, the "Row ID," line,
 // the lines of every logger record, and "End". The group id and the row ids are written as given.
-CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, const QList<QStringList>& records);
+CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, const FlexTable& records);
 
 // Appends a block's lines to the file; a block that was refused while built writes nothing.
 WriteResult appendBlock(const QString& hostPath, const CommaLines& block);

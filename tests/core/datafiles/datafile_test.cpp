@@ -1,5 +1,6 @@
 #include "core/datafiles/datafile.h"
 
+#include "core/files/datatext.h"
 #include "core/files/textfile.h"
 #include "support/addressspace.h"
 #include "support/ownprocess.h"
@@ -40,11 +41,11 @@ std::vector<std::string> rowsOf(const FlexTable& table)
 }
 
 // Lines read by the logger road, in UTF-8.
-std::vector<std::string> utf8Lines(const QStringList& lines)
+std::vector<std::string> utf8Lines(const DataTextLines& lines)
 {
     std::vector<std::string> utf8;
-    for (const QString& line : lines)
-        utf8.push_back(line.toStdString());
+    for (int line = 0; line < lines.count(); ++line)
+        utf8.push_back(lines.line(line).toStdString());
     return utf8;
 }
 
@@ -205,7 +206,7 @@ TEST_P(DataTextFiles, AreReadAsTextOrRefused)
     QString loadError;
     const bool loaded = loadDataFile(path, table, &loadError);
     QString readError;
-    const std::optional<QStringList> lines = readTextLines(path, &readError, TextEncoding::DataText);
+    const std::optional<DataTextLines> lines = readDataTextLines(path, &readError);
     if (c.refused) {
         EXPECT_FALSE(loaded);
         EXPECT_EQ(table.rowCount(), 0);
@@ -401,7 +402,7 @@ std::string readLinesWithHeadroom(const QString& path, rlim_t headroom)
     return inChildWithHeadroom(
         [&path] {
             QString error;
-            return readTextLines(path, &error, TextEncoding::DataText) ? std::string("read") : error.toStdString();
+            return readDataTextLines(path, &error) ? std::string("read") : error.toStdString();
         },
         headroom);
 }
@@ -477,8 +478,28 @@ TEST(DataFile, LinesBeyondTheMemoryLeftAreRefusedAndTheProgramGoesOn)
     QTemporaryDir dir;
     const QByteArray text = linesOfText(24 << 20);
     const QString path = writeBytes(dir, QStringLiteral("large.txt"), std::string_view(text.constData(), std::size_t(text.size())));
-    EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(64) << 20),
+    EXPECT_EQ(readLinesWithHeadroom(path, rlim_t(8) << 20),
               readRefusal(path, "There is not enough memory to hold the whole file."));
+}
+
+// A UTF-16 file is decoded on the reading thread: wherever memory runs out, in the grid's block,
+// the thread's stack or its decoding, the load ends in the notice on the caller's thread, never in
+// the end of the program. Steps of 64 KiB from too little to enough. In a process of its own, where
+// no stack of an ended thread is kept for a new one.
+TEST(DataFile, AUtf16LoadUnderEveryCapEndsInTheGridOrTheNotice)
+{
+    if (ranInItsOwnProcess())
+        return;
+    QTemporaryDir dir;
+    const QByteArray text = utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(2 << 20)));
+    const QString path = writeBytes(dir, QStringLiteral("utf16.txt"), std::string_view(text.constData(), std::size_t(text.size())));
+    std::string said;
+    for (rlim_t headroom = rlim_t(64) << 10; headroom <= (rlim_t(20) << 20); headroom += rlim_t(64) << 10) {
+        said = loadWithHeadroom(path, headroom);
+        EXPECT_TRUE(said == "loaded" || said == notEnoughMemoryForFile().toStdString())
+            << said << " with " << headroom / 1024 << " KiB of headroom";
+    }
+    EXPECT_EQ(said, "loaded") << "the steps end with memory enough to load";
 }
 
 // The load reads a larger file on a thread of its own; one that cannot be started for want of
@@ -673,7 +694,7 @@ TEST_P(ByteOrderMarks, AreMarksOnlyInTheEncodingTheFileIsReadIn)
     const QString path = writeBytes(dir, QStringLiteral("marks.txt"), std::string_view(c.bytes.constData(), std::size_t(c.bytes.size())));
     EXPECT_EQ(gridOf(load(path)), c.cells);
     QString error;
-    const std::optional<QStringList> lines = readTextLines(path, &error, TextEncoding::DataText);
+    const std::optional<DataTextLines> lines = readDataTextLines(path, &error);
     ASSERT_TRUE(lines.has_value()) << error.toStdString();
     EXPECT_EQ(utf8Lines(*lines), c.lines);
 }

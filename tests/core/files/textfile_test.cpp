@@ -331,12 +331,10 @@ TEST_F(TextFileTest, WriteIntoAMissingFolderFails)
     EXPECT_TRUE(result.error.contains(QLatin1String("out.txt"))) << result.error.toStdString();
 }
 
-TEST_F(TextFileTest, ReadsLinesInTheAskedEncoding)
+TEST_F(TextFileTest, ReadsLinesInWindows1252)
 {
     ASSERT_TRUE(writeFileBytes(path("a.txt"), "20 \xB0" "C\r\nnext\nlast"));
     EXPECT_EQ(readTextLines(path("a.txt")), QStringList({"20 \u00B0C", "next", "last"}));
-    ASSERT_TRUE(writeFileBytes(path("u.txt"), "\xEF\xBB\xBF" "20 \xC2\xB0" "C\r\n"));
-    EXPECT_EQ(readTextLines(path("u.txt"), nullptr, TextEncoding::DataText), QStringList({"20 \u00B0C"}));
 }
 
 TEST_F(TextFileTest, ReadingAMissingFileNamesIt)

@@ -19,44 +19,52 @@ QStringList fields(std::initializer_list<const char*> given)
     return all;
 }
 
-TEST(LoggerFields, SplitsAtTabsIntoTwelveFields)
+// The logger grid's table holding the records, each in its first twelve cells.
+FlexTable tableOf(std::initializer_list<QStringList> records)
 {
-    const struct {
-        const char* line;
-        QStringList expected;
-    } cases[] = {
-        {"10/5/2005\t13:05:00\t7.2\t\t15", fields({"10/5/2005", "13:05:00", "7.2", "", "15"})},
-        {"", fields({})},
-        {"only a date", fields({"only a date"})},
-        {" a \t b ", fields({" a ", " b "})},
-        {"1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14", fields({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"})},
-        {"1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t", fields({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", ""})},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(loggerFields(QString::fromUtf8(c.line)), c.expected);
-    }
+    FlexTable table;
+    for (const QStringList& record : records)
+        table.appendCells(record.join(u'\t').toStdString(), loggerFieldCount);
+    return table;
 }
 
-TEST(LoggerFile, IsReadLineByLineAsUtf8OrWindows1252)
+// The lines of a file of comma-terminated values, as text.
+QStringList linesOf(const CommaLines& output)
+{
+    QStringList lines = decodeWindows1252(output.bytes).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString()) << "every line ends with CR LF";
+    return lines;
+}
+
+QStringList rowOf(const FlexTable& table, int row)
+{
+    QStringList cells;
+    for (int col = 0; col < loggerFieldCount; ++col)
+        cells.append(table.text(row, col));
+    return cells;
+}
+
+TEST(LoggerFile, IsReadLineByLineIntoTwelveFieldsAsUtf8OrWindows1252)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("log.txt"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a\t1\r\n\r\nb\t\xb5S\nlast");  // 0xB5 is the micro sign in Windows-1252
+    // 0xB5 is the micro sign in Windows-1252.
+    file.write("a\t1\r\n\r\nb\t\xb5S\n1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\r \t b \t");
     file.close();
-    const auto records = readLoggerRecords(path);
+    const std::optional<FlexTable> records = readLoggerTable(path);
     ASSERT_TRUE(records);
-    ASSERT_EQ(records->size(), 4);
-    EXPECT_EQ(records->at(0), fields({"a", "1"}));
-    EXPECT_EQ(records->at(1), fields({}));
-    EXPECT_EQ(records->at(2), fields({"b", "\xc2\xb5S"}));
-    EXPECT_EQ(records->at(3), fields({"last"}));
+    ASSERT_EQ(records->rowCount(), 5);
+    EXPECT_EQ(rowOf(*records, 0), fields({"a", "1"}));
+    EXPECT_EQ(rowOf(*records, 1), fields({}));
+    EXPECT_EQ(rowOf(*records, 2), fields({"b", "\xc2\xb5S"}));
+    EXPECT_EQ(rowOf(*records, 3), fields({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    EXPECT_EQ(rowOf(*records, 4), fields({" ", " b ", ""}));
 
     QString error;
-    EXPECT_FALSE(readLoggerRecords(folder.filePath(QStringLiteral("missing.txt")), &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(readLoggerTable(folder.filePath(QStringLiteral("missing.txt")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("missing.txt"))) << error.toStdString();
 }
 
 TEST(RecordDate, ReadsCalendarDatesAndKeepsOtherTextTrimmed)
@@ -94,38 +102,38 @@ TEST(RecordTime, ReadsTimesOfDayAndKeepsOtherTextUnchanged)
 TEST(LoggerOutputFile, HasFiveHeaderLinesTwoLinesPerRecordAndEnd)
 {
     const LoggerOutputHeader header{" LAKEWTCH ", " SONDE-NORTH", "north_2004_spring.txt ", " SONDE1 ", {" 1", "2 ", "10"}};
-    const QList<QStringList> records = {
+    const FlexTable records = tableOf({
         fields({"10/5/2005", "1:05:00 pm", "7.2", "", "15"}),
         fields({"Date", "Time", "Temp", "pH"}),
         fields({}),
         fields({"10/6/2005", "  ", "0", " 8.1 ", "   ", "", "", "", "", "", "", "last"}),
-    };
+    });
     const CommaLines output = loggerOutputLines(header, records);
     ASSERT_TRUE(output.ok()) << output.problem.toStdString();
-    EXPECT_EQ(output.lines, QStringList({
-                                "Organization ID,LAKEWTCH,",
-                                "Installation ID,SONDE-NORTH,",
-                                "Op Log,north_2004_spring.txt,",
-                                "Char Group ID,SONDE1,",
-                                "Row Id,1,2,10,",
-                                "Record Date,10-05-2005,",
-                                "Result,130500,7.2,15,",
-                                "Record Date,Date,",
-                                "Result,Time,Temp,pH,",
-                                "Record Date,,",
-                                "Result,,",
-                                "Record Date,10-06-2005,",
-                                "Result,  ,0,8.1,,last,",
-                                "END",
-                            }));
+    EXPECT_EQ(linesOf(output), QStringList({
+                                   "Organization ID,LAKEWTCH,",
+                                   "Installation ID,SONDE-NORTH,",
+                                   "Op Log,north_2004_spring.txt,",
+                                   "Char Group ID,SONDE1,",
+                                   "Row Id,1,2,10,",
+                                   "Record Date,10-05-2005,",
+                                   "Result,130500,7.2,15,",
+                                   "Record Date,Date,",
+                                   "Result,Time,Temp,pH,",
+                                   "Record Date,,",
+                                   "Result,,",
+                                   "Record Date,10-06-2005,",
+                                   "Result,  ,0,8.1,,last,",
+                                   "END",
+                               }));
 }
 
 TEST(LoggerOutputFile, WithNoRecordsOrRowIdsKeepsItsHeader)
 {
     const CommaLines output = loggerOutputLines({"ORG", "", "", "G", {}}, {});
     ASSERT_TRUE(output.ok());
-    EXPECT_EQ(output.lines, QStringList({"Organization ID,ORG,", "Installation ID,,", "Op Log,,", "Char Group ID,G,",
-                                         "Row Id,", "END"}));
+    EXPECT_EQ(linesOf(output), QStringList({"Organization ID,ORG,", "Installation ID,,", "Op Log,,", "Char Group ID,G,",
+                                            "Row Id,", "END"}));
 }
 
 TEST(GroupRecordDate, TakesFiveAndSixCharacterDates)
@@ -159,27 +167,27 @@ TEST(GroupRecordTime, PadsTimesToSixDigitsRuleAfterRule)
 
 TEST(LoggerGroupBlock, WritesGroupRowIdsAndReadingsAsTheSecondRoadDoes)
 {
-    const QList<QStringList> records = {
+    const FlexTable records = tableOf({
         fields({"12305", "0930", "7.2", "", " 15 "}),
         fields({"12/23/05", "930", "   ", "0"}),
         fields({"122305"}),
         fields({}),
-    };
+    });
     const CommaLines block = loggerGroupBlock(QStringLiteral("SONDE1 "), {QStringLiteral("1"), QString(), QStringLiteral(" ")},
                                               records);
     ASSERT_TRUE(block.ok()) << block.problem.toStdString();
-    EXPECT_EQ(block.lines, QStringList({
-                               "Char Group ID,SONDE1 ,",
-                               "Row ID,1,, ,",
-                               "Record Date,01-23-2005,",
-                               "Result,000930,7.2,15,",
-                               "Result,930,,0,",
-                               "Record Date,12-23-2005,",
-                               "Result,000000,",
-                               "Result,000000,",
-                               "End",
-                           }));
-    EXPECT_EQ(loggerGroupBlock(QString(), {}, {}).lines, QStringList({"Char Group ID,,", "Row ID,", "End"}));
+    EXPECT_EQ(linesOf(block), QStringList({
+                                  "Char Group ID,SONDE1 ,",
+                                  "Row ID,1,, ,",
+                                  "Record Date,01-23-2005,",
+                                  "Result,000930,7.2,15,",
+                                  "Result,930,,0,",
+                                  "Record Date,12-23-2005,",
+                                  "Result,000000,",
+                                  "Result,000000,",
+                                  "End",
+                              }));
+    EXPECT_EQ(linesOf(loggerGroupBlock(QString(), {}, {})), QStringList({"Char Group ID,,", "Row ID,", "End"}));
 }
 
 TEST(LoggerHeadLines, AreOrganizationInstallationAndLogFileTrimmed)
@@ -187,8 +195,8 @@ TEST(LoggerHeadLines, AreOrganizationInstallationAndLogFileTrimmed)
     const CommaLines head = loggerHeadLines(QStringLiteral(" MRWFNDEP "), QStringLiteral("FLOW-GAUGE-7 "),
                                             QStringLiteral(" gauge7_2005.txt"));
     ASSERT_TRUE(head.ok());
-    EXPECT_EQ(head.lines, QStringList({"Organization ID,MRWFNDEP,", "Installation ID,FLOW-GAUGE-7,",
-                                       "OP Log,gauge7_2005.txt,"}));
+    EXPECT_EQ(linesOf(head), QStringList({"Organization ID,MRWFNDEP,", "Installation ID,FLOW-GAUGE-7,",
+                                          "OP Log,gauge7_2005.txt,"}));
 }
 
 // A comma would split a value in two, a line break a line; either would shift what follows.
@@ -200,55 +208,55 @@ TEST(LoggerValues, ThatWouldBreakTheFileAreRefusedNamingWhereTheyAre)
         const char* place;
         const char* why;
     } cases[] = {
-        {"reading with a comma", loggerOutputLines({"O", "", "", "G", {}}, {fields({"d"}), fields({"d", "t", "1", "7,2"})}),
+        {"reading with a comma", loggerOutputLines({"O", "", "", "G", {}}, tableOf({fields({"d"}), fields({"d", "t", "1", "7,2"})})),
          "Line 2, field 4 of the logger file", "comma"},
-        {"time with a comma", loggerGroupBlock("G", {}, {fields({"d", "9,30"})}), "Line 1, field 2 of the logger file",
+        {"time with a comma", loggerGroupBlock("G", {}, tableOf({fields({"d", "9,30"})})), "Line 1, field 2 of the logger file",
          "comma"},
-        {"date with a comma", loggerOutputLines({"O", "", "", "G", {}}, {fields({"Oct 5, 2005"})}),
+        {"date with a comma", loggerOutputLines({"O", "", "", "G", {}}, tableOf({fields({"Oct 5, 2005"})})),
          "Line 1, field 1 of the logger file", "comma"},
         {"row id with a line break", loggerGroupBlock("G", {"1", "2\r\n"}, {}), "Row id 2 of the characteristic group",
          "line break"},
         {"group with a comma", loggerOutputLines({"O", "", "", "A,B", {}}, {}), "The characteristic group id", "comma"},
         {"log file name with a comma", loggerHeadLines("O", "I", "a,b.txt"), "The log file name", "comma"},
-        {"reading with a control character", loggerOutputLines({"O", "", "", "G", {}}, {fields({"d", "t", "7\x1A"})}),
+        {"reading with a control character", loggerOutputLines({"O", "", "", "G", {}}, tableOf({fields({"d", "t", "7\x1A"})})),
          "Line 1, field 3 of the logger file", "control character U+001A"},
-        {"time with a control character", loggerGroupBlock("G", {}, {fields({"d", "\x01" "930"})}),
+        {"time with a control character", loggerGroupBlock("G", {}, tableOf({fields({"d", "\x01"
+                                                                                          "930"})})),
          "Line 1, field 2 of the logger file", "control character U+0001"},
-        {"reading outside Windows-1252", loggerGroupBlock("G", {}, {fields({"d", "t", "\xce\xa9"})}),
+        {"reading outside Windows-1252", loggerGroupBlock("G", {}, tableOf({fields({"d", "t", "\xce\xa9"})})),
          "Line 1, field 3 of the logger file", "Windows-1252"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.output.ok());
-        EXPECT_TRUE(c.output.lines.isEmpty());
+        EXPECT_TRUE(c.output.bytes.isEmpty());
         EXPECT_TRUE(c.output.problem.startsWith(QString::fromUtf8(c.place) + u':')) << c.output.problem.toStdString();
         EXPECT_TRUE(c.output.problem.contains(QString::fromUtf8(c.why))) << c.output.problem.toStdString();
         EXPECT_TRUE(c.output.problem.endsWith(QStringLiteral("Nothing was written."))) << c.output.problem.toStdString();
     }
     // An empty reading is skipped, so a comma in nothing cannot be; "€" is Windows-1252.
-    EXPECT_TRUE(loggerGroupBlock("G", {}, {fields({"d", "t", "", "\xe2\x82\xac"})}).ok());
+    EXPECT_TRUE(loggerGroupBlock("G", {}, tableOf({fields({"d", "t", "", "\xe2\x82\xac"})})).ok());
 }
 
-TEST(AppendTextLines, AddsToTheFileAndRefusesBeforeWritingAnything)
+TEST(AppendBlock, AddsToTheFileAndARefusedBlockWritesNothing)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("out.txt"));
-    ASSERT_TRUE(appendTextLines(path, {"a,", "b"}).ok);
-    ASSERT_TRUE(appendTextLines(path, {"c"}).ok);
-    const WriteResult refused = appendTextLines(path, {"d", "e\nf"});
+    ASSERT_TRUE(appendBlock(path, loggerHeadLines("O", "I", "a.txt")).ok);
+    ASSERT_TRUE(appendBlock(path, loggerGroupBlock("G", {}, {})).ok);
+    const WriteResult refused = appendBlock(path, loggerGroupBlock("G", {"1", "2\n"}, {}));
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.error.contains(QStringLiteral("Line 2"))) << refused.error.toStdString();
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("Row id 2"))) << refused.error.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("a,\r\nb\r\nc\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("Organization ID,O,\r\nInstallation ID,I,\r\nOP Log,a.txt,\r\n"
+                                         "Char Group ID,G,\r\nRow ID,\r\nEnd\r\n"));
 
-    const WriteResult noFolder = appendTextLines(folder.filePath(QStringLiteral("missing/out.txt")), {"x"});
+    const WriteResult noFolder = appendBlock(folder.filePath(QStringLiteral("missing/out.txt")), loggerGroupBlock("G", {}, {}));
     EXPECT_FALSE(noFolder.ok);
     EXPECT_FALSE(noFolder.error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
 }
-
-// --- Portable batch file --------------------------------------------------------------------------
 
 TEST(RoundHalfEven, TakesAHalfToTheEvenNeighbour)
 {
@@ -308,9 +316,9 @@ TEST(PortableBatchBlock, WritesCountRowIdsAndEveryCellOfEveryLine)
         portableBatchBlock(QStringLiteral(" 2.5 "), {QStringLiteral("1"), QStringLiteral(" 2 ")},
                            {{"1", "Surface", " 7.2 ", ""}, {"2", "", "", "8"}, {"3", "Bottom", "0", "1"}});
     ASSERT_TRUE(block.ok()) << block.problem.toStdString();
-    EXPECT_EQ(block.lines, QStringList({"Data Line Count,2.5,", "Row ID,1, 2 ,", "Result,1,Surface, 7.2 ,,",
-                                        "Result,2,,,8,", "Result,3,Bottom,0,1,"}));
-    EXPECT_EQ(portableBatchBlock(QStringLiteral("0"), {}, {}).lines, QStringList({"Data Line Count,0,", "Row ID,"}));
+    EXPECT_EQ(linesOf(block), QStringList({"Data Line Count,2.5,", "Row ID,1, 2 ,", "Result,1,Surface, 7.2 ,,",
+                                           "Result,2,,,8,", "Result,3,Bottom,0,1,"}));
+    EXPECT_EQ(linesOf(portableBatchBlock(QStringLiteral("0"), {}, {})), QStringList({"Data Line Count,0,", "Row ID,"}));
 }
 
 TEST(PortableBatchBlock, RefusesValuesThatWouldBreakItNamingLineAndColumn)
@@ -328,7 +336,7 @@ TEST(PortableBatchBlock, RefusesValuesThatWouldBreakItNamingLineAndColumn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(c.block.ok());
-        EXPECT_TRUE(c.block.lines.isEmpty());
+        EXPECT_TRUE(c.block.bytes.isEmpty());
         EXPECT_TRUE(c.block.problem.startsWith(QString::fromUtf8(c.place) + u':')) << c.block.problem.toStdString();
     }
 }
