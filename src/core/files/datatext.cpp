@@ -14,6 +14,121 @@ constexpr qint64 dataTextPart = qint64(256) << 10;
 constexpr std::size_t firstReserve = std::size_t(8) << 20;
 }  // namespace
 
+bool startsAsUtf16(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QString utf16Problem()
+{
+    return QStringLiteral("It is not a text file; it begins as UTF-16 but does not decode as UTF-16.");
+}
+
+Utf16Decoder::Utf16Decoder(QByteArrayView mark) : bigEndian_(mark.startsWith("\xFE\xFF")) {}
+
+namespace {
+
+char* appendUtf8(char32_t code, char* into)
+{
+    if (code < 0x80) {
+        *into++ = char(code);
+    } else if (code < 0x800) {
+        *into++ = char(0xC0 | code >> 6);
+        *into++ = char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *into++ = char(0xE0 | code >> 12);
+        *into++ = char(0x80 | (code >> 6 & 0x3F));
+        *into++ = char(0x80 | (code & 0x3F));
+    } else {
+        *into++ = char(0xF0 | code >> 18);
+        *into++ = char(0x80 | (code >> 12 & 0x3F));
+        *into++ = char(0x80 | (code >> 6 & 0x3F));
+        *into++ = char(0x80 | (code & 0x3F));
+    }
+    return into;
+}
+
+}  // namespace
+
+qsizetype Utf16Decoder::decode(QByteArrayView bytes, char* into)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    char* const start = into;
+    const auto unitOf = [this](unsigned char first, unsigned char second) {
+        return char16_t(bigEndian_ ? first << 8 | second : second << 8 | first);
+    };
+    const auto take = [&](char16_t unit) {
+        const bool high = unit >= 0xD800 && unit < 0xDC00;
+        const bool low = unit >= 0xDC00 && unit < 0xE000;
+        if (heldHighSurrogate_ != 0) {
+            if (!low)
+                return false;
+            into = appendUtf8(0x10000 + (char32_t(heldHighSurrogate_ - 0xD800) << 10) + (unit - 0xDC00), into);
+            heldHighSurrogate_ = 0;
+        } else if (high) {
+            heldHighSurrogate_ = unit;
+        } else if (low) {
+            return false;
+        } else {
+            into = appendUtf8(unit, into);
+        }
+        return true;
+    };
+    if (heldByte_ && p < end) {
+        if (!take(unitOf(*heldByte_, *p++)))
+            return -1;
+        heldByte_.reset();
+    }
+    for (; end - p >= 2; p += 2) {
+        const char16_t unit = unitOf(p[0], p[1]);
+        // Most units of a data file are ASCII.
+        if (unit < 0x80 && heldHighSurrogate_ == 0)
+            *into++ = char(unit);
+        else if (!take(unit))
+            return -1;
+    }
+    if (p < end)
+        heldByte_ = *p;
+    return into - start;
+}
+
+QString nulCharactersProblem()
+{
+    return QStringLiteral("It is not a text file; it holds NUL characters.");
+}
+
+QString decodeEightBitDataText(QByteArrayView bytes)
+{
+    QString text = decodeUtf8OrWindows1252(bytes);
+    // In Windows-1252 the mark's bytes give other characters, so this is UTF-8's mark.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+QString decodeDataText(QByteArrayView bytes, QString* notText)
+{
+    QString text;
+    QString problem;
+    if (startsAsUtf16(bytes)) {
+        Utf16Decoder utf16(bytes);
+        QByteArray utf8(qsizetype(Utf16Decoder::utf8Room(std::size_t(bytes.size()))), Qt::Uninitialized);
+        const qsizetype size = utf16.decode(bytes.sliced(2), utf8.data());
+        if (size < 0 || !utf16.atCharacterEnd())
+            problem = utf16Problem();
+        else
+            text = textOfUtf8(QByteArrayView(utf8.constData(), size));
+    } else {
+        text = decodeEightBitDataText(bytes);
+    }
+    if (problem.isEmpty() && text.contains(QChar(0)))
+        problem = nulCharactersProblem();
+    if (notText)
+        *notText = problem;
+    return text;
+}
+
 QString dataTextTooLarge() { return QStringLiteral("It is larger than the 4 GiB of text a data grid holds."); }
 
 namespace {

@@ -30,46 +30,6 @@ QString textOfUtf8(QByteArrayView utf8);
 // Valid UTF-8 as UTF-8 (every U+FEFF kept), anything else as Windows-1252.
 QString decodeUtf8OrWindows1252(QByteArrayView bytes);
 
-// A byte-order mark is a mark only in the encoding the bytes are read in; a U+FEFF anywhere
-// else is a character.
-// Bytes that do not start as UTF-16: valid UTF-8 without a leading mark, else Windows-1252
-// (where the mark's bytes are text).
-QString decodeEightBitDataText(QByteArrayView bytes);
-// UTF-16 (little or big endian) when the bytes start with its byte-order mark; else as
-// decodeEightBitDataText. When notText is given it gets why the bytes are no text (NUL
-// characters, UTF-16 that does not decode), or is emptied when they are.
-QString decodeDataText(QByteArrayView bytes, QString* notText = nullptr);
-
-// Whether the bytes start with a UTF-16 byte-order mark, in either byte order.
-bool startsAsUtf16(QByteArrayView bytes);
-
-// Why bytes that begin as UTF-16 are no text: they do not decode as UTF-16.
-QString utf16Problem();
-
-// Decodes UTF-16 into UTF-8 part by part, as the bytes come: a code unit or a surrogate pair cut
-// at a part's end is finished by the next part. A lone surrogate is no UTF-16.
-class Utf16Decoder {
-public:
-    // mark: the bytes' byte-order mark, which tells their byte order (the bytes decoded follow it).
-    explicit Utf16Decoder(QByteArrayView mark);
-
-    // Bytes of UTF-8 that the decoding of count more bytes may write at most.
-    static std::size_t utf8Room(std::size_t count) { return count / 2 * 3 + 4; }
-    // Writes the UTF-8 of the bytes, which follow those decoded before, to into (utf8Room of
-    // them): the bytes written, or -1 when they are no UTF-16.
-    qsizetype decode(QByteArrayView bytes, char* into);
-    // Whether the bytes decoded so far end as UTF-16 may: no half code unit or surrogate pair left.
-    bool atCharacterEnd() const { return !heldByte_ && heldHighSurrogate_ == 0; }
-
-private:
-    bool bigEndian_;
-    std::optional<unsigned char> heldByte_;  // the first byte of a code unit cut by the part's end
-    char16_t heldHighSurrogate_ = 0;         // waiting for its low surrogate
-};
-
-// Why a data file is no text when it holds NUL characters.
-QString nulCharactersProblem();
-
 // Lines of a text: CR LF, CR and LF each end a line; a final line end adds no empty line.
 QStringList splitTextLines(QStringView text);
 

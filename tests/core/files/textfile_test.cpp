@@ -1,3 +1,4 @@
+#include "core/files/datatext.h"
 #include "core/files/textfile.h"
 #include "flockshim/flockshim.h"
 #include "support/casename.h"
