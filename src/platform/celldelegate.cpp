@@ -40,11 +40,16 @@ const QStyle* styleOf(const QStyleOptionViewItem& option)
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
+// What the style keeps free on either side of a cell's text.
+int textMargin(const QStyle* style, const QWidget* widget)
+{
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
 // The room the style leaves for text inside a cell.
 int textRoom(const QStyleOptionViewItem& option)
 {
-    const int margin = styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    return std::max(0, option.rect.width() - 2 * margin);
+    return std::max(0, option.rect.width() - 2 * textMargin(styleOf(option), option.widget));
 }
 
 }  // namespace
@@ -97,6 +102,17 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     cell.features |= QStyleOptionViewItem::HasDisplay;
     cell.text = shownText(option, index);
     styleOf(option)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+}
+
+int CellDelegate::wholeTextWidth(const QWidget* view, const QModelIndex& index, int mostPixels) const
+{
+    bool cut = false;
+    const QString text = text_(index, mostPixels + 2, &cut);
+    if (cut)
+        return mostPixels + 1;
+    if (text.isEmpty())
+        return 0;
+    return view->fontMetrics().horizontalAdvance(text) + 2 * textMargin(view->style(), view);
 }
 
 QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const

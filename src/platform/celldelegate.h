@@ -19,6 +19,10 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // The width the cell needs to show its text whole in the view, the style's margins included;
+    // more than mostPixels where it needs more (a huge text is read no further).
+    int wholeTextWidth(const QWidget* view, const QModelIndex& index, int mostPixels) const;
+
     // A source over the model's display text.
     static TextSource displayText();
 

@@ -265,8 +265,8 @@ int MSFlexGrid::visibleRowCount() const
 
 int MSFlexGrid::ColWidth(int col) const
 {
-    // A width set in twips reads back as set while the column keeps it.
-    const int pixels = shownColumnWidth(col);
+    // A width set in twips reads back as set while the column keeps it; the grid may show it wider.
+    const int pixels = givenColumnWidth(col);
     const auto set = widthsTwips_.constFind(col);
     if (set != widthsTwips_.constEnd() && twips::toPixels(*set) == pixels)
         return *set;

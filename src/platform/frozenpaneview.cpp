@@ -1,8 +1,12 @@
 #include "platform/frozenpaneview.h"
 
+#include "platform/celldelegate.h"
+#include "platform/columnfit.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -21,6 +25,16 @@ void FrozenPaneView::makePanes()
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
         if (hiddenRows_ != frozenRowCount())
             hideFrozen();
+    });
+    // What the first rows hold decides how wide their columns are shown.
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        textWidths_.assign(std::size_t(model()->columnCount()), 0);
+        measureColumns(0, model()->rowCount() - 1, 0, model()->columnCount() - 1);
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { measureColumns(first, last, 0, model()->columnCount() - 1); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        measureColumns(from.row(), to.row(), from.column(), to.column());
     });
 }
 
@@ -65,6 +79,7 @@ void FrozenPaneView::freeze(int rows, int cols)
     attachPane(leftPane_, cols > 0);
     attachPane(cornerPane_, rows > 0 && cols > 0);
     hideFrozen();
+    fitColumns();
 }
 
 // A pane holds the model only while it shows something: every view of a model lays out a
@@ -152,9 +167,59 @@ void FrozenPaneView::updateGeometries()
 
 void FrozenPaneView::setColumnWidthEverywhere(int col, int pixels)
 {
+    givenWidths_.insert(col, pixels);
+    fitColumns();
+}
+
+int FrozenPaneView::givenColumnWidth(int col) const
+{
+    return givenWidths_.value(col, horizontalHeader()->defaultSectionSize());
+}
+
+void FrozenPaneView::measureColumns(int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    const int columns = model()->columnCount();
+    textWidths_.resize(std::size_t(columns), 0);
+    const int lastMeasured = std::min({lastRow, model()->rowCount() - 1, measuredRows - 1});
+    // No column is shown wider than the screen; a cell is drawn inside the grid line.
+    const int most = screen()->availableGeometry().width();
+    const int gridLine = showGrid() ? 1 : 0;
+    if (const auto* cells = dynamic_cast<const CellDelegate*>(itemDelegate())) {
+        for (int col = std::max(firstCol, 0); col <= std::min(lastCol, columns - 1); ++col) {
+            int& textWidth = textWidths_[std::size_t(col)];
+            for (int row = std::max(firstRow, 0); row <= lastMeasured && textWidth <= most; ++row)
+                textWidth = std::max(textWidth, cells->wholeTextWidth(this, model()->index(row, col), most) + gridLine);
+        }
+    }
+    fitColumns();
+}
+
+void FrozenPaneView::fitColumns()
+{
+    // The panes are made after the view has laid itself out the first time.
+    if (fitting_ || !cornerPane_)
+        return;
+    fitting_ = true;
+    const int columns = model()->columnCount();
+    textWidths_.resize(std::size_t(columns), 0);
+    std::vector<int> given(static_cast<std::size_t>(columns));
+    for (int col = 0; col < columns; ++col)
+        given[std::size_t(col)] = givenColumnWidth(col);
+    // The frozen columns' pane stands over the room the view keeps for its row headings.
+    const int room = viewport()->width() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+    const std::vector<int> widths = fittedColumnWidths(given, textWidths_, frozenColCount(), room);
     for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
-        view->setColumnWidth(col, pixels);
+        for (int col = 0; col < columns; ++col)
+            view->setColumnWidth(col, widths[std::size_t(col)]);
     placePanes();
+    fitting_ = false;
+}
+
+bool FrozenPaneView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QTableView::viewportEvent(event);
 }
 
 // The view reports a hidden column as 0 wide, so a frozen column's width is the left pane's.

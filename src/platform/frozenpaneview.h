@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QTableView>
+
+#include <vector>
 
 // A table view that keeps its first rows and columns in sight while the rest scrolls: panes
 // over the room the view keeps for its headers draw them, and the view itself hides them. The
@@ -11,6 +14,13 @@ class FrozenPaneView : public QTableView {
 public:
     // Where the cell is shown, in the view's own coordinates; empty when scrolled out of sight.
     QRect cellRect(int row, int col) const;
+    // The width in pixels the program gave the column (the default one until it sets one). Where
+    // the view has room the column is shown wider, as wide as its first rows' text asks.
+    int givenColumnWidth(int col) const;
+    // How many of the first rows are measured for that: a grid of many rows is not read whole.
+    static constexpr int measuredRows = 100;
+    // The width the column is shown at, in the view or in the pane that keeps it in sight.
+    int shownColumnWidth(int col) const;
 
 protected:
     explicit FrozenPaneView(QWidget* parent);
@@ -21,16 +31,16 @@ protected:
     void freeze(int rows, int cols);
     int frozenRowCount() const;
     int frozenColCount() const;
-    // Column widths in pixels, the same in the view and every pane; the view itself reports a
-    // frozen column as hidden.
+    // Gives the column a width in pixels, shown the same in the view and every pane, wider where
+    // the view has room; the view itself reports a frozen column as hidden.
     void setColumnWidthEverywhere(int col, int pixels);
-    int shownColumnWidth(int col) const;
 
     // A left click on a frozen cell, which the view's own clicked never reports.
     virtual void frozenCellClicked(const QModelIndex& index) = 0;
 
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QTableView* makePane();
@@ -38,6 +48,10 @@ private:
     void hideFrozen();
     void placePanes();
     const QTableView* viewShowing(int row, int col) const;
+    // Widens what the columns' text asks for by the cells of these rows and columns (the first
+    // measuredRows rows only), then shows the columns as wide as the room lets them be.
+    void measureColumns(int firstRow, int lastRow, int firstCol, int lastCol);
+    void fitColumns();
 
     QTableView* topPane_ = nullptr;  // frozen rows, scrolling sideways with the cells
     QTableView* leftPane_ = nullptr;  // frozen columns, scrolling up and down with the cells
@@ -47,4 +61,7 @@ private:
     int hiddenRows_ = 0;
     int hiddenCols_ = 0;
     bool placing_ = false;
+    QHash<int, int> givenWidths_;  // the columns the program gave a width, in pixels
+    std::vector<int> textWidths_;  // the width each column's text asks for, from its first rows
+    bool fitting_ = false;
 };
