@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 constexpr QChar ellipsis(0x2026);
@@ -44,6 +46,14 @@ const QStyle* styleOf(const QStyleOptionViewItem& option)
 int textMargin(const QStyle* style, const QWidget* widget)
 {
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The whole pixels a text takes drawn: the style cuts a text whose width passes its room by any
+// fraction of a pixel.
+int drawnWidth(const QString& text, const QFont& font, const QWidget* widget)
+{
+    const QFontMetricsF metrics = widget ? QFontMetricsF(font, widget) : QFontMetricsF(font);
+    return int(std::ceil(metrics.horizontalAdvance(text)));
 }
 
 // The room the style leaves for text inside a cell.
@@ -112,7 +122,7 @@ int CellDelegate::wholeTextWidth(const QWidget* view, const QModelIndex& index, 
         return mostPixels + 1;
     if (text.isEmpty())
         return 0;
-    return view->fontMetrics().horizontalAdvance(text) + 2 * textMargin(view->style(), view);
+    return drawnWidth(text, view->font(), view) + 2 * textMargin(view->style(), view);
 }
 
 QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -120,7 +130,7 @@ QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QMode
     const int room = textRoom(option);
     bool cut = false;
     const QString start = text_(index, room + 2, &cut);
-    if (!cut && option.fontMetrics.horizontalAdvance(start) <= room)
+    if (!cut && drawnWidth(start, option.font, option.widget) <= room)
         return {};
     QString whole = text_(index, toolTipChars, &cut);
     if (cut)

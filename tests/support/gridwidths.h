@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStyle>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 // The column width that shows the cell's text whole: the text, the room the style keeps beside
@@ -26,7 +28,8 @@ inline int wholeTextWidth(const FrozenPaneView& grid, int row, int col)
     if (text.isEmpty())
         return 0;
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    return grid.fontMetrics().horizontalAdvance(text) + 2 * margin + (grid.showGrid() ? 1 : 0);
+    const int drawn = int(std::ceil(QFontMetricsF(grid.font(), &grid).horizontalAdvance(text)));
+    return drawn + 2 * margin + (grid.showGrid() ? 1 : 0);
 }
 
 // The tool tip the grid shows over the cell (scrolled into sight first); empty when none.
