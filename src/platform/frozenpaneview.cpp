@@ -30,11 +30,15 @@ void FrozenPaneView::makePanes()
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
         textWidths_.assign(std::size_t(model()->columnCount()), 0);
         measureColumns(0, model()->rowCount() - 1, 0, model()->columnCount() - 1);
+        fitColumns();
     });
-    connect(model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { measureColumns(first, last, 0, model()->columnCount() - 1); });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (measureColumns(first, last, 0, model()->columnCount() - 1))
+            fitColumns();
+    });
     connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
-        measureColumns(from.row(), to.row(), from.column(), to.column());
+        if (measureColumns(from.row(), to.row(), from.column(), to.column()))
+            fitColumns();
     });
 }
 
@@ -176,22 +180,27 @@ int FrozenPaneView::givenColumnWidth(int col) const
     return givenWidths_.value(col, horizontalHeader()->defaultSectionSize());
 }
 
-void FrozenPaneView::measureColumns(int firstRow, int lastRow, int firstCol, int lastCol)
+bool FrozenPaneView::measureColumns(int firstRow, int lastRow, int firstCol, int lastCol)
 {
     const int columns = model()->columnCount();
     textWidths_.resize(std::size_t(columns), 0);
     const int lastMeasured = std::min({lastRow, model()->rowCount() - 1, measuredRows - 1});
+    const auto* cells = dynamic_cast<const CellDelegate*>(itemDelegate());
+    if (!cells || std::max(firstRow, 0) > lastMeasured)
+        return false;
     // No column is shown wider than the screen; a cell is drawn inside the grid line.
     const int most = screen()->availableGeometry().width();
     const int gridLine = showGrid() ? 1 : 0;
-    if (const auto* cells = dynamic_cast<const CellDelegate*>(itemDelegate())) {
-        for (int col = std::max(firstCol, 0); col <= std::min(lastCol, columns - 1); ++col) {
-            int& textWidth = textWidths_[std::size_t(col)];
-            for (int row = std::max(firstRow, 0); row <= lastMeasured && textWidth <= most; ++row)
-                textWidth = std::max(textWidth, cells->wholeTextWidth(this, model()->index(row, col), most) + gridLine);
+    bool wider = false;
+    for (int col = std::max(firstCol, 0); col <= std::min(lastCol, columns - 1); ++col) {
+        int& textWidth = textWidths_[std::size_t(col)];
+        for (int row = std::max(firstRow, 0); row <= lastMeasured && textWidth <= most; ++row) {
+            const int cellWidth = cells->wholeTextWidth(this, model()->index(row, col), most) + gridLine;
+            wider = wider || cellWidth > textWidth;
+            textWidth = std::max(textWidth, cellWidth);
         }
     }
-    fitColumns();
+    return wider;
 }
 
 void FrozenPaneView::fitColumns()

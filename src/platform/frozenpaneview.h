@@ -49,8 +49,9 @@ private:
     void placePanes();
     const QTableView* viewShowing(int row, int col) const;
     // Widens what the columns' text asks for by the cells of these rows and columns (the first
-    // measuredRows rows only), then shows the columns as wide as the room lets them be.
-    void measureColumns(int firstRow, int lastRow, int firstCol, int lastCol);
+    // measuredRows rows only); whether any column asks for more than before.
+    bool measureColumns(int firstRow, int lastRow, int firstCol, int lastCol);
+    // Shows the columns as wide as their text asks where the room lets them be.
     void fitColumns();
 
     QTableView* topPane_ = nullptr;  // frozen rows, scrolling sideways with the cells
