@@ -114,15 +114,49 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     styleOf(option)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
 }
 
-int CellDelegate::wholeTextWidth(const QWidget* view, const QModelIndex& index, int mostPixels) const
+int CellDelegate::wholeTextWidth(CellMeasure& measure, const QModelIndex& index, int mostPixels) const
 {
     bool cut = false;
     const QString text = text_(index, mostPixels + 2, &cut);
     if (cut)
         return mostPixels + 1;
-    if (text.isEmpty())
-        return 0;
-    return drawnWidth(text, view->font(), view) + 2 * textMargin(view->style(), view);
+    return text.isEmpty() ? 0 : measure.width(text);
+}
+
+CellMeasure::CellMeasure(const QWidget* view)
+    : metrics_(view->font(), view), margins_(2 * textMargin(view->style(), view))
+{
+    advances_.fill(-1);
+}
+
+qreal CellMeasure::advance(QChar c)
+{
+    qreal& advance = advances_[c.unicode()];
+    if (advance < 0)
+        advance = metrics_.horizontalAdvance(c);
+    return advance;
+}
+
+int CellMeasure::width(const QString& text)
+{
+    qreal sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= advances_.size())
+            return int(std::ceil(metrics_.horizontalAdvance(text))) + margins_;
+        sum += advance(c);
+    }
+    return int(std::ceil(sum)) + margins_;
+}
+
+std::optional<int> CellMeasure::asciiWidth(std::string_view bytes)
+{
+    qreal sum = 0;
+    for (const char byte : bytes) {
+        if (byte < ' ' || byte > '~')
+            return std::nullopt;
+        sum += advance(QLatin1Char(byte));
+    }
+    return int(std::ceil(sum)) + margins_;
 }
 
 QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const

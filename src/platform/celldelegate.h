@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QStyledItemDelegate>
+
+#include <array>
+#include <optional>
+#include <string_view>
 
 #include <functional>
 
@@ -19,9 +24,9 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
-    // The width the cell needs to show its text whole in the view, the style's margins included;
-    // more than mostPixels where it needs more (a huge text is read no further).
-    int wholeTextWidth(const QWidget* view, const QModelIndex& index, int mostPixels) const;
+    // The width the cell needs to show its text whole, the style's margins included; more than
+    // mostPixels where it needs more (a huge text is read no further).
+    int wholeTextWidth(class CellMeasure& measure, const QModelIndex& index, int mostPixels) const;
 
     // A source over the model's display text.
     static TextSource displayText();
@@ -31,6 +36,25 @@ private:
     QString cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
     TextSource text_;
+};
+
+// How wide texts are drawn whole in a view's cells, in its font and style, for many cells at a
+// time: each Latin-1 character's advance is read once and added up, as the style lays the text
+// out but for kerning, which narrows it.
+class CellMeasure {
+public:
+    explicit CellMeasure(const QWidget* view);
+    // The whole pixels the text takes drawn, with the room the style keeps beside it.
+    int width(const QString& text);
+    // The same for printable ASCII bytes; nothing for others.
+    std::optional<int> asciiWidth(std::string_view bytes);
+
+private:
+    qreal advance(QChar c);
+
+    QFontMetricsF metrics_;
+    int margins_ = 0;
+    std::array<qreal, 256> advances_;  // below 0: not read yet
 };
 
 // The first maxChars characters of UTF-8 bytes; *cut tells whether more followed.

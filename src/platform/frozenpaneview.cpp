@@ -28,6 +28,8 @@ void FrozenPaneView::makePanes()
     });
     // What the first rows hold decides how wide their columns are shown.
     connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        // A reset gives every column the default width again.
+        shownWidths_.clear();
         textWidths_.assign(std::size_t(model()->columnCount()), 0);
         measureColumns(0, model()->rowCount() - 1, 0, model()->columnCount() - 1);
         fitColumns();
@@ -185,22 +187,37 @@ bool FrozenPaneView::measureColumns(int firstRow, int lastRow, int firstCol, int
     const int columns = model()->columnCount();
     textWidths_.resize(std::size_t(columns), 0);
     const int lastMeasured = std::min({lastRow, model()->rowCount() - 1, measuredRows - 1});
-    const auto* cells = dynamic_cast<const CellDelegate*>(itemDelegate());
-    if (!cells || std::max(firstRow, 0) > lastMeasured)
+    firstCol = std::max(firstCol, 0);
+    lastCol = std::min(lastCol, columns - 1);
+    if (std::max(firstRow, 0) > lastMeasured || firstCol > lastCol)
         return false;
     // No column is shown wider than the screen; a cell is drawn inside the grid line.
     const int most = screen()->availableGeometry().width();
+    CellMeasure measure(this);
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (int row = std::max(firstRow, 0); row <= lastMeasured; ++row)
+        measureRow(row, firstCol, lastCol, measure, most, widths);
     const int gridLine = showGrid() ? 1 : 0;
     bool wider = false;
-    for (int col = std::max(firstCol, 0); col <= std::min(lastCol, columns - 1); ++col) {
+    for (int col = firstCol; col <= lastCol; ++col) {
         int& textWidth = textWidths_[std::size_t(col)];
-        for (int row = std::max(firstRow, 0); row <= lastMeasured && textWidth <= most; ++row) {
-            const int cellWidth = cells->wholeTextWidth(this, model()->index(row, col), most) + gridLine;
-            wider = wider || cellWidth > textWidth;
-            textWidth = std::max(textWidth, cellWidth);
-        }
+        const int cellsWidth = widths[std::size_t(col)] + gridLine;
+        wider = wider || cellsWidth > textWidth;
+        textWidth = std::max(textWidth, cellsWidth);
     }
     return wider;
+}
+
+void FrozenPaneView::measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,
+                                std::vector<int>& widths) const
+{
+    const auto* cells = dynamic_cast<const CellDelegate*>(itemDelegate());
+    if (!cells)
+        return;
+    for (int col = firstCol; col <= lastCol; ++col) {
+        int& width = widths[std::size_t(col)];
+        width = std::max(width, cells->wholeTextWidth(measure, model()->index(row, col), most));
+    }
 }
 
 void FrozenPaneView::fitColumns()
@@ -217,9 +234,13 @@ void FrozenPaneView::fitColumns()
     // The frozen columns' pane stands over the room the view keeps for its row headings.
     const int room = viewport()->width() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
     const std::vector<int> widths = fittedColumnWidths(given, textWidths_, frozenColCount(), room);
-    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
-        for (int col = 0; col < columns; ++col)
-            view->setColumnWidth(col, widths[std::size_t(col)]);
+    for (std::size_t col = 0; col < widths.size(); ++col) {
+        if (col < shownWidths_.size() && shownWidths_[col] == widths[col])
+            continue;
+        for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
+            view->setColumnWidth(int(col), widths[col]);
+    }
+    shownWidths_ = widths;
     placePanes();
     fitting_ = false;
 }

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class CellMeasure;
+
 // A table view that keeps its first rows and columns in sight while the rest scrolls: panes
 // over the room the view keeps for its headers draw them, and the view itself hides them. The
 // panes share the view's model, selection and delegate and scroll only with it. Both grids
@@ -18,7 +20,7 @@ public:
     // the view has room the column is shown wider, as wide as its first rows' text asks.
     int givenColumnWidth(int col) const;
     // How many of the first rows are measured for that: a grid of many rows is not read whole.
-    static constexpr int measuredRows = 100;
+    static constexpr int measuredRows = 40;
     // The width the column is shown at, in the view or in the pane that keeps it in sight.
     int shownColumnWidth(int col) const;
 
@@ -34,6 +36,12 @@ protected:
     // Gives the column a width in pixels, shown the same in the view and every pane, wider where
     // the view has room; the view itself reports a frozen column as hidden.
     void setColumnWidthEverywhere(int col, int pixels);
+
+    // Widens widths[col] to the width each cell of the row, firstCol..lastCol, takes drawn whole
+    // (more than most where it takes more), reading each cell through the delegate; a grid that
+    // reads a row's cells at once more quickly does so.
+    virtual void measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,
+                            std::vector<int>& widths) const;
 
     // A left click on a frozen cell, which the view's own clicked never reports.
     virtual void frozenCellClicked(const QModelIndex& index) = 0;
@@ -62,7 +70,8 @@ private:
     int hiddenRows_ = 0;
     int hiddenCols_ = 0;
     bool placing_ = false;
-    QHash<int, int> givenWidths_;  // the columns the program gave a width, in pixels
-    std::vector<int> textWidths_;  // the width each column's text asks for, from its first rows
+    QHash<int, int> givenWidths_;   // the columns the program gave a width, in pixels
+    std::vector<int> textWidths_;   // the width each column's text asks for, from its first rows
+    std::vector<int> shownWidths_;  // the widths the columns were last shown at
     bool fitting_ = false;
 };

@@ -169,11 +169,13 @@ TEST_F(FileChooser, TheDataGridShowsItsFirstRowsWholeWhereTheViewHasRoom)
 {
     // Wider than any view, short enough for a tool tip of one line.
     const QString longNote = QStringLiteral("Gusty wind ") + QString(100, QLatin1Char('W'));
-    QByteArray sheet = "Station\tSample Date\tTime\tDissolved Oxygen (mg/l)\tNotes\r\n";
+    // Accented text and a tab kept in a quoted cell (drawn as a blank) are measured as drawn too.
+    QByteArray sheet = "Station\tSample Date\tTime\tDissolved Oxygen (mg/l)\tNotes\tTempérature de l'eau (°C)\r\n";
     const int lastRow = FrozenPaneView::measuredRows + 50;
     for (int row = 1; row <= lastRow; ++row) {
         const QByteArray date = row == lastRow ? "2026-06-14 07:30:15 (corrected)" : "2026-06-14";
-        sheet += "MF-" + QByteArray::number(row) + "\t" + date + "\t9:05\t9.8\t" + (row == 2 ? longNote.toUtf8() : QByteArray("calm")) + "\r\n";
+        const QByteArray note = row == 2 ? longNote.toUtf8() : QByteArray(row == 3 ? "\"calm\tgusty later\"" : "calm");
+        sheet += "MF-" + QByteArray::number(row) + "\t" + date + "\t9:05\t9.8\t" + note + "\t12,5 °C\r\n";
     }
     writeFile("c:\\data\\survey.txt", sheet);
     start().show();
@@ -188,6 +190,8 @@ TEST_F(FileChooser, TheDataGridShowsItsFirstRowsWholeWhereTheViewHasRoom)
     EXPECT_EQ(toolTipOfCell(grid, 0, 3), "");
     EXPECT_EQ(toolTipOfCell(grid, 2, 4), longNote);
     EXPECT_EQ(toolTipOfCell(grid, lastRow, 1), "2026-06-14 07:30:15 (corrected)");
+    EXPECT_EQ(toolTipOfCell(grid, 3, 4), "");
+    EXPECT_EQ(toolTipOfCell(grid, 0, 5), "");
 }
 
 TEST_F(FileChooser, TheCharacteristicFlagChoosesTheCharacteristicQuestionWhateverTheMode)

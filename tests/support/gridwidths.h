@@ -20,11 +20,17 @@
 #include <cmath>
 #include <vector>
 
+// The cell's text as drawn: a tab kept inside a cell is drawn as a blank.
+inline QString drawnText(const FrozenPaneView& grid, int row, int col)
+{
+    return grid.model()->index(row, col).data().toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
 // The column width that shows the cell's text whole: the text, the room the style keeps beside
 // it and the grid line.
 inline int wholeTextWidth(const FrozenPaneView& grid, int row, int col)
 {
-    const QString text = grid.model()->index(row, col).data().toString();
+    const QString text = drawnText(grid, row, col);
     if (text.isEmpty())
         return 0;
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
@@ -35,7 +41,11 @@ inline int wholeTextWidth(const FrozenPaneView& grid, int row, int col)
 // The tool tip the grid shows over the cell (scrolled into sight first); empty when none.
 inline QString toolTipOfCell(FrozenPaneView& grid, int row, int col)
 {
-    grid.scrollTo(grid.model()->index(row, col));
+    // A frozen row is hidden in the view: its column is scrolled to by a row the view shows.
+    int shownRow = row;
+    while (grid.isRowHidden(shownRow) && shownRow + 1 < grid.model()->rowCount())
+        ++shownRow;
+    grid.scrollTo(grid.model()->index(shownRow, col));
     QCoreApplication::processEvents();
     const QRect cell = grid.cellRect(row, col);
     if (cell.isEmpty()) {
@@ -95,7 +105,7 @@ void expectWholeWhereTheGridHasRoom(Grid& grid, int rows)
             } else if (!grid.isColumnHidden(col)) {
                 EXPECT_GT(whole, room - frozen) << "row " << row << " is cut though the view could show it whole";
             }
-            EXPECT_EQ(toolTipOfCell(grid, row, col), grid.model()->index(row, col).data().toString()) << "row " << row;
+            EXPECT_EQ(toolTipOfCell(grid, row, col), drawnText(grid, row, col)) << "row " << row;
         }
     }
 }
