@@ -26,14 +26,7 @@ void FrozenPaneView::makePanes()
         if (hiddenRows_ != frozenRowCount())
             hideFrozen();
     });
-    // What the first rows hold decides how wide their columns are shown.
-    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
-        // A reset gives every column the default width again.
-        shownWidths_.clear();
-        textWidths_.assign(std::size_t(model()->columnCount()), 0);
-        measureColumns(0, model()->rowCount() - 1, 0, model()->columnCount() - 1);
-        fitColumns();
-    });
+    followResets();
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         if (measureColumns(first, last, 0, model()->columnCount() - 1))
             fitColumns();
@@ -41,6 +34,19 @@ void FrozenPaneView::makePanes()
     connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
         if (measureColumns(from.row(), to.row(), from.column(), to.column()))
             fitColumns();
+    });
+}
+
+// What the first rows hold decides how wide their columns are shown. A reset gives every column of
+// every view the default width again, so the columns are measured and fitted once the views,
+// panes attached later included, have taken the reset.
+void FrozenPaneView::followResets()
+{
+    disconnect(measureOnReset_);
+    measureOnReset_ = connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        textWidths_.assign(std::size_t(model()->columnCount()), 0);
+        measureColumns(0, model()->rowCount() - 1, 0, model()->columnCount() - 1);
+        fitColumns();
     });
 }
 
@@ -105,6 +111,7 @@ void FrozenPaneView::attachPane(QTableView* pane, bool shows)
     pane->setSelectionModel(selectionModel());
     for (int col = 0; col < widths.size(); ++col)
         pane->setColumnWidth(col, widths[col]);
+    followResets();
 }
 
 // The view hides what the panes show; each pane hides what lies under another.
@@ -234,13 +241,14 @@ void FrozenPaneView::fitColumns()
     // The frozen columns' pane stands over the room the view keeps for its row headings.
     const int room = viewport()->width() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
     const std::vector<int> widths = fittedColumnWidths(given, textWidths_, frozenColCount(), room);
-    for (std::size_t col = 0; col < widths.size(); ++col) {
-        if (col < shownWidths_.size() && shownWidths_[col] == widths[col])
+    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_}) {
+        if (!view->model())
             continue;
-        for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
-            view->setColumnWidth(int(col), widths[col]);
+        // A hidden column reads as 0 wide and is given its width again, which costs nothing.
+        for (int col = 0; col < columns; ++col)
+            if (view->columnWidth(col) != widths[std::size_t(col)])
+                view->setColumnWidth(col, widths[std::size_t(col)]);
     }
-    shownWidths_ = widths;
     placePanes();
     fitting_ = false;
 }

@@ -52,6 +52,7 @@ protected:
 
 private:
     QTableView* makePane();
+    void followResets();
     void attachPane(QTableView* pane, bool shows);
     void hideFrozen();
     void placePanes();
@@ -70,8 +71,8 @@ private:
     int hiddenRows_ = 0;
     int hiddenCols_ = 0;
     bool placing_ = false;
-    QHash<int, int> givenWidths_;   // the columns the program gave a width, in pixels
-    std::vector<int> textWidths_;   // the width each column's text asks for, from its first rows
-    std::vector<int> shownWidths_;  // the widths the columns were last shown at
+    QHash<int, int> givenWidths_;  // the columns the program gave a width, in pixels
+    std::vector<int> textWidths_;  // the width each column's text asks for, from its first rows
+    QMetaObject::Connection measureOnReset_;
     bool fitting_ = false;
 };

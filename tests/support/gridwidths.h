@@ -96,6 +96,12 @@ void expectWholeWhereTheGridHasRoom(Grid& grid, int rows)
     for (int col = 0; col < columns; ++col) {
         SCOPED_TRACE(grid.objectName().toStdString() + " column " + std::to_string(col));
         EXPECT_GE(grid.shownColumnWidth(col), given[std::size_t(col)]);
+        // The frozen heading row's pane shows the column as wide as the rows below it.
+        if (grid.model()->rowCount() > 1 && grid.isRowHidden(0)) {
+            grid.scrollTo(grid.model()->index(1, col));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(grid.cellRect(0, col).width(), grid.cellRect(1, col).width());
+        }
         for (int row = 0; row < std::min(rows, grid.model()->rowCount()); ++row) {
             const int whole = wholeTextWidth(grid, row, col);
             if (whole <= grid.shownColumnWidth(col))
