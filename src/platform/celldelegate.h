@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class CellMeasure;
+
 // Draws a grid cell with only as much of its text as can fit, so one cell of
 // megabytes costs no more to paint than a short one, and shows a cell's whole
 // text in a tool tip when its width cuts it off (a huge text up to a bound).
@@ -26,7 +28,7 @@ public:
 
     // The width the cell needs to show its text whole, the style's margins included; more than
     // mostPixels where it needs more (a huge text is read no further).
-    int wholeTextWidth(class CellMeasure& measure, const QModelIndex& index, int mostPixels) const;
+    int wholeTextWidth(CellMeasure& measure, const QModelIndex& index, int mostPixels) const;
 
     // A source over the model's display text.
     static TextSource displayText();
