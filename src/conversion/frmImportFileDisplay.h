@@ -283,7 +283,8 @@ public:
     void openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile);
 
 private:
-    // Tells of the columns the loaded file had past the grid's, now and again on the closing panel.
+    // Tells of the columns the file now shown had past the grid's, in place of what the notice line
+    // said before, and again on the closing panel.
     void showLeftOutColumns(const LeftOutColumns& leftOut);
 
     // Construction, in the order the panels stand on the screen (frmImportFileDisplay.cpp builds

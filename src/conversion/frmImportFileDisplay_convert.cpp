@@ -168,11 +168,11 @@ void frmImportFileDisplay::showConversionEnd(const QString& failure)
     lblConvertedFile->setText(failure.isEmpty() ? txtSave->text() : QString());
     fileConvertedFiles->Refresh();
     frameConverted->show();
-    if (failure.isEmpty())
-        lblConverted->setText(leftOutColumnsNotice_.isEmpty() ? convertedMessage
-                                                              : convertedMessage + QLatin1Char(' ') + leftOutColumnsNotice_);
-    else
-        lblConverted->setText(QStringLiteral("Was NOT converted. ") + failure + fate);
+    QString closing = failure.isEmpty() ? convertedMessage : QStringLiteral("Was NOT converted. ") + failure + fate;
+    // Columns left out were left out of the file whether or not it converted.
+    if (!leftOutColumnsNotice_.isEmpty())
+        closing += QLatin1Char(' ') + leftOutColumnsNotice_;
+    lblConverted->setText(closing);
     frameOutputFile->hide();
 }
 

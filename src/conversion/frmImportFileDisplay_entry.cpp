@@ -161,8 +161,10 @@ void showEmptied(frmImportFileDisplay& screen, Form& callingScreen)
     screen.showFirstQuestion();
 }
 
-// Each line becomes one row of the data grid, as read; the columns left out.
-LeftOutColumns loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByteArray& hostFile)
+// Each line becomes one row of the data grid, as read; false, with the failure, when the file
+// cannot be read.
+bool loadDataFile(frmImportFileDisplay& screen, const QString& path, const QByteArray& hostFile,
+                  LeftOutColumns& leftOut, QString& failure)
 {
     screen.lblSelectedFile->setText(path);
     MSFlexGrid& grid = *screen.MSFlexVantirIN;
@@ -171,15 +173,10 @@ LeftOutColumns loadDataFile(frmImportFileDisplay& screen, const QString& path, c
     grid.setColWidth(2, 1400);
 
     FlexTable table;
-    QString failure;
-    LeftOutColumns leftOut;
-    if (!loadDataFileForGrid(path, hostFile, table, &failure, &leftOut)) {
-        screen.showNotice(failure);
-        return {};
-    }
-    screen.clearNotice();
+    if (!loadDataFileForGrid(path, hostFile, table, &failure, &leftOut))
+        return false;
     grid.setTable(std::move(table), dataFileColumns);
-    return leftOut;
+    return true;
 }
 }  // namespace
 
@@ -191,9 +188,9 @@ void frmImportFileDisplay::hideCharacteristicColumn()
 
 void frmImportFileDisplay::showLeftOutColumns(const LeftOutColumns& leftOut)
 {
+    // The notice line belongs to the file now shown: what it said of another file goes.
     leftOutColumnsNotice_ = leftOutNotice(leftOut);
-    if (!leftOutColumnsNotice_.isEmpty())
-        showNotice(leftOutColumnsNotice_);
+    showNotice(leftOutColumnsNotice_);
 }
 
 void frmImportFileDisplay::openLoadedFile(Form& callingScreen, const QString& path, FlexTable table,
@@ -222,7 +219,14 @@ void frmImportFileDisplay::openLoadedFile(Form& callingScreen, const QString& pa
 void frmImportFileDisplay::openChosenFile(Form& callingScreen, const QString& path, const QByteArray& hostFile)
 {
     showEmptied(*this, callingScreen);
-    showLeftOutColumns(loadDataFile(*this, path, hostFile));
+    LeftOutColumns leftOut;
+    QString failure;
+    if (loadDataFile(*this, path, hostFile, leftOut, failure)) {
+        showLeftOutColumns(leftOut);
+        return;
+    }
+    showLeftOutColumns({});
+    showNotice(failure);
 }
 
 // ---------------------------------------------------------------------------

@@ -156,7 +156,7 @@ int MSHFlexGrid::ColWidth(int col) const
     const auto set = widthsTwips_.constFind(col);
     if (set != widthsTwips_.constEnd())
         return *set;
-    return twips::fromPixels(col < model_->columnCount() ? columnWidth(col) : horizontalHeader()->defaultSectionSize());
+    return twips::fromPixels(givenColumnWidth(col));
 }
 
 void MSHFlexGrid::setColWidth(int col, int widthTwips)

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 constexpr QChar ellipsis(0x2026);
@@ -42,11 +44,24 @@ const QStyle* styleOf(const QStyleOptionViewItem& option)
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
+// What the style keeps free on either side of a cell's text.
+int textMargin(const QStyle* style, const QWidget* widget)
+{
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The whole pixels a text takes drawn: the style cuts a text whose width passes its room by any
+// fraction of a pixel.
+int drawnWidth(const QString& text, const QFont& font, const QWidget* widget)
+{
+    const QFontMetricsF metrics = widget ? QFontMetricsF(font, widget) : QFontMetricsF(font);
+    return int(std::ceil(metrics.horizontalAdvance(text)));
+}
+
 // The room the style leaves for text inside a cell.
 int textRoom(const QStyleOptionViewItem& option)
 {
-    const int margin = styleOf(option)->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
-    return std::max(0, option.rect.width() - 2 * margin);
+    return std::max(0, option.rect.width() - 2 * textMargin(styleOf(option), option.widget));
 }
 
 }  // namespace
@@ -101,12 +116,57 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     styleOf(option)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
 }
 
+int CellDelegate::wholeTextWidth(CellMeasure& measure, const QModelIndex& index, int mostPixels) const
+{
+    bool cut = false;
+    const QString text = text_(index, mostPixels + 2, &cut);
+    if (cut)
+        return mostPixels + 1;
+    return text.isEmpty() ? 0 : measure.width(text);
+}
+
+CellMeasure::CellMeasure(const QWidget* view)
+    : metrics_(view->font(), view), margins_(2 * textMargin(view->style(), view))
+{
+    advances_.fill(-1);
+}
+
+qreal CellMeasure::advance(QChar c)
+{
+    qreal& advance = advances_[c.unicode()];
+    if (advance < 0)
+        advance = metrics_.horizontalAdvance(c);
+    return advance;
+}
+
+int CellMeasure::width(const QString& text)
+{
+    qreal sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= advances_.size())
+            return int(std::ceil(metrics_.horizontalAdvance(text))) + margins_;
+        sum += advance(c);
+    }
+    return int(std::ceil(sum)) + margins_;
+}
+
+std::optional<int> CellMeasure::asciiWidth(std::string_view bytes)
+{
+    qreal sum = 0;
+    for (const char byte : bytes) {
+        if (byte < ' ' || byte > '~')
+            return std::nullopt;
+        sum += advance(QLatin1Char(byte));
+    }
+    return int(std::ceil(sum)) + margins_;
+}
+
 QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int room = textRoom(option);
     bool cut = false;
     const QString start = text_(index, room + 2, &cut);
-    if (!cut && option.fontMetrics.horizontalAdvance(start) <= room)
+    if (!cut && drawnWidth(start, option.font, option.widget) <= room)
         return {};
     QString whole = text_(index, toolTipChars, &cut);
     if (cut)

@@ -224,6 +224,26 @@ bool MSFlexGrid::roomForRows(int rows)
     return room != nullptr;
 }
 
+void MSFlexGrid::measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,
+                            std::vector<int>& widths) const
+{
+    std::string_view rest = table_.row(row);
+    for (int col = 0; col <= lastCol && !rest.empty(); ++col) {
+        const std::size_t tab = rest.find(FlexTable::separator);
+        const std::string_view cell = rest.substr(0, tab);
+        rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+        if (col < firstCol || cell.empty())
+            continue;
+        // Longer text, and text of other characters, is read as it is drawn.
+        std::optional<int> width;
+        if (cell.size() <= std::size_t(most))
+            width = measure.asciiWidth(cell);
+        if (!width)
+            width = delegate_->wholeTextWidth(measure, model_->index(row, col), most);
+        widths[std::size_t(col)] = std::max(widths[std::size_t(col)], *width);
+    }
+}
+
 void MSFlexGrid::setRow(int row) { moveCurrent(row, col_); }
 void MSFlexGrid::setCol(int col) { moveCurrent(row_, col); }
 
@@ -267,8 +287,8 @@ int MSFlexGrid::visibleRowCount() const
 
 int MSFlexGrid::ColWidth(int col) const
 {
-    // A width set in twips reads back as set while the column keeps it.
-    const int pixels = shownColumnWidth(col);
+    // A width set in twips reads back as set while the column keeps it; the grid may show it wider.
+    const int pixels = givenColumnWidth(col);
     const auto set = widthsTwips_.constFind(col);
     if (set != widthsTwips_.constEnd() && twips::toPixels(*set) == pixels)
         return *set;

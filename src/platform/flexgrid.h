@@ -94,6 +94,9 @@ protected:
     // Keeps Row() and Col() on the cell the view's own navigation moved to.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void cellChosen(const QModelIndex& index) override;
+    // A row's cells read in one pass over its bytes, as a data file's 50 columns are.
+    void measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,
+                    std::vector<int>& widths) const override;
 
 private:
     void moveCurrent(int row, int col);

@@ -1,8 +1,12 @@
 #include "platform/frozenpaneview.h"
 
+#include "platform/celldelegate.h"
+#include "platform/columnfit.h"
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -21,6 +25,28 @@ void FrozenPaneView::makePanes()
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
         if (hiddenRows_ != frozenRowCount())
             hideFrozen();
+    });
+    followResets();
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (measureColumns(first, last, 0, model()->columnCount() - 1))
+            fitColumns();
+    });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (measureColumns(from.row(), to.row(), from.column(), to.column()))
+            fitColumns();
+    });
+}
+
+// What the first rows hold decides how wide their columns are shown. A reset gives every column of
+// every view the default width again, so the columns are measured and fitted once the views,
+// panes attached later included, have taken the reset.
+void FrozenPaneView::followResets()
+{
+    disconnect(measureOnReset_);
+    measureOnReset_ = connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        textWidths_.assign(std::size_t(model()->columnCount()), 0);
+        measureColumns(0, model()->rowCount() - 1, 0, model()->columnCount() - 1);
+        fitColumns();
     });
 }
 
@@ -65,6 +91,7 @@ void FrozenPaneView::freeze(int rows, int cols)
     attachPane(leftPane_, cols > 0);
     attachPane(cornerPane_, rows > 0 && cols > 0);
     hideFrozen();
+    fitColumns();
 }
 
 // A pane holds the model only while it shows something: every view of a model lays out a
@@ -84,6 +111,7 @@ void FrozenPaneView::attachPane(QTableView* pane, bool shows)
     pane->setSelectionModel(selectionModel());
     for (int col = 0; col < widths.size(); ++col)
         pane->setColumnWidth(col, widths[col]);
+    followResets();
 }
 
 // The view hides what the panes show; each pane hides what lies under another.
@@ -152,9 +180,84 @@ void FrozenPaneView::updateGeometries()
 
 void FrozenPaneView::setColumnWidthEverywhere(int col, int pixels)
 {
-    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_})
-        view->setColumnWidth(col, pixels);
+    givenWidths_.insert(col, pixels);
+    fitColumns();
+}
+
+int FrozenPaneView::givenColumnWidth(int col) const
+{
+    return givenWidths_.value(col, horizontalHeader()->defaultSectionSize());
+}
+
+bool FrozenPaneView::measureColumns(int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    const int columns = model()->columnCount();
+    textWidths_.resize(std::size_t(columns), 0);
+    const int lastMeasured = std::min({lastRow, model()->rowCount() - 1, measuredRows - 1});
+    firstCol = std::max(firstCol, 0);
+    lastCol = std::min(lastCol, columns - 1);
+    if (std::max(firstRow, 0) > lastMeasured || firstCol > lastCol)
+        return false;
+    // No column is shown wider than the screen; a cell is drawn inside the grid line.
+    const int most = screen()->availableGeometry().width();
+    CellMeasure measure(this);
+    std::vector<int> widths(std::size_t(columns), 0);
+    for (int row = std::max(firstRow, 0); row <= lastMeasured; ++row)
+        measureRow(row, firstCol, lastCol, measure, most, widths);
+    const int gridLine = showGrid() ? 1 : 0;
+    bool wider = false;
+    for (int col = firstCol; col <= lastCol; ++col) {
+        int& textWidth = textWidths_[std::size_t(col)];
+        const int cellsWidth = widths[std::size_t(col)] + gridLine;
+        wider = wider || cellsWidth > textWidth;
+        textWidth = std::max(textWidth, cellsWidth);
+    }
+    return wider;
+}
+
+void FrozenPaneView::measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,
+                                std::vector<int>& widths) const
+{
+    const auto* cells = dynamic_cast<const CellDelegate*>(itemDelegate());
+    if (!cells)
+        return;
+    for (int col = firstCol; col <= lastCol; ++col) {
+        int& width = widths[std::size_t(col)];
+        width = std::max(width, cells->wholeTextWidth(measure, model()->index(row, col), most));
+    }
+}
+
+void FrozenPaneView::fitColumns()
+{
+    // The panes are made after the view has laid itself out the first time.
+    if (fitting_ || !cornerPane_)
+        return;
+    fitting_ = true;
+    const int columns = model()->columnCount();
+    textWidths_.resize(std::size_t(columns), 0);
+    std::vector<int> given(static_cast<std::size_t>(columns));
+    for (int col = 0; col < columns; ++col)
+        given[std::size_t(col)] = givenColumnWidth(col);
+    // The frozen columns' pane stands over the room the view keeps for its row headings.
+    const int room = viewport()->width() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+    const std::vector<int> widths = fittedColumnWidths(given, textWidths_, frozenColCount(), room);
+    for (QTableView* view : {static_cast<QTableView*>(this), topPane_, leftPane_, cornerPane_}) {
+        if (!view->model())
+            continue;
+        // A hidden column reads as 0 wide and is given its width again, which costs nothing.
+        for (int col = 0; col < columns; ++col)
+            if (view->columnWidth(col) != widths[std::size_t(col)])
+                view->setColumnWidth(col, widths[std::size_t(col)]);
+    }
     placePanes();
+    fitting_ = false;
+}
+
+bool FrozenPaneView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        fitColumns();
+    return QTableView::viewportEvent(event);
 }
 
 // The view reports a hidden column as 0 wide, so a frozen column's width is the left pane's.

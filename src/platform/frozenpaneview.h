@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QTableView>
+
+#include <vector>
+
+class CellMeasure;
 
 // A table view that keeps its first rows and columns in sight while the rest scrolls: panes
 // over the room the view keeps for its headers draw them, and the view itself hides them. The
@@ -11,6 +16,13 @@ class FrozenPaneView : public QTableView {
 public:
     // Where the cell is shown, in the view's own coordinates; empty when scrolled out of sight.
     QRect cellRect(int row, int col) const;
+    // The width in pixels the program gave the column (the default one until it sets one). Where
+    // the view has room the column is shown wider, as wide as its first rows' text asks.
+    int givenColumnWidth(int col) const;
+    // How many of the first rows are measured for that: a grid of many rows is not read whole.
+    static constexpr int measuredRows = 40;
+    // The width the column is shown at, in the view or in the pane that keeps it in sight.
+    int shownColumnWidth(int col) const;
 
 protected:
     explicit FrozenPaneView(QWidget* parent);
@@ -21,23 +33,35 @@ protected:
     void freeze(int rows, int cols);
     int frozenRowCount() const;
     int frozenColCount() const;
-    // Column widths in pixels, the same in the view and every pane; the view itself reports a
-    // frozen column as hidden.
+    // Gives the column a width in pixels, shown the same in the view and every pane, wider where
+    // the view has room; the view itself reports a frozen column as hidden.
     void setColumnWidthEverywhere(int col, int pixels);
-    int shownColumnWidth(int col) const;
+
+    // Widens widths[col] to the width each cell of the row, firstCol..lastCol, takes drawn whole
+    // (more than most where it takes more), reading each cell through the delegate; a grid that
+    // reads a row's cells at once more quickly does so.
+    virtual void measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,
+                            std::vector<int>& widths) const;
 
     // A left click on a frozen cell, which the view's own clicked never reports.
     virtual void frozenCellClicked(const QModelIndex& index) = 0;
 
     void updateGeometries() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     QTableView* makePane();
+    void followResets();
     void attachPane(QTableView* pane, bool shows);
     void hideFrozen();
     void placePanes();
     const QTableView* viewShowing(int row, int col) const;
+    // Widens what the columns' text asks for by the cells of these rows and columns (the first
+    // measuredRows rows only); whether any column asks for more than before.
+    bool measureColumns(int firstRow, int lastRow, int firstCol, int lastCol);
+    // Shows the columns as wide as their text asks where the room lets them be.
+    void fitColumns();
 
     QTableView* topPane_ = nullptr;  // frozen rows, scrolling sideways with the cells
     QTableView* leftPane_ = nullptr;  // frozen columns, scrolling up and down with the cells
@@ -47,4 +71,8 @@ private:
     int hiddenRows_ = 0;
     int hiddenCols_ = 0;
     bool placing_ = false;
+    QHash<int, int> givenWidths_;  // the columns the program gave a width, in pixels
+    std::vector<int> textWidths_;  // the width each column's text asks for, from its first rows
+    QMetaObject::Connection measureOnReset_;
+    bool fitting_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/boundgrid.h"
 #include "platform/datacombo.h"
 #include "support/gridmouse.h"
+#include "support/gridwidths.h"
 #include "support/unprivileged.h"
 
 #include <QAction>
@@ -60,6 +61,35 @@ protected:
 };
 
 // --- Procedure and unit searches ----------------------------------------------
+
+// The source and unit lists show their ids and headings whole where they have room, and so does
+// the details grid, beside its names.
+TEST_F(DetailsPicks, ListsAndTheGridShowTheirHeadingsAndIdsWholeWhereTheyHaveRoom)
+{
+    REQUIRE_TEST_DATABASE();
+    frmCharacteristicDetails& d = details();
+    QTest::mouseClick(d.chkProc, Qt::LeftButton);
+    ASSERT_EQ(value(d.chkProc), 1);
+    MSHFlexGrid& sources = *d.MSHFlexSource;
+    expectWholeWhereTheGridHasRoom(sources, sources.Rows());
+    const int astm = int(column(sources, 0).indexOf("ASTM-INTERNATL")) + 1;
+    ASSERT_GT(astm, 0);
+    EXPECT_EQ(toolTipOfCell(sources, astm, 0), "");
+
+    QTest::mouseClick(d.chkProc, Qt::LeftButton);
+    QTest::mouseClick(d.chkUOM, Qt::LeftButton);
+    ASSERT_EQ(value(d.chkUOM), 1);
+    d.txtUOM->setFocus();
+    QTest::keyClicks(d.txtUOM, "%");
+    QTest::mouseClick(d.cmdUOMSearch, Qt::LeftButton);
+    MSHFlexGrid& units = *d.MSHFlexUOM;
+    ASSERT_GT(units.Rows(), 1);
+    expectWholeWhereTheGridHasRoom(units, units.Rows());
+    EXPECT_EQ(toolTipOfCell(units, 0, 0), "");  // SHORT_FORM_NAME
+
+    expectWholeWhereTheGridHasRoom(grid(), grid().Rows());
+    EXPECT_EQ(toolTipOfCell(grid(), 0, ProcedureSource), "");
+}
 
 TEST_F(DetailsPicks, ASourceClickListsItsProceduresOnTheNamePage)
 {

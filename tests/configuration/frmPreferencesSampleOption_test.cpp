@@ -1,6 +1,7 @@
 #include "configuration/frmPreferencesSampleOption.h"
 
 #include "configuration/settingssteps.h"
+#include "support/gridwidths.h"
 
 #include <vector>
 
@@ -118,6 +119,25 @@ TEST_F(SettingsStepThree, ClearingProjectsRefillsSlotOneAndDisablesNextWhenBothA
     s.cmdProjectClear->click();
     EXPECT_EQ(projects(), QStringList({"", "", "", ""}));
     EXPECT_FALSE(s.cmdNext->isEnabled());
+}
+
+// The project and person lists show their headings and values whole where the window leaves them
+// room; made narrow, a name that no longer fits keeps its tool tip.
+TEST_F(SettingsStepThree, ListsShowTheirHeadingsAndValuesWholeWhereTheyHaveRoom)
+{
+    REQUIRE_TEST_DATABASE();
+    enterForField("LAKEWTCH");
+    frmPreferencesSampleOption& s = step3();
+    for (const QSize size : {s.size(), QSize(1000, 740), QSize(560, 560)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        s.resize(size);
+        for (MSHFlexGrid* list : {s.MSHFlexProjects, s.MSHFlexPerson})
+            expectWholeWhereTheGridHasRoom(*list, list->Rows());
+        if (size.width() >= 1000) {
+            EXPECT_EQ(toolTipOfCell(*s.MSHFlexProjects, 0, 0), "");  // IDENTIFICATION_CD
+        }
+    }
+    EXPECT_EQ(toolTipOfCell(*s.MSHFlexPerson, 3, 0), "Whitcombe-Fairweather-Smythe");
 }
 
 TEST_F(SettingsStepThree, PersonPickAndClear)

@@ -1,6 +1,8 @@
 #include "configuration/frmPreferencesSamples.h"
 
 #include "configuration/settingssteps.h"
+#include "support/gridmouse.h"
+#include "support/gridwidths.h"
 
 class SettingsStepTwo : public SettingsSteps {
 protected:
@@ -230,4 +232,29 @@ TEST_F(SettingsStepTwo, ExitGoesBackToStepOneKeepingTheValues)
     step1().cmdSave->click();
     EXPECT_EQ(column(*step2().MSHFlexGear, 0), QStringList({"KEMMERER-2L-ACRYLIC"}));
     EXPECT_FALSE(step2().MSHFlexGear->isHidden());
+}
+
+// The pick lists show the ids a configuration writes and their headings whole where the window
+// leaves them room, as opened and made wider; made narrow, what no longer fits keeps its tool tip.
+TEST_F(SettingsStepTwo, PickListsShowTheirIdsAndHeadingsWholeWhereTheyHaveRoom)
+{
+    REQUIRE_TEST_DATABASE();
+    enterNew("LAKEWTCH");
+    frmPreferencesSamples& s = step2();
+    clickGridCell(*s.MSHFlexSampleCollection, 1, 0);
+    ASSERT_EQ(values().first(), "GRAB-SURFACE");
+    clickGridCell(*s.MSHFlexGear, 1, 0);
+    ASSERT_FALSE(s.MSHFlexGearConfiguration->isHidden());
+
+    const QSize opened = s.size();
+    for (const QSize size : {opened, QSize(1000, 740), QSize(560, 560)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        s.resize(size);
+        for (MSHFlexGrid* list : {s.MSHFlexSampleCollection, s.MSHFlexGear, s.MSHFlexGearConfiguration})
+            expectWholeWhereTheGridHasRoom(*list, list->Rows());
+        if (size.width() >= 1000) {
+            EXPECT_EQ(toolTipOfCell(*s.MSHFlexSampleCollection, 2, 0), "");  // KEMMERER-2L
+            EXPECT_EQ(toolTipOfCell(*s.MSHFlexGear, 0, 3), "");              // FLD_GEAR_TYPE_NAME
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "conversion/frmImportFileDisplay.h"
 
+#include "characteristics/frmCharSource.h"
 #include "configuration/frmPreferences.h"
+#include "configuration/frmPreferencesSampleOption.h"
 #include "flockshim/flockshim.h"
 #include "mainwindow/frmStart.h"
 #include "platform/controls.h"
@@ -1007,25 +1009,109 @@ INSTANTIATE_TEST_SUITE_P(Roads, LineBreakInCellRoad, testing::Bool(),
                              return std::string(info.param ? "AttachedConfiguration" : "KovConfiguration");
                          });
 
+// A file of station, date, pH and further columns up to the given count; its data rows hold these
+// stations.
+QByteArray surveyOfColumns(int columns, const QList<QByteArray>& stations = {"LK-01"})
+{
+    QByteArray sheet = "Station\tDate\tpH";
+    for (int col = 4; col <= columns; ++col)
+        sheet += "\tC" + QByteArray::number(col);
+    sheet += "\r\n";
+    for (const QByteArray& station : stations) {
+        sheet += station + "\t06/14/2005\t7.2";
+        for (int col = 4; col <= columns; ++col)
+            sheet += "\t" + QByteArray::number(col);
+        sheet += "\r\n";
+    }
+    return sheet;
+}
+
+// What the screen tells of a file of 53 columns.
+const QString kThreeColumnsLeftOut = QStringLiteral("The file has more columns than the 50 a data grid holds: 3 "
+                                                    "columns from column 51 (\"C51\") on were left out and are not "
+                                                    "converted.");
+
 TEST_F(ConvertRoad, ColumnsPastTheFiftiethAreToldWhenTheFileIsShownAndOnTheClosingPanel)
 {
-    QByteArray wide = "Station\tDate\tpH";
-    QByteArray values = "LK-01\t06/14/2005\t7.2";
-    for (int col = 4; col <= 53; ++col) {
-        wide += "\tC" + QByteArray::number(col);
-        values += "\t" + QByteArray::number(col);
-    }
-    writeFile(QStringLiteral("c:\\data\\wide.txt"), wide + "\r\n" + values + "\r\n");
+    writeFile(QStringLiteral("c:\\data\\wide.txt"), surveyOfColumns(53));
     viewFile(QStringLiteral("wide.txt"));
-    const QString told = QStringLiteral("The file has more columns than the 50 a data grid holds: 3 columns from "
-                                        "column 51 (\"C51\") on were left out and are not converted.");
-    EXPECT_EQ(screen().noticeText(), told);
+    EXPECT_EQ(screen().noticeText(), kThreeColumnsLeftOut);
 
     chooseKov();
     createOutputAndFillForStationDateAndResult();
     chooseFirstRowAndConvert();
-    EXPECT_EQ(screen().lblConverted->text(), kConverted + QLatin1Char(' ') + told);
+    EXPECT_EQ(screen().lblConverted->text(), kConverted + QLatin1Char(' ') + kThreeColumnsLeftOut);
 }
+
+TEST_F(ConvertRoad, ARefusedConversionTellsTheColumnsLeftOutAsAConvertedOneDoes)
+{
+    writeFile(QStringLiteral("c:\\data\\wide.txt"), surveyOfColumns(53, {"LK-01", "LK~02"}));
+    convertStationDateAndResultForKov(QStringLiteral("wide.txt"));
+
+    const QString closing = screen().lblConverted->text();
+    EXPECT_TRUE(closing.startsWith("Was NOT converted. Row 3, column 1: The value holds \"~\"")) << closing.toStdString();
+    EXPECT_TRUE(closing.endsWith(QStringLiteral(" The file c:\\marrowfen\\kovoutfiles\\wide.txt was not created. ") + kThreeColumnsLeftOut))
+        << closing.toStdString();
+}
+
+// The roads to "View File =>": the main window's file chooser, and the characteristic source
+// screen's, which "No" to the characteristic set-up question leads back to.
+enum class ViewRoad { MainWindow,
+                      CharacteristicSource };
+
+class LeftOutColumnsRoad : public ConvertRoad, public testing::WithParamInterface<ViewRoad> {
+protected:
+    frmCharSource& source() { return forms().frmCharSource(); }
+
+    void viewOnRoad(const QString& name)
+    {
+        if (GetParam() == ViewRoad::MainWindow) {
+            viewFile(name);
+            return;
+        }
+        source().Dir1->setPath(QStringLiteral("c:\\data"));
+        const auto found = source().lstImportFileBox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        source().lstImportFileBox->setCurrentItem(found.first());
+        emit source().lstImportFileBox->Click();
+        click(source().cmdView);
+        ASSERT_FALSE(screen().frameChar->isHidden());
+    }
+
+    // "No" to the screen's first question: back to the file chooser of the road.
+    void answerNo() { click(GetParam() == ViewRoad::MainWindow ? screen().cmdNo : screen().cmdCharNo); }
+};
+
+TEST_P(LeftOutColumnsRoad, TheNoticeOfAWideFileGoesWhenANarrowerFileIsShown)
+{
+    writeFile(QStringLiteral("c:\\data\\wide.txt"), surveyOfColumns(53));
+    writeFile(QStringLiteral("c:\\data\\narrow.txt"), surveyOfColumns(11));
+    if (GetParam() == ViewRoad::CharacteristicSource) {
+        setValue(forms().frmPreferencesSampleOption().chkChar, 1);
+        source().openForNewSource();
+    }
+    viewOnRoad(QStringLiteral("wide.txt"));
+    ASSERT_EQ(screen().noticeText(), kThreeColumnsLeftOut);
+    answerNo();
+
+    viewOnRoad(QStringLiteral("narrow.txt"));
+    EXPECT_EQ(screen().noticeText(), "");
+    EXPECT_TRUE(screen().lblNotice->isHidden());
+    EXPECT_EQ(grid()->TextMatrix(0, 10), "C11");
+    if (GetParam() == ViewRoad::MainWindow) {
+        chooseKov();
+        createOutputAndFillForStationDateAndResult();
+        chooseFirstRowAndConvert();
+        EXPECT_EQ(screen().lblConverted->text(), kConverted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, LeftOutColumnsRoad,
+                         testing::Values(ViewRoad::MainWindow, ViewRoad::CharacteristicSource),
+                         [](const testing::TestParamInfo<ViewRoad>& info) {
+                             return std::string(info.param == ViewRoad::MainWindow ? "MainWindow"
+                                                                                   : "CharacteristicSource");
+                         });
 
 TEST_F(ConvertRoad, ATabInsideAQuotedCellStaysInItsCellAndIsWritten)
 {

@@ -6,6 +6,7 @@
 #include "platform/filelists.h"
 #include "platform/flexgrid.h"
 #include "support/drive.h"
+#include "support/gridwidths.h"
 
 #include <QAction>
 #include <QFile>
@@ -159,6 +160,38 @@ TEST_F(FileChooser, ViewFileLoadsTheGridAndAsksTheFirstQuestion)
     EXPECT_EQ(grid.ColWidth(0), 1800);
     EXPECT_EQ(grid.ColWidth(2), 1400);
     EXPECT_EQ(grid.highLight(), MSFlexGrid::HighLight::Never);
+}
+
+// The data grid shows the dates and headings of its first rows whole, beside many empty columns,
+// and cuts only what the view could not show whole; rows past those it measures are not read for
+// their widths and keep their tool tips.
+TEST_F(FileChooser, TheDataGridShowsItsFirstRowsWholeWhereTheViewHasRoom)
+{
+    // Wider than any view, short enough for a tool tip of one line.
+    const QString longNote = QStringLiteral("Gusty wind ") + QString(100, QLatin1Char('W'));
+    // Accented text and a tab kept in a quoted cell (drawn as a blank) are measured as drawn too.
+    QByteArray sheet = "Station\tSample Date\tTime\tDissolved Oxygen (mg/l)\tNotes\tTempérature de l'eau (°C)\r\n";
+    const int lastRow = FrozenPaneView::measuredRows + 50;
+    for (int row = 1; row <= lastRow; ++row) {
+        const QByteArray date = row == lastRow ? "2026-06-14 07:30:15 (corrected)" : "2026-06-14";
+        const QByteArray note = row == 2 ? longNote.toUtf8() : QByteArray(row == 3 ? "\"calm\tgusty later\"" : "calm");
+        sheet += "MF-" + QByteArray::number(row) + "\t" + date + "\t9:05\t9.8\t" + note + "\t12,5 °C\r\n";
+    }
+    writeFile("c:\\data\\survey.txt", sheet);
+    start().show();
+    clickFolder("c:\\data");
+    clickFile("survey.txt");
+    QTest::mouseClick(start().cmdView, Qt::LeftButton);
+
+    MSFlexGrid& grid = *conversion().MSFlexVantirIN;
+    ASSERT_EQ(grid.Rows(), lastRow + 1);
+    expectWholeWhereTheGridHasRoom(grid, FrozenPaneView::measuredRows);
+    EXPECT_EQ(toolTipOfCell(grid, 1, 1), "");
+    EXPECT_EQ(toolTipOfCell(grid, 0, 3), "");
+    EXPECT_EQ(toolTipOfCell(grid, 2, 4), longNote);
+    EXPECT_EQ(toolTipOfCell(grid, lastRow, 1), "2026-06-14 07:30:15 (corrected)");
+    EXPECT_EQ(toolTipOfCell(grid, 3, 4), "");
+    EXPECT_EQ(toolTipOfCell(grid, 0, 5), "");
 }
 
 TEST_F(FileChooser, TheCharacteristicFlagChoosesTheCharacteristicQuestionWhateverTheMode)

@@ -1,11 +1,10 @@
 #include "platform/flexgrid.h"
+#include "support/gridwidths.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -80,19 +79,6 @@ protected:
         clickAt(cell.center());
     }
 
-    // The tool tip shown for the point, empty when none is shown.
-    QString toolTipAt(QPoint at)
-    {
-        QToolTip::hideText();
-        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); });
-        QWidget* target = grid.childAt(at);
-        if (!target)
-            target = &grid;
-        QHelpEvent event(QEvent::ToolTip, target->mapFrom(&grid, at), grid.mapToGlobal(at));
-        QCoreApplication::sendEvent(target, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    }
-
     MSFlexGrid grid{nullptr, "grid", 300, 40};
 };
 
@@ -154,22 +140,28 @@ TEST_F(ShownGrid, AFrozenRowThatIsNotFixedStaysInPlaceAndCanStillBeClicked)
     EXPECT_EQ(grid.Col(), 38);
 }
 
-TEST_F(ShownGrid, CellsCutOffByTheirWidthShowTheirWholeTextInAToolTip)
+// Where the room runs out a cell is cut and shows its whole text in a tool tip: a text wider than
+// the view, and one in a row past those the grid measures for its widths.
+TEST_F(ShownGrid, CellsCutOffWhereTheRoomRunsOutShowTheirWholeTextInAToolTip)
 {
     grid.setColWidth(1, 600);
     grid.setColWidth(2, 3000);
     grid.setTextMatrix(0, 1, "Parameter name");
-    grid.setTextMatrix(1, 1, "2026-06-14 07:30");
     grid.setTextMatrix(1, 2, "fits");
+    const QString wide = QStringLiteral("Dissolved oxygen ") + QString(80, QLatin1Char('W'));
+    grid.setTextMatrix(1, 3, wide);
     const QString huge = QString(1'000'000, QLatin1Char('x'));
     grid.setTextMatrix(2, 1, huge);
+    const int unmeasured = FrozenPaneView::measuredRows + 10;
+    grid.setTextMatrix(unmeasured, 4, "2026-06-14 07:30");
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(toolTipAt(grid.cellRect(1, 1).center()), "2026-06-14 07:30");
-    EXPECT_EQ(toolTipAt(grid.cellRect(0, 1).center()), "Parameter name");
-    EXPECT_EQ(toolTipAt(grid.cellRect(1, 2).center()), "");
+    EXPECT_EQ(toolTipOfCell(grid, 0, 1), "");
+    EXPECT_EQ(toolTipOfCell(grid, 1, 2), "");
+    EXPECT_EQ(toolTipOfCell(grid, 1, 3), wide);
+    EXPECT_EQ(toolTipOfCell(grid, unmeasured, 4), "2026-06-14 07:30");
     // A huge cell shows its beginning, not a window the size of a book.
-    const QString tip = toolTipAt(grid.cellRect(2, 1).center());
+    const QString tip = toolTipOfCell(grid, 2, 1);
     EXPECT_TRUE(tip.startsWith("xxxxxxxxxx"));
     EXPECT_LT(tip.size(), 5000);
     EXPECT_EQ(grid.TextMatrix(2, 1), huge);
@@ -179,14 +171,15 @@ TEST_F(ShownGrid, CellsCutOffByTheirWidthShowTheirWholeTextInAToolTip)
 // cell: read back as a tab, drawn as a blank, and the cells beside it do not move.
 TEST_F(ShownGrid, ATabInsideACellStaysInItAndIsDrawnAsABlank)
 {
-    grid.setColWidth(1, 600);
-    grid.setTextMatrix(1, 1, "wind\tNW, gusts");
+    // Wider than the view, so that it is cut and shown in a tool tip.
+    const QString gusts = QStringLiteral("NW, gusts ") + QString(80, QLatin1Char('W'));
+    grid.setTextMatrix(1, 1, QStringLiteral("wind\t") + gusts);
     grid.setTextMatrix(1, 2, "next");
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(grid.TextMatrix(1, 1), "wind\tNW, gusts");
+    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("wind\t") + gusts);
     EXPECT_EQ(grid.TextMatrix(1, 2), "next");
-    EXPECT_EQ(toolTipAt(grid.cellRect(1, 1).center()), "wind NW, gusts");
+    EXPECT_EQ(toolTipOfCell(grid, 1, 1), QStringLiteral("wind ") + gusts);
 }
 
 TEST_F(ShownGrid, MovesByCodeLeaveTheViewWhereItIsButAClickedCellCutByTheEdgeComesIntoSight)

@@ -6,6 +6,7 @@
 #include "platform/datacombo.h"
 #include "platform/form.h"
 #include "support/drive.h"
+#include "support/gridmouse.h"
 #include "vantir/testdb.h"
 
 #include <QApplication>
@@ -64,13 +65,11 @@ protected:
         return cells;
     }
 
-    // A user's click on a cell of the shown grid.
+    // A user's click on a cell of the shown grid, the heading row where its pane shows it.
     void clickCell(int row, int col)
     {
         screen->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-        const QRect cell = grid->visualRect(grid->model()->index(row, col));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        clickGridCell(*grid, row, col);
     }
 
     std::unique_ptr<LookupScreen> screen;
