@@ -284,6 +284,23 @@ TEST_F(SecondLoggerRoad, ConvertAppendsTheBlockAfterTheFirstThreeLines)
     EXPECT_EQ(rows(*results().MSFlexLog).first().mid(0, 2), QStringList({"12305", "0930"}));
 }
 
+// Millions of empty lines between data lines: each still gives its "Result," line, in its place.
+TEST_F(SecondLoggerRoad, ConvertWritesEveryEmptyLineAmongDataLines)
+{
+    REQUIRE_TEST_DATABASE();
+    constexpr int emptyLines = 1000000;
+    writeFile(QString::fromLatin1(loggerFile), "12305\t0930\t7.2\r\n" + QByteArray(emptyLines, '\n') + "\t\t\r\n"
+                                                   + QByteArray("\r\n").repeated(emptyLines) + "122305\t1200\r\n");
+    convertSonde();
+    EXPECT_TRUE(results().noticeText().isEmpty()) << results().noticeText().toStdString();
+    EXPECT_EQ(results().MSFlexLog->Rows(), 2 * emptyLines + 3);
+    const QByteArray written = "Char Group ID,SONDE1,\r\nRow ID,1,2,3,4,10,, ,\r\n"
+                               "Record Date,01-23-2005,\r\nResult,000930,7.2,\r\n"
+                               + QByteArray("Result,000000,\r\n").repeated(2 * emptyLines + 1)
+                               + "Record Date,12-23-2005,\r\nResult,001200,\r\nEnd\r\n";
+    EXPECT_TRUE(readFile(QString::fromLatin1(outputFile)) == headLines + written);
+}
+
 TEST_F(SecondLoggerRoad, ConvertThatCannotWriteIsNoticedWithoutTheConvertedPanel)
 {
     REQUIRE_TEST_DATABASE();

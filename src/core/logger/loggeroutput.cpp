@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 namespace {
 
 using Place = CommaLineBuilder::Place;
@@ -97,6 +101,55 @@ QStringList recordOf(const FlexTable& records, int row)
     return record;
 }
 
+// Whether every cell of a row is empty, as on an empty line.
+bool holdsNoText(std::string_view row)
+{
+    return row.find_first_not_of(FlexTable::separator) == std::string_view::npos;
+}
+
+// Writes a record's lines; record names where a refused value comes from.
+using RecordLines = void (*)(CommaLineBuilder& line, const QStringList& fields, int record);
+
+// Every record's lines. A record of empty cells always gives the same lines, made once, so that a
+// file of millions of empty lines is written at the pace of copying them.
+void addRecords(CommaLines& out, CommaLineBuilder& line, const FlexTable& records, RecordLines write)
+{
+    CommaLines blank;
+    CommaLineBuilder blankLine(blank);
+    write(blankLine, {}, 0);
+    for (int r = 0; r < records.rowCount() && out.ok();) {
+        int blanks = 0;
+        while (r + blanks < records.rowCount() && holdsNoText(records.row(r + blanks)))
+            ++blanks;
+        if (blanks > 0) {
+            line.encoded(blank.bytes, blanks);
+            r += blanks;
+        } else {
+            write(line, recordOf(records, r), r);
+            ++r;
+        }
+    }
+}
+
+void addOutputRecord(CommaLineBuilder& line, const QStringList& record, int r)
+{
+    line.single(QStringLiteral("Record Date,"), recordDate(fieldOf(record, 0)), fieldPlace(r, 0));
+    line.start(QStringLiteral("Result,"));
+    line.value(recordTime(fieldOf(record, 1)), fieldPlace(r, 1));
+    addReadings(line, record, r);
+    line.end();
+}
+
+void addGroupRecord(CommaLineBuilder& line, const QStringList& record, int r)
+{
+    if (const auto date = groupRecordDate(fieldOf(record, 0)))
+        line.single(QStringLiteral("Record Date,"), *date, fieldPlace(r, 0));
+    line.start(QStringLiteral("Result,"));
+    line.value(groupRecordTime(fieldOf(record, 1)), fieldPlace(r, 1));
+    addReadings(line, record, r);
+    line.end();
+}
+
 }  // namespace
 
 void CommaLineBuilder::value(QStringView value, const Place& place)
@@ -124,6 +177,28 @@ void CommaLineBuilder::append(QStringView line)
     }
     out_.bytes += *bytes;
     out_.bytes += "\r\n";
+    spillWhenFull();
+}
+
+void CommaLineBuilder::encoded(QByteArrayView lines, qsizetype times)
+{
+    if (lines.isEmpty())
+        return;
+    while (times > 0 && out_.ok()) {
+        // As many as fill the spill's mebibyte, copied in one go.
+        const qsizetype room = std::max<qsizetype>(1, (spillSize - out_.bytes.size()) / lines.size());
+        const qsizetype now = spill_ ? std::min(times, room) : times;
+        const qsizetype at = out_.bytes.size();
+        out_.bytes.resize(at + now * lines.size());
+        for (char* into = out_.bytes.data() + at; into != out_.bytes.data() + out_.bytes.size(); into += lines.size())
+            std::memcpy(into, lines.data(), std::size_t(lines.size()));
+        times -= now;
+        spillWhenFull();
+    }
+}
+
+void CommaLineBuilder::spillWhenFull()
+{
     if (spill_ && out_.bytes.size() >= spillSize) {
         out_.problem = spill_(out_.bytes);
         out_.bytes.resize(0);
@@ -213,14 +288,7 @@ CommaLines loggerOutputLines(const LoggerOutputHeader& header, const FlexTable& 
         line.value(trimBlanks(header.rowIds.at(i)), rowIdPlace(i));
     line.end();
 
-    for (int r = 0; r < records.rowCount() && out.ok(); ++r) {
-        const QStringList record = recordOf(records, r);
-        line.single(QStringLiteral("Record Date,"), recordDate(fieldOf(record, 0)), fieldPlace(r, 0));
-        line.start(QStringLiteral("Result,"));
-        line.value(recordTime(fieldOf(record, 1)), fieldPlace(r, 1));
-        addReadings(line, record, r);
-        line.end();
-    }
+    addRecords(out, line, records, addOutputRecord);
     line.closing(QStringLiteral("END"));
     return out;
 }
@@ -233,6 +301,9 @@ void writeRecordDatesAndTimes(FlexTable& records)
             records.setText(row, col, text);
     };
     for (int row = 0; row < records.rowCount(); ++row) {
+        // An empty date and time are written as they are.
+        if (holdsNoText(records.row(row)))
+            continue;
         rewrite(row, 0, recordDate);
         rewrite(row, 1, recordTime);
     }
@@ -293,15 +364,7 @@ CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, con
         line.value(rowIds.at(i), rowIdPlace(i));
     line.end();
 
-    for (int r = 0; r < records.rowCount() && out.ok(); ++r) {
-        const QStringList record = recordOf(records, r);
-        if (const auto date = groupRecordDate(fieldOf(record, 0)))
-            line.single(QStringLiteral("Record Date,"), *date, fieldPlace(r, 0));
-        line.start(QStringLiteral("Result,"));
-        line.value(groupRecordTime(fieldOf(record, 1)), fieldPlace(r, 1));
-        addReadings(line, record, r);
-        line.end();
-    }
+    addRecords(out, line, records, addGroupRecord);
     line.closing(QStringLiteral("End"));
     return out;
 }

@@ -62,9 +62,12 @@ public:
     void single(const QString& keyword, QStringView text, const Place& place);
     // A last line without values.
     void closing(const QString& text);
+    // Lines already built, as a builder of no spill gave them, times over.
+    void encoded(QByteArrayView lines, qsizetype times = 1);
 
 private:
     void append(QStringView line);
+    void spillWhenFull();
 
     CommaLines& out_;
     CommaSpill spill_;

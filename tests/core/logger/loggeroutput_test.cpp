@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -134,6 +135,68 @@ TEST(LoggerOutputFile, WithNoRecordsOrRowIdsKeepsItsHeader)
     ASSERT_TRUE(output.ok());
     EXPECT_EQ(linesOf(output), QStringList({"Organization ID,ORG,", "Installation ID,,", "Op Log,,", "Char Group ID,G,",
                                             "Row Id,", "END"}));
+}
+
+// Many lines without text (empty, or only tabs) between data lines, written through a spill over
+// several mebibytes: each still gives its record's lines, a time of blanks is no empty time, and a
+// refused value after them names its line as the file counts it.
+TEST(LoggerOutput, ManyEmptyLinesBetweenDataLinesGiveTheirRecordsInOrder)
+{
+    constexpr int emptyLines = 60000;
+    const QStringList data = fields({"10/5/2005", "1:05 PM", "7.2"});
+    FlexTable records;
+    const auto addEmptyLines = [&records] {
+        for (int i = 0; i < emptyLines; ++i)
+            records.appendCells(i % 3 == 0 ? "\t\t\t" : "", loggerFieldCount);
+    };
+    for (int part = 0; part < 2; ++part) {
+        records.appendCells(data.join(u'\t').toStdString(), loggerFieldCount);
+        addEmptyLines();
+        records.appendCells("\t ", loggerFieldCount);
+    }
+    const auto written = [](const QByteArray& head, const QByteArray& record, const QByteArray& empty,
+                            const QByteArray& blank, const QByteArray& end) {
+        QByteArray all = head;
+        for (int part = 0; part < 2; ++part)
+            all += record + empty.repeated(emptyLines) + blank;
+        return all + end;
+    };
+    const struct {
+        const char* road;
+        std::function<CommaLines(const FlexTable&, const CommaSpill&)> convert;
+        QByteArray expected;
+    } roads[] = {
+        {"results screen",
+         [](const FlexTable& table, const CommaSpill& spill) {
+             return loggerOutputLines({"O", "I", "L", "G", {"1"}}, table, spill);
+         },
+         written("Organization ID,O,\r\nInstallation ID,I,\r\nOp Log,L,\r\nChar Group ID,G,\r\nRow Id,1,\r\n",
+                 "Record Date,10-05-2005,\r\nResult,130500,7.2,\r\n", "Record Date,,\r\nResult,,\r\n",
+                 "Record Date,,\r\nResult, ,\r\n", "END\r\n")},
+        {"group block",
+         [](const FlexTable& table, const CommaSpill&) { return loggerGroupBlock("G", {"1"}, table); },
+         written("Char Group ID,G,\r\nRow ID,1,\r\n", "Result,1:05 PM,7.2,\r\n", "Result,000000,\r\n",
+                 "Result,000000,\r\n", "End\r\n")},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        QByteArray spilled;
+        const CommaLines output = road.convert(records, [&spilled](QByteArrayView bytes) {
+            spilled += bytes;
+            return QString();
+        });
+        ASSERT_TRUE(output.ok()) << output.problem.toStdString();
+        const QByteArray all = spilled + output.bytes;
+        EXPECT_EQ(all.size(), road.expected.size());
+        EXPECT_TRUE(all == road.expected);
+
+        FlexTable refused = records;
+        refused.appendCells("d\tt\t1\t7,2", loggerFieldCount);
+        const CommaLines stopped = road.convert(refused, {});
+        EXPECT_TRUE(stopped.problem.startsWith(
+            QStringLiteral("Line %1, field 4 of the logger file:").arg(2 * emptyLines + 5)))
+            << stopped.problem.toStdString();
+    }
 }
 
 TEST(GroupRecordDate, TakesFiveAndSixCharacterDates)
