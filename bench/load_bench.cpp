@@ -13,10 +13,13 @@
 // for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least 5). The
 // file reading and the grid's setup are each judged by the lowest processor time of their rounds
 // against the lowest of their baseline's; the wall times, the medians, the memory the load added
-// at its peak, how fast the loaded grid scrolls and the load average are printed beside. Exits 1
-// when a target is missed, for files of 100,000 rows and more: the file reading within 2.5x the
-// read and split (3.5x for the quoted file), the grid's setup within 1.5x the plain views', the
-// load's added peak memory at most 1.3x the file's size.
+// at its peak, how fast the loaded grid scrolls, what other work did on the CPUs and the load
+// average are printed beside. Targets, for files of 100,000 rows and more: the file reading
+// within 2.5x the read and split (3.5x for the quoted file), the grid's setup within 1.5x the
+// plain views' (no verdict on a busy machine), the load's added peak memory at most 1.3x the
+// file's size, the rows loaded the sheet's. Exits 0 when every target is met, 1 when one is
+// missed or a load fails, 3 when none is missed but one had no verdict, 2 when the run could not
+// be set up; its folder is removed in any case.
 
 #include "core/datafiles/datafile.h"
 #include "platform/flexgrid.h"
@@ -30,7 +33,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTableView>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include <algorithm>
 #include <array>
@@ -217,10 +220,8 @@ Cost readFile(const QString& path, bool split, std::size_t& lines)
 {
     const Stopwatch watch;
     const FileInMemory file(path);
-    if (file.bytes().empty()) {
-        std::fprintf(stderr, "could not read %s\n", qPrintable(path));
-        std::exit(2);
-    }
+    if (file.bytes().empty())
+        throw RunStopped{2, "could not read " + path.toStdString()};
     if (!split)
         return watch.elapsed();
     const std::vector<Line> found = splitLines(file.bytes());
@@ -321,10 +322,8 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
     const Stopwatch watch;
     FlexTable table;
     QString error;
-    if (!loadDataFile(path, table, &error)) {
-        std::fprintf(stderr, "load failed: %s\n", qPrintable(error));
-        std::exit(2);
-    }
+    if (!loadDataFile(path, table, &error))
+        throw RunStopped{1, "the load failed: " + error.toStdString()};
     load.loadDataFile = watch.elapsed();
     grid.setTable(std::move(table), dataFileColumns);
     grid.setColWidth(0, 1800);
@@ -354,6 +353,7 @@ struct Rounds {
     long long peak = 0;
     int rows = 0;
     std::size_t lines = 0;
+    OtherWork other;  // beside the counted rounds
 };
 
 // The load into a fresh grid, set up as the conversion screen sets up its data grid; with detail,
@@ -408,7 +408,7 @@ constexpr double secondsPerFile = 8.0;
 constexpr int leastRounds = 21;
 constexpr int mostRounds = 401;
 
-Rounds measureRounds(const QString& path, int given, bool detail)
+Rounds measureRounds(const QString& path, int given, bool detail, const Cpus& cpus)
 {
     std::mt19937 random(20231215);
     Rounds rounds;
@@ -418,6 +418,7 @@ Rounds measureRounds(const QString& path, int given, bool detail)
     rounds.rows = gridRows;
     QElapsedTimer timer;
     timer.start();
+    const OtherWorkWatch watch(cpus);
     const auto more = [&](int done) {
         if (given > 0)
             return done < given;
@@ -425,6 +426,7 @@ Rounds measureRounds(const QString& path, int given, bool detail)
     };
     for (int done = 0; more(done); ++done)
         measureRound(path, false, random, rounds);
+    rounds.other = watch.elapsed();
     if (detail)
         measureRound(path, true, random, rounds);
     return rounds;
@@ -439,37 +441,50 @@ std::vector<double> processorOf(const std::vector<Cost>& runs) { return timesOf(
 // move with how busy the machine is and with slow spells that last a whole run.
 //
 // The load's lowest processor time of a part (noise only adds time) beside its baseline's, with
-// the wall times and medians beside. Tells whether it met target (always so when there is none).
-bool comparePart(const char* part, const std::vector<Cost>& timed, const char* baseline,
-                 const std::vector<Cost>& baselines, const double* target)
+// the wall times and medians beside. Gives the verdict on target (met when there is none), none
+// when busy says why the machine was too busy for one.
+Verdict comparePart(const char* part, const std::vector<Cost>& timed, const char* baseline,
+                    const std::vector<Cost>& baselines, const double* target, const std::string& busy = {})
 {
     const double ratio = lowest(processorOf(timed)) / lowest(processorOf(baselines));
-    const bool met = !target || ratio <= *target;
-    const std::string goal = !target ? "no target"
-                             : met   ? "target <= " + QString::number(*target, 'f', 1).toStdString()
-                                     : "MISSED: target <= " + QString::number(*target, 'f', 1).toStdString();
+    const Verdict verdict = !target            ? Verdict::met
+                            : !busy.empty()    ? Verdict::none
+                            : ratio <= *target ? Verdict::met
+                                               : Verdict::missed;
+    const std::string limit = target ? "target <= " + QString::number(*target, 'f', 1).toStdString() : "";
+    const std::string goal = !target                    ? "no target"
+                             : verdict == Verdict::none ? "NO VERDICT on " + limit + ": " + busy
+                             : verdict == Verdict::met  ? limit
+                                                        : "MISSED: " + limit;
     std::printf(
         "  %-13s %.4f s  %-17s %.4f s  lowest processor time %.2fx (%s)\n"
         "  %13s wall: lowest %.4f s against %.4f s (%.2fx), medians %.4f s against %.4f s (%.2fx)\n",
         part, lowest(processorOf(timed)), baseline, lowest(processorOf(baselines)), ratio, goal.c_str(), "",
         lowest(wallOf(timed)), lowest(wallOf(baselines)), lowest(wallOf(timed)) / lowest(wallOf(baselines)),
         median(wallOf(timed)), median(wallOf(baselines)), median(wallOf(timed)) / median(wallOf(baselines)));
-    return met;
+    return verdict;
 }
 
 // Measures one file in rounds, prints the load's parts beside their baselines and the whole load
-// beside the read, and checks the targets when targets is set.
-bool benchFile(const QString& path, bool targets, bool detail, int givenRounds, long long expectedRows = 0,
-               const double& target = readingTarget)
+// beside the read, and adds the verdicts on the targets to outcome when targets is set.
+//
+// The grid's setup and its plain views are mostly the kernel handing over pages, whose processor
+// time other work lengthens, the setup more than the views, through the memory all CPUs share
+// even while this thread has a CPU of its own (the unmodified setup came out at 1.5x to 1.7x while
+// other work kept 7 of 8 CPUs busy). So, like a wall-time target, it gets no verdict on a busy
+// machine (busyMachine), taken as wanting half the CPUs free.
+void benchFile(const QString& path, bool targets, bool detail, int givenRounds, const Cpus& cpus, Outcome& outcome,
+               long long expectedRows = 0, const double& target = readingTarget)
 {
     const long long fileSize = QFileInfo(path).size();
-    const Rounds rounds = measureRounds(path, givenRounds, detail);
+    const Rounds rounds = measureRounds(path, givenRounds, detail, cpus);
     const int count = int(rounds.loads.size());
-    std::printf("%8d rows  %7.1f MiB  %d rounds, lowest processor times:\n", rounds.rows, megabytes(fileSize), count);
-    const bool readingMet = comparePart("file reading", rounds.loadDataFiles, "read + line split",
-                                        rounds.readsAndSplits, targets ? &target : nullptr);
-    const bool setupMet = comparePart("grid setup", rounds.setups, "two plain views", rounds.plainViews,
-                                      targets ? &setupTarget : nullptr);
+    std::printf("%8d rows  %7.1f MiB  %d rounds, other work kept %.2f of %d CPUs busy; lowest processor times:\n",
+                rounds.rows, megabytes(fileSize), count, rounds.other.cpus(), cpus.count());
+    outcome.add(comparePart("file reading", rounds.loadDataFiles, "read + line split", rounds.readsAndSplits,
+                            targets ? &target : nullptr));
+    outcome.add(comparePart("grid setup", rounds.setups, "two plain views", rounds.plainViews,
+                            targets ? &setupTarget : nullptr, busyMachine(rounds.other, cpus, (cpus.count() + 1) / 2, rounds.plainViews)));
     const double load = lowest(wallOf(rounds.loads));
     std::printf(
         "  whole load    wall: lowest %.4f s = %.2fx the read and split, %.2fx the read alone (%.4f s); "
@@ -491,17 +506,54 @@ bool benchFile(const QString& path, bool targets, bool detail, int givenRounds, 
     const bool rowsMatch = std::size_t(rounds.rows) == rowsDue;
     if (!rowsMatch)
         std::printf("  ROWS %d FOR %zu DUE\n", rounds.rows, rowsDue);
-    return readingMet && setupMet && memoryMet && rowsMatch;
+    outcome.add(memoryMet && rowsMatch);
+}
+
+// The run, once its folder is made; a step it cannot go on without throws RunStopped.
+int run(const RunFolder& dir, const std::vector<long long>& sizes, int rounds, bool keep, const QString& given)
+{
+    // Every block of 128 KiB or more is memory new from the kernel, as on a program's first load,
+    // not memory an earlier round gave back: the allocator's state then decides neither the grid's
+    // setup nor its baseline, each mostly the kernel handing over the views' row entries.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    const Stopwatch watch;
+    const Cpus cpus;
+    std::printf(
+        "load_bench: \"View File =>\": its file reading beside reading the file into a block of huge pages\n"
+        "faulted in at once followed by a memchr line split, its grid's setup beside two plain table views';\n"
+        "load average %s\n",
+        loadAverage().c_str());
+    Outcome outcome;
+    if (!given.isEmpty()) {
+        benchFile(given, true, true, rounds, cpus, outcome);
+    } else {
+        for (const long long dataRows : sizes) {
+            const QString path = dir.filePath(QStringLiteral("bench_%1.txt").arg(dataRows));
+            if (!writeDataFile(path, dataRows))
+                throw RunStopped{2, "could not write " + path.toStdString()};
+            benchFile(path, dataRows >= 100000, dataRows == sizes.back(), rounds, cpus, outcome);
+            if (!keep)
+                QFile::remove(path);
+        }
+        if (std::find(sizes.begin(), sizes.end(), 100000) != sizes.end()) {
+            const QString path = dir.filePath(QStringLiteral("bench_100000_quoted.txt"));
+            if (!writeDataFile(path, 100000, true))
+                throw RunStopped{2, "could not write " + path.toStdString()};
+            std::printf("the same with a quoted Comments cell holding a line break, a doubled quote and a tab in "
+                        "one row of ten:\n");
+            benchFile(path, true, false, rounds, cpus, outcome, 100001, quotedReadingTarget);
+            if (!keep)
+                QFile::remove(path);
+        }
+    }
+    std::printf("load average %s; took %.0f s; %s\n", loadAverage().c_str(), watch.elapsed().wall, outcome.summary());
+    return outcome.exitStatus();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
     std::vector<long long> sizes = {10000, 100000, 650000};
     bool keep = false;
     int rounds = 0;  // as many as fit in the time each file gets
@@ -517,48 +569,8 @@ int main(int argc, char** argv)
         else if (arg == "--file" && i + 1 < argc)
             given = QString::fromLocal8Bit(argv[++i]);
     }
-
-    // Every block of 128 KiB or more is memory new from the kernel, as on a program's first load,
-    // not memory an earlier round gave back: the allocator's state then decides neither the grid's
-    // setup nor its baseline, each mostly the kernel handing over the views' row entries.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    const Stopwatch run;
-    QTemporaryDir dir;
-    dir.setAutoRemove(!keep);
-    std::printf(
-        "load_bench: \"View File =>\": its file reading beside reading the file into a block of huge pages\n"
-        "faulted in at once followed by a memchr line split, its grid's setup beside two plain table views';\n"
-        "load average %s\n",
-        loadAverage().c_str());
-    bool met = true;
-    if (!given.isEmpty()) {
-        met = benchFile(given, true, true, rounds);
-    } else {
-        for (const long long dataRows : sizes) {
-            const QString path = dir.filePath(QStringLiteral("bench_%1.txt").arg(dataRows));
-            if (!writeDataFile(path, dataRows)) {
-                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-                return 2;
-            }
-            met = benchFile(path, dataRows >= 100000, dataRows == sizes.back(), rounds) && met;
-            if (!keep)
-                QFile::remove(path);
-        }
-        if (std::find(sizes.begin(), sizes.end(), 100000) != sizes.end()) {
-            const QString path = dir.filePath(QStringLiteral("bench_100000_quoted.txt"));
-            if (!writeDataFile(path, 100000, true)) {
-                std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-                return 2;
-            }
-            std::printf("the same with a quoted Comments cell holding a line break, a doubled quote and a tab in "
-                        "one row of ten:\n");
-            met = benchFile(path, true, false, rounds, 100001, quotedReadingTarget) && met;
-            if (!keep)
-                QFile::remove(path);
-        }
-    }
-    Outcome outcome;
-    outcome.add(met);
-    std::printf("load average %s; took %.0f s; %s\n", loadAverage().c_str(), run.elapsed().wall, outcome.summary());
-    return outcome.exitStatus();
+    const RunFolder dir(QDir::tempPath(), "load_bench", keep);
+    if (keep && dir.isValid())
+        std::printf("files kept in %s\n", qPrintable(dir.path()));
+    return runInFolder("load_bench", argc, argv, dir, [&] { return run(dir, sizes, rounds, keep, given); });
 }
