@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -163,9 +165,11 @@ public:
         while (std::fgets(line, sizeof line, stat)) {
             int cpu = -1;
             unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0;
-            if (std::sscanf(line, "cpu%d %llu %llu %llu %llu %llu %llu %llu", &cpu, &user, &nice, &system, &idle,
-                            &iowait, &irq, &softirq)
-                    == 8
+            // A CPU's own line ("cpu3 ..."), not the machine's total ("cpu  ...").
+            if (std::strncmp(line, "cpu", 3) == 0 && std::isdigit(static_cast<unsigned char>(line[3]))
+                && std::sscanf(line, "cpu%d %llu %llu %llu %llu %llu %llu %llu", &cpu, &user, &nice, &system, &idle,
+                               &iowait, &irq, &softirq)
+                       == 8
                 && cpu >= 0 && cpu < CPU_SETSIZE && CPU_ISSET(cpu, &all_))
                 ticks += user + nice + system + irq + softirq;
         }
