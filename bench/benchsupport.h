@@ -1,17 +1,31 @@
 #pragma once
 
 // What the benches measure with alike: wall and processor time, medians, the memory figures
-// of /proc/self/status, the load average they print beside their figures, and how a run ends.
+// of /proc/self/status, the load average they print beside their figures, what other work did
+// on the CPUs, the folder of a run's files, and how a run ends.
 
+#include <QApplication>
 #include <QFile>
+#include <QString>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <ftw.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <sched.h>
 #include <time.h>
+#include <unistd.h>
 
 struct Cost {
     double wall = -1;
@@ -86,13 +100,6 @@ inline std::string loadAverage()
     return text;
 }
 
-// The load average over the last minute, or -1.
-inline double recentLoad()
-{
-    double average = -1;
-    return getloadavg(&average, 1) == 1 ? average : -1;
-}
-
 // A single thread's wall time over its processor time, in its median round: above 1 by the time
 // it waited for a CPU.
 inline double waitingOverWork(const std::vector<Cost>& rounds)
@@ -111,19 +118,103 @@ inline double spread(const std::vector<Cost>& rounds, double Cost::*time)
     return times.empty() ? 0 : median(times) / lowest(times);
 }
 
-// Why the machine is too busy for a wall-time verdict, or empty: the load average, less the bench's
-// own thread, leaves fewer CPUs free than the work timed wants, or the baseline, a single thread,
-// took more wall time than processor time in its median round, so it waited for a CPU. Its own
-// time from round to round is no sign of a busy machine: on a quiet one a copy into memory-backed
-// files took up to half as long again in its median round as in its fastest, in processor time as
-// much as in wall time (the kernel finding memory), which is why each ratio is taken in one round.
-inline std::string busyMachine(double load, int cpus, int wanted, const std::vector<Cost>& baseline)
+// Processor time that work other than this process took on the CPUs the process may use, over
+// some stretches of wall time.
+struct OtherWork {
+    double processor = 0;
+    double wall = 0;
+
+    double cpus() const { return wall > 0 ? std::max(0.0, processor / wall) : 0; }
+    OtherWork& operator+=(const OtherWork& more)
+    {
+        processor += more.processor;
+        wall += more.wall;
+        return *this;
+    }
+};
+
+// The CPUs the process may use when it starts (its affinity mask), a pin to one of them, and what
+// other work did on them.
+class Cpus {
+public:
+    Cpus() { sched_getaffinity(0, sizeof all_, &all_); }
+    int count() const { return CPU_COUNT(&all_); }
+    // Threads started from now on inherit the calling thread's CPUs.
+    bool pinToOne() const
+    {
+        int cpu = sched_getcpu();
+        if (cpu < 0 || !CPU_ISSET(cpu, &all_))
+            for (cpu = 0; !CPU_ISSET(cpu, &all_); ++cpu) {
+            }
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        return sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    void unpin() const { sched_setaffinity(0, sizeof all_, &all_); }
+
+    // Seconds these CPUs spent on any work, from /proc/stat: user, nice, system, irq and softirq;
+    // not idle, waiting for I/O, or taken by the host (steal).
+    double busySeconds() const
+    {
+        std::FILE* stat = std::fopen("/proc/stat", "r");
+        if (!stat)
+            return 0;
+        unsigned long long ticks = 0;
+        char line[512];
+        while (std::fgets(line, sizeof line, stat)) {
+            int cpu = -1;
+            unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0;
+            // A CPU's own line ("cpu3 ..."), not the machine's total ("cpu  ...").
+            if (std::strncmp(line, "cpu", 3) == 0 && std::isdigit(static_cast<unsigned char>(line[3]))
+                && std::sscanf(line, "cpu%d %llu %llu %llu %llu %llu %llu %llu", &cpu, &user, &nice, &system, &idle,
+                               &iowait, &irq, &softirq)
+                       == 8
+                && cpu >= 0 && cpu < CPU_SETSIZE && CPU_ISSET(cpu, &all_))
+                ticks += user + nice + system + irq + softirq;
+        }
+        std::fclose(stat);
+        return double(ticks) / double(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    cpu_set_t all_;
+};
+
+// Watches what work other than this process does on its CPUs from when it is made: their busy
+// time less this process's own processor time, beside the wall time passed.
+class OtherWorkWatch {
+public:
+    explicit OtherWorkWatch(const Cpus& cpus) : cpus_(cpus), busy_(cpus.busySeconds()) {}
+    OtherWork elapsed() const
+    {
+        const Cost own = watch_.elapsed();
+        return {cpus_.busySeconds() - busy_ - own.processor, own.wall};
+    }
+
+private:
+    const Cpus& cpus_;
+    double busy_;
+    Stopwatch watch_;
+};
+
+// Why the machine is too busy for a verdict on a target that other work can flip, or empty: other
+// work kept more of the process's CPUs busy than the threads timed leave free (with a quarter of a
+// CPU to spare, for the system's own small work), or the baseline, a single thread, took more wall
+// time than processor time in its median round, so it waited for a CPU. The bench's own threads
+// are not other work: they are left out of both. The baseline's own time from round to round is
+// no sign of a busy machine (the kernel finding memory for it swings it on a quiet one too),
+// which is why each ratio is taken in one round.
+inline std::string busyMachine(const OtherWork& other, const Cpus& cpus, int wanted, const std::vector<Cost>& baseline)
 {
+    constexpr double spare = 0.25;
     constexpr double mostWaiting = 1.1;
+    const int free = cpus.count() - std::min(wanted, cpus.count());
     const double waited = waitingOverWork(baseline);
-    char reason[160] = "";
-    if (load - 1 > cpus - wanted)
-        std::snprintf(reason, sizeof reason, "load average %.2f leaves fewer than %d of %d CPUs free", load, wanted, cpus);
+    char reason[200] = "";
+    if (other.cpus() > free + spare)
+        std::snprintf(reason, sizeof reason, "other work kept %.2f of %d CPUs busy, leaving fewer than the %d wanted",
+                      other.cpus(), cpus.count(), std::min(wanted, cpus.count()));
     else if (waited > mostWaiting)
         std::snprintf(reason, sizeof reason, "the baseline's wall time is %.2fx its processor time in its median round (more than %.2fx)",
                       waited, mostWaiting);
@@ -159,3 +250,103 @@ public:
 private:
     Verdict verdict_ = Verdict::met;
 };
+
+// A step the run cannot go on without failed. It is thrown to main, so that every destructor on
+// the way runs and the run's folder goes.
+struct RunStopped {
+    int exitStatus;  // 1: what is measured failed (a load, a conversion), a miss; 2: the run could not be set up
+    std::string reason;
+};
+
+
+// A folder for a run's files, made in parent and removed with all it holds when the run ends: by
+// its destructor, and should the bench end otherwise (a crash, a signal, an exit that skips the
+// destructors) by a small process forked for it, which waits for the bench's end on a pipe that
+// only the bench holds open. Make it before any thread starts. keep: left in place, unguarded.
+class RunFolder {
+public:
+    RunFolder(const QString& parent, const char* prefix, bool keep) : keep_(keep)
+    {
+        std::string name = QFile::encodeName(parent).toStdString() + "/" + prefix + "-XXXXXX";
+        if (!::mkdtemp(name.data()))
+            return;
+        path_ = name;
+        int ends[2];
+        if (keep_ || ::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        guard_ = ::fork();
+        if (guard_ == 0) {
+            ::close(ends[1]);
+            guard(ends[0]);
+        }
+        ::close(ends[0]);
+        pipe_ = ends[1];
+    }
+    ~RunFolder()
+    {
+        if (!keep_ && !path_.empty())
+            removeTree(path_.c_str());
+        if (pipe_ >= 0)
+            ::close(pipe_);
+        if (guard_ > 0)
+            ::waitpid(guard_, nullptr, 0);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    bool isValid() const { return !path_.empty(); }
+    QString path() const { return QFile::decodeName(path_.c_str()); }
+    QString filePath(const QString& name) const { return path() + QLatin1Char('/') + name; }
+
+private:
+    static void removeTree(const char* path)
+    {
+        const auto removeEntry = [](const char* entry, const struct stat*, int, FTW*) {
+            ::remove(entry);
+            return 0;
+        };
+        ::nftw(path, removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    }
+    // The forked process: out of the bench's session and deaf to the signals that end it, it waits
+    // until the bench has ended, then removes the folder.
+    [[noreturn]] void guard(int benchEnd) const
+    {
+        ::setsid();
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+            ::signal(signal, SIG_IGN);
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int stream = 0; stream < 3 && null >= 0; ++stream)
+            ::dup2(null, stream);
+        char byte;
+        while (::read(benchEnd, &byte, 1) < 0 && errno == EINTR) {
+        }
+        removeTree(path_.c_str());
+        ::_exit(0);
+    }
+
+    std::string path_;
+    bool keep_;
+    pid_t guard_ = -1;
+    int pipe_ = -1;
+};
+
+// A bench's run in folder, made before (see RunFolder), with the application it needs. A run that
+// a failed step stopped says why and ends with that step's exit status; the folder goes either way.
+inline int runInFolder(const char* bench, int& argc, char** argv, const RunFolder& folder, const std::function<int()>& run)
+{
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "%s: could not make a folder for its files\n", bench);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        return run();
+    } catch (const RunStopped& stop) {
+        std::fprintf(stderr, "%s: %s\n", bench, stop.reason.c_str());
+        std::printf("load average %s; %s\n", loadAverage().c_str(),
+                    stop.exitStatus == 1 ? "TARGETS MISSED" : "could not set up the run");
+        return stop.exitStatus;
+    }
+}

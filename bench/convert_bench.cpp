@@ -19,16 +19,17 @@
 // Rounds of the conversion and its baselines, with all the CPUs the process may use and pinned to
 // one, come in a new random order every round; wall and processor time are both printed. Then
 // the conversion alone with 0 to 6 record makers, which shows where more makers stop helping.
-// Every conversion must write the same bytes and leave the same grid as the first one of its
-// configuration. Memory is taken on every conversion, and without a row count also at 10,000 and
+// Every conversion, with any number of record makers, must succeed, write the same bytes and
+// leave the same grid as the first one of its configuration (its reference). Memory is taken on every conversion, and without a row count also at 10,000 and
 // 650,000 data rows: the peak (VmHWM) beyond the loaded data grid and the bytes the conversion
 // writes into the grid's rows (padded times, filled ids, "*Non-detect"), which the screen shows
 // and so must keep; and what the grid takes before and after, beside the file.
 // Targets: the conversion within 1.3x the copy with all CPUs (wall time) and within 1.5x pinned to
 // one (processor time); the same output for every number of record makers; memory beyond the grid
 // and its new bytes under 16 MB at every size; at 650,000 data rows, what the grid takes for its
-// new bytes at most 1.2x those bytes. Exits 1 when a target is missed or a baseline failed to
-// write, 3 when none was missed but the machine was too busy for the wall-time verdict, else 0.
+// new bytes at most 1.2x those bytes. Exits 1 when a target is missed, a load or conversion failed
+// or a baseline failed to write, 3 when none was missed but the machine was too busy for the
+// wall-time verdict, 2 when the run could not be set up, else 0; its folder is removed in any case.
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -41,11 +42,9 @@
 
 #include "benchsupport.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -59,7 +58,6 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <sched.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -120,23 +118,24 @@ bool memoryBacked(const QString& folder)
     return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
 }
 
-// The folder every file of the run goes into, removed at the end.
+// The folder every file of the run goes into, removed when the run ends, however it ends.
 struct Workplace {
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<RunFolder> dir;
     bool inMemory = false;
 
     QString path(const QString& name) const { return dir->filePath(name); }
 };
 
+// Made before any thread starts (see RunFolder).
 Workplace workplace()
 {
     const QString shm = QStringLiteral("/dev/shm");
     if (memoryBacked(shm)) {
-        auto dir = std::make_unique<QTemporaryDir>(shm + QStringLiteral("/convert_bench-XXXXXX"));
+        auto dir = std::make_unique<RunFolder>(shm, "convert_bench", false);
         if (dir->isValid())
             return {std::move(dir), true};
     }
-    auto dir = std::make_unique<QTemporaryDir>();
+    auto dir = std::make_unique<RunFolder>(QDir::tempPath(), "convert_bench", false);
     const bool inMemory = memoryBacked(dir->path());
     return {std::move(dir), inMemory};
 }
@@ -191,17 +190,13 @@ FlexTable generateGrid(const Workplace& place, int rows)
     if (!QFile::exists(path)) {
         QFile file(path);
         const std::string bytes = surveyFile(rows);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-            std::fprintf(stderr, "convert_bench: could not write %s\n", qPrintable(path));
-            std::exit(2);
-        }
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            throw RunStopped{2, "could not write " + path.toStdString()};
     }
     FlexTable table;
     QString error;
-    if (!loadDataFile(path, table, &error)) {
-        std::fprintf(stderr, "convert_bench: could not load %s: %s\n", qPrintable(path), qPrintable(error));
-        std::exit(2);
-    }
+    if (!loadDataFile(path, table, &error))
+        throw RunStopped{1, "could not load " + path.toStdString() + ": " + error.toStdString()};
     return table;
 }
 
@@ -226,22 +221,35 @@ QString detailsFile(const QString& folder)
     return path;
 }
 
+// Where the survey's categories stand, and the activity id filler, as the bench gives them on the
+// conversion screen.
+const KovColumnMapping kMapping = {0, 1, 2, 3, 4, 5, 6, kFirstResultColumn, 1};
+const QString kActivityIdFiller = QStringLiteral("WQ");
+
+// The configuration's values, as the bench gives them on the configuration screen (the medium
+// is the conversion screen's, empty here).
+KovActivityValues activityValues()
+{
+    return {.trip = QStringLiteral("TRIP1"), .timeZone = QStringLiteral("PST"), .activityCategory = QStringLiteral("Routine Sample"), .activityType = QStringLiteral("Sample"), .medium = QString(), .sampleCollectionProcedure = QStringLiteral("GRAB1"), .fieldGear = QStringLiteral("BUCKET"), .gearConfiguration = QStringLiteral("CFG1"), .sampleTransport = QStringLiteral("ICE"), .projectId = QStringLiteral("PRJ1/PRJ2"), .depthUnits = QStringLiteral("ft")};
+}
+
 void mapColumns(frmImportFileDisplay& screen)
 {
     const std::pair<QLabel*, int> columns[] = {
-        {screen.lblStation, 0},
-        {screen.lblDate, 1},
-        {screen.lblTime, 2},
-        {screen.lblSample, 3},
-        {screen.lblDepth, 4},
-        {screen.lblComments, 5},
-        {screen.lblPerson, 6},
-        {screen.lblColumn, kFirstResultColumn},
-        {screen.lblRow, 1},
+        {screen.lblStation, kMapping.station},
+        {screen.lblDate, kMapping.date},
+        {screen.lblTime, *kMapping.time},
+        {screen.lblSample, *kMapping.sample},
+        {screen.lblDepth, *kMapping.depth},
+        {screen.lblComments, *kMapping.comments},
+        {screen.lblPerson, *kMapping.person},
+        {screen.lblColumn, kMapping.firstResultsColumn},
+        {screen.lblRow, kMapping.firstDataRow},
     };
     for (const auto& [label, number] : columns)
         label->setText(QString::number(number));
-    screen.txtActivityID->setText(QStringLiteral("WQ"));
+    screen.lblMedium->clear();
+    screen.txtActivityID->setText(kActivityIdFiller);
 }
 
 void configure(frmPreferences& chooser, bool kov)
@@ -253,16 +261,21 @@ void configure(frmPreferences& chooser, bool kov)
         setChosen(chooser.optKov, false);
     }
     chooser.lblSelectedFile->setText(QStringLiteral("bench.txt"));
-    chooser.lblTrip->setText(QStringLiteral("TRIP1"));
-    chooser.lblTimeZone->setText(QStringLiteral("PST"));
-    chooser.lblActivityCategory->setText(QStringLiteral("Routine Sample"));
-    chooser.lblActivityType->setText(QStringLiteral("Sample"));
-    chooser.lblSampleCollectionID->setText(QStringLiteral("GRAB1"));
-    chooser.lblFieldGearID->setText(QStringLiteral("BUCKET"));
-    chooser.lblGearConfiguration->setText(QStringLiteral("CFG1"));
-    chooser.lblSampleTransport->setText(QStringLiteral("ICE"));
-    chooser.lblProjectID->setText(QStringLiteral("PRJ1/PRJ2"));
-    chooser.lblDepthUnits->setText(QStringLiteral("ft"));
+    const KovActivityValues values = activityValues();
+    const std::pair<QLabel*, QString> labels[] = {
+        {chooser.lblTrip, values.trip},
+        {chooser.lblTimeZone, values.timeZone},
+        {chooser.lblActivityCategory, values.activityCategory},
+        {chooser.lblActivityType, values.activityType},
+        {chooser.lblSampleCollectionID, values.sampleCollectionProcedure},
+        {chooser.lblFieldGearID, values.fieldGear},
+        {chooser.lblGearConfiguration, values.gearConfiguration},
+        {chooser.lblSampleTransport, values.sampleTransport},
+        {chooser.lblProjectID, values.projectId},
+        {chooser.lblDepthUnits, values.depthUnits},
+    };
+    for (const auto& [label, text] : labels)
+        label->setText(text);
 }
 
 // The cost of a write into a new file at target, open to close; wall -1 when it fails. The
@@ -344,29 +357,6 @@ bool sameFile(const QString& path, const QByteArray& bytes)
     const uchar* mapped = file.map(0, file.size());
     return mapped && std::memcmp(mapped, bytes.constData(), std::size_t(bytes.size())) == 0;
 }
-
-// The CPUs the process may use when it starts, and a pin to one of them.
-class Cpus {
-public:
-    Cpus() { sched_getaffinity(0, sizeof all_, &all_); }
-    int count() const { return CPU_COUNT(&all_); }
-    // Threads started from now on inherit the calling thread's CPUs.
-    bool pinToOne() const
-    {
-        int cpu = sched_getcpu();
-        if (cpu < 0 || !CPU_ISSET(cpu, &all_))
-            for (cpu = 0; !CPU_ISSET(cpu, &all_); ++cpu) {
-            }
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(cpu, &one);
-        return sched_setaffinity(0, sizeof one, &one) == 0;
-    }
-    void unpin() const { sched_setaffinity(0, sizeof all_, &all_); }
-
-private:
-    cpu_set_t all_;
-};
 
 double megabytes(double kilobytes)
 {
@@ -457,7 +447,7 @@ Reference makeReference(const Setup& setup, bool kov, int rows)
     Reference reference;
     reference.kov = kov;
     if (!convertOnce(setup, kov, rows).converted)
-        std::exit(2);
+        throw RunStopped{1, std::string("the first conversion for the ") + configurationName(kov) + " failed"};
     reference.path = setup.place.path(kov ? QStringLiteral("reference_kov.txt") : QStringLiteral("reference_40.txt"));
     QFile::remove(reference.path);
     QFile::rename(setup.output, reference.path);
@@ -559,14 +549,15 @@ void convertInRound(const Setup& setup, Series& s, int rows)
     QFile::remove(setup.output);
 }
 
-// Why the rounds with all CPUs give no wall-time verdict, or empty: the highest load average seen
-// over the rounds, or the copy waiting for a CPU in a series of all CPUs.
-std::string busyForAllCpus(const std::vector<Series>& series, double highestLoad, const Cpus& cpus)
+// Why the rounds with all CPUs give no wall-time verdict, or empty: other work on the CPUs while
+// they ran, or the copy waiting for a CPU in a series of all CPUs. The conversion wants a CPU for
+// each record maker and one for its writer.
+std::string busyForAllCpus(const std::vector<Series>& series, const OtherWork& other, const Cpus& cpus)
 {
     for (const Series& s : series) {
         if (s.oneCpu)
             continue;
-        const std::string reason = busyMachine(highestLoad, cpus.count(), machineRecordMakers() + 1, s.copy);
+        const std::string reason = busyMachine(other, cpus, machineRecordMakers() + 1, s.copy);
         if (!reason.empty())
             return reason;
     }
@@ -585,12 +576,13 @@ void timeConversions(const Setup& setup, const std::vector<Reference>& reference
     std::vector<Series*> order;
     for (Series& s : series)
         order.push_back(&s);
-    double highestLoad = recentLoad();
+    OtherWork other;  // beside the rounds with all CPUs
     for (int round = 0; round < kRounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
         for (Series* s : order) {
             if (s->oneCpu && !cpus.pinToOne())
                 std::fprintf(stderr, "convert_bench: could not pin to one CPU\n");
+            const OtherWorkWatch watch(cpus);
             std::array<std::function<void()>, 3> steps = {
                 [&] { convertInRound(setup, *s, rows); },
                 [&] { s->copy.push_back(readWriteCopy(setup.place, s->reference->path)); },
@@ -600,34 +592,35 @@ void timeConversions(const Setup& setup, const std::vector<Reference>& reference
             for (const auto& step : steps)
                 step();
             cpus.unpin();
+            if (!s->oneCpu)
+                other += watch.elapsed();
         }
-        highestLoad = std::max(highestLoad, recentLoad());
     }
-    const std::string busy = busyForAllCpus(series, highestLoad, cpus);
+    std::printf("other work kept %.2f of %d CPUs busy on average during the rounds with all CPUs\n", other.cpus(),
+                cpus.count());
+    const std::string busy = busyForAllCpus(series, other, cpus);
     for (const Series& s : series)
         report(s, rows, busy, outcome);
 }
 
-// The conversion alone with 0 to 6 record makers (kMakerCounts), the rounds taking them in a new random order
-// each; no time target, but every output must be that of the first conversion.
-bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& random)
+// The conversion alone with 0 to 6 record makers (kMakerCounts), the rounds taking them in a new
+// random order each; no time target, but with each it must convert, write the reference's records
+// and leave the reference's grid.
+bool timeRecordMakers(const Workplace& place, int rows, const Reference& reference, std::mt19937& random)
 {
     const FlexTable grid = generateGrid(place, rows);
     KovConversionInput input;
     input.columnCount = 50;
-    input.mapping = {0, 1, 2, 3, 4, 5, 6, kFirstResultColumn, 1};
-    input.activityIdFiller = QStringLiteral("WQ");
-    input.configuration.forKovConfiguration = kov;
-    input.configuration.labels.trip = QStringLiteral("TRIP1");
+    input.mapping = kMapping;
+    input.activityIdFiller = kActivityIdFiller;
+    input.configuration = {reference.kov, activityValues()};
     input.detailsFilePath = place.path(QStringLiteral("marrowfen/characteristics/bench.txt"));
     input.outputPath = place.path(QStringLiteral("makers.txt"));
     std::array<std::vector<double>, kMakerCounts.size()> seconds;
     std::array<std::size_t, kMakerCounts.size()> order;
     for (std::size_t k = 0; k < order.size(); ++k)
         order[k] = k;
-    QByteArray firstBytes;
-    FlexTable firstGrid;
-    bool identical = true;
+    bool same = true;
     for (int round = 0; round < kMakerRounds; ++round) {
         std::shuffle(order.begin(), order.end(), random);
         for (const std::size_t k : order) {
@@ -640,24 +633,25 @@ bool timeRecordMakers(const Workplace& place, int rows, bool kov, std::mt19937& 
                 ::sync();
             const Stopwatch watch;
             const KovConversionResult result = convertToKov(input, &rewritten);
-            seconds[k].push_back(result.ok ? watch.elapsed().wall : -1);
-            if (firstBytes.isEmpty()) {
-                firstBytes = fileBytes(input.outputPath);
-                firstGrid = rewritten;
-            } else if (!sameFile(input.outputPath, firstBytes) || !(rewritten == firstGrid)) {
-                identical = false;
-                std::printf("%s with %d record makers: OUTPUT DIFFERS FROM THE FIRST CONVERSION\n",
-                            configurationName(kov), makers);
+            seconds[k].push_back(watch.elapsed().wall);
+            const char* const fault = !result.ok                                     ? "CONVERSION FAILED"
+                                      : !sameFile(input.outputPath, reference.bytes) ? "RECORDS DIFFER FROM THE REFERENCE"
+                                      : !(rewritten == reference.grid)               ? "GRID DIFFERS FROM THE REFERENCE"
+                                                                                     : nullptr;
+            if (fault) {
+                same = false;
+                std::printf("%s with %d record makers: %s %s\n", configurationName(reference.kov), makers, fault,
+                            qPrintable(result.error));
             }
             QFile::remove(input.outputPath);
         }
     }
-    std::printf("%-18s record makers (this machine picks %d), wall s:", configurationName(kov),
+    std::printf("%-18s record makers (this machine picks %d), wall s:", configurationName(reference.kov),
                 machineRecordMakers());
     for (std::size_t k = 0; k < seconds.size(); ++k)
         std::printf("  %d: %.3f", kMakerCounts[k], median(seconds[k]));
-    std::printf("; %s\n", identical ? "the same output with each" : "OUTPUTS DIFFER");
-    return identical;
+    std::printf("; %s\n", same ? "the reference's records and grid with each" : "NOT THE REFERENCE'S OUTPUT WITH EACH");
+    return same;
 }
 
 // One conversion at a size, for its memory alone. What the grid takes for its new bytes is held
@@ -684,13 +678,51 @@ bool measureMemory(const Setup& setup, int rows)
     return m.converted && m.peakReset && growthMet && beyondMet;
 }
 
+// The run, once its folder is made; a step it cannot go on without throws RunStopped.
+int run(const Workplace& place, int rows, bool sizeGiven, const QString& outputsFolder, unsigned seed)
+{
+    QDir(place.dir->path()).mkpath(QStringLiteral("marrowfen/kovoutfiles"));
+    detailsFile(place.path(QStringLiteral("marrowfen")));
+    Forms forms(place.dir->path(), QStringLiteral("marrowfen-bench-no-source"));
+    const Setup setup{place, forms, place.path(QStringLiteral("marrowfen/kovoutfiles/bench.txt"))};
+    const Cpus cpus;
+    const Stopwatch watch;
+    std::mt19937 random(seed);
+    const double storageBefore = storageWrites(), writtenBefore = ioCount("wchar:");
+
+    std::printf(
+        "convert_bench: %d result columns, records = rows x %d; %d CPUs; %d rounds in random order "
+        "(--seed %u replays it); load average %s\n",
+        kResultColumns, kResultColumns, cpus.count(), kRounds, seed, loadAverage().c_str());
+    if (place.inMemory)
+        std::printf("files in %s, which is memory-backed\n", qPrintable(place.dir->path()));
+    else
+        std::printf("files in %s: NO MEMORY-BACKED FOLDER, so disk write-back may swing the times\n",
+                    qPrintable(place.dir->path()));
+
+    std::vector<Reference> references;
+    for (bool kov : {true, false})
+        references.push_back(makeReference(setup, kov, rows));
+    if (!outputsFolder.isEmpty() && !keepOutputs(references, outputsFolder))
+        throw RunStopped{2, "could not write into " + outputsFolder.toStdString()};
+    Outcome outcome;
+    timeConversions(setup, references, rows, cpus, random, outcome);
+    for (const Reference& reference : references)
+        outcome.add(timeRecordMakers(place, rows, reference, random));
+    references.clear();
+    if (!sizeGiven)
+        for (int memoryRows : {10000, 650000})
+            outcome.add(measureMemory(setup, memoryRows));
+    std::printf("this run wrote %.2f GB to storage and passed %.2f GB to write calls\n",
+                (storageWrites() - storageBefore) / 1e9, (ioCount("wchar:") - writtenBefore) / 1e9);
+    std::printf("load average %s; took %.0f s; %s\n", loadAverage().c_str(), watch.elapsed().wall, outcome.summary());
+    return outcome.exitStatus();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     int rows = 100000;
     bool sizeGiven = false;
     QString outputsFolder;
@@ -709,44 +741,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: convert_bench [rows] [--keep-outputs FOLDER] [--seed N]\n");
         return 2;
     }
-
     const Workplace place = workplace();
-    QDir(place.dir->path()).mkpath(QStringLiteral("marrowfen/kovoutfiles"));
-    detailsFile(place.path(QStringLiteral("marrowfen")));
-    Forms forms(place.dir->path(), QStringLiteral("marrowfen-bench-no-source"));
-    const Setup setup{place, forms, place.path(QStringLiteral("marrowfen/kovoutfiles/bench.txt"))};
-    const Cpus cpus;
-    const Stopwatch run;
-    std::mt19937 random(seed);
-    const double storageBefore = storageWrites(), writtenBefore = ioCount("wchar:");
-
-    std::printf(
-        "convert_bench: %d result columns, records = rows x %d; %d CPUs; %d rounds in random order "
-        "(--seed %u replays it); load average %s\n",
-        kResultColumns, kResultColumns, cpus.count(), kRounds, seed, loadAverage().c_str());
-    if (place.inMemory)
-        std::printf("files in %s, which is memory-backed\n", qPrintable(place.dir->path()));
-    else
-        std::printf("files in %s: NO MEMORY-BACKED FOLDER, so disk write-back may swing the times\n",
-                    qPrintable(place.dir->path()));
-
-    std::vector<Reference> references;
-    for (bool kov : {true, false})
-        references.push_back(makeReference(setup, kov, rows));
-    if (!outputsFolder.isEmpty() && !keepOutputs(references, outputsFolder)) {
-        std::fprintf(stderr, "convert_bench: could not write into %s\n", qPrintable(outputsFolder));
-        return 2;
-    }
-    Outcome outcome;
-    timeConversions(setup, references, rows, cpus, random, outcome);
-    references.clear();
-    for (bool kov : {true, false})
-        outcome.add(timeRecordMakers(place, rows, kov, random));
-    if (!sizeGiven)
-        for (int memoryRows : {10000, 650000})
-            outcome.add(measureMemory(setup, memoryRows));
-    std::printf("this run wrote %.2f GB to storage and passed %.2f GB to write calls\n",
-                (storageWrites() - storageBefore) / 1e9, (ioCount("wchar:") - writtenBefore) / 1e9);
-    std::printf("load average %s; took %.0f s; %s\n", loadAverage().c_str(), run.elapsed().wall, outcome.summary());
-    return outcome.exitStatus();
+    return runInFolder("convert_bench", argc, argv, *place.dir,
+                       [&] { return run(place, rows, sizeGiven, outputsFolder, seed); });
 }
