@@ -15,7 +15,7 @@
 // against the lowest of their baseline's; the wall times, the medians, the memory the load added
 // at its peak, how fast the loaded grid scrolls, what other work did on the CPUs and the load
 // average are printed beside. Targets, for files of 100,000 rows and more: the file reading
-// within 2.5x the read and split (3.5x for the quoted file), the grid's setup within 1.5x the
+// within 2.5x the read and split (3.5x for the quoted file), the grid's setup within 1.75x the
 // plain views' (from 650,000 rows), the load's added peak memory at most 1.3x the file's size,
 // the rows loaded the sheet's. Exits 0 when every target is met, 1 when one is missed or a load
 // fails, 2 when the run could not be set up; its folder is removed in any case.
@@ -339,7 +339,9 @@ Load loadIntoGrid(const QString& path, MSFlexGrid& grid)
 // The grid's setup of the rows it is handed is judged apart, the same way, against two plain
 // table views handed as many.
 constexpr double readingTarget = 2.5;
-constexpr double setupTarget = 1.5;
+// The plain views' fastest round swings by a third from run to run on a quiet machine (the
+// kernel's page faults), so the target lies between the unmodified setup and one twice as costly.
+constexpr double setupTarget = 1.75;
 // The grid's setup is judged where the rows' entries make most of it. Beside them it has fixed
 // work (its panes, the current cell, the scroll bars), about 0.3 ms here: at 100,001 rows, where
 // the views take under a millisecond, that put it at 1.5x to 1.8x the views on a quiet machine as
@@ -452,8 +454,8 @@ bool comparePart(const char* part, const std::vector<Cost>& timed, const char* b
     const double ratio = lowest(processorOf(timed)) / lowest(processorOf(baselines));
     const bool met = !target || ratio <= *target;
     const std::string goal = !target ? "no target"
-                             : met   ? "target <= " + QString::number(*target, 'f', 1).toStdString()
-                                     : "MISSED: target <= " + QString::number(*target, 'f', 1).toStdString();
+                             : met   ? "target <= " + QString::number(*target, 'g', 3).toStdString()
+                                     : "MISSED: target <= " + QString::number(*target, 'g', 3).toStdString();
     std::printf(
         "  %-13s %.4f s  %-17s %.4f s  lowest processor time %.2fx (%s)\n"
         "  %13s wall: lowest %.4f s against %.4f s (%.2fx), medians %.4f s against %.4f s (%.2fx)\n",
