@@ -131,22 +131,21 @@ void frmLogger::Form_Load()
 
 bool frmLogger::loadLoggerGrid()
 {
-    QString error;
     const QString path = lblSelectedFile->text();
-    std::optional<FlexTable> records;
-    const bool withinMemory = ranWithinMemory([&] {
-        const BusyPointer busy;
-        if (!path.isEmpty())
-            records = readLoggerTable(forms.host(path), &error);
-        if (records && !MSFlexGrid::roomForRows(records->rowCount()))
-            throw std::bad_alloc();
-    });
-    if (!withinMemory) {
+    if (path.isEmpty()) {
+        showNotice(QStringLiteral("No logger file is chosen."));
+        return false;
+    }
+    const BusyPointer busy;
+    QString error;
+    std::optional<FlexTable> records = readLoggerTable(forms.host(path), &error);
+    // The grid keeps an entry for every row beside the table.
+    if (records && !MSFlexGrid::roomForRows(records->rowCount())) {
         records.reset();
         error = fileError(QStringLiteral("read"), path, notEnoughMemoryForFile());
     }
     if (!records) {
-        showNotice(path.isEmpty() ? QStringLiteral("No logger file is chosen.") : error);
+        showNotice(error);
         return false;
     }
     forms.frmLoggerResults().takeLogRecords(std::move(*records));

@@ -1,5 +1,6 @@
 #include "platform/flexgrid.h"
 
+#include "core/host/memoryshortage.h"
 #include "platform/celldelegate.h"
 #include "platform/twips.h"
 
@@ -9,7 +10,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdlib>
 
 class FlexGridModel : public QAbstractTableModel {
 public:
@@ -219,9 +219,7 @@ bool MSFlexGrid::roomForRows(int rows)
     // row at most), and a header growing holds its old and new entries for a moment: 96 leaves
     // room for both with a margin.
     constexpr std::size_t viewBytesPerRow = 96;
-    void* room = std::malloc(std::size_t(std::max(rows, 1)) * viewBytesPerRow);
-    std::free(room);
-    return room != nullptr;
+    return roomLeftFor(std::size_t(std::max(rows, 0)), viewBytesPerRow);
 }
 
 void MSFlexGrid::measureRow(int row, int firstCol, int lastCol, CellMeasure& measure, int most,

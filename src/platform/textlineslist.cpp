@@ -1,9 +1,10 @@
 #include "platform/textlineslist.h"
 
+#include "core/host/memoryshortage.h"
+
 #include <QAbstractListModel>
 
 #include <algorithm>
-#include <cstdlib>
 
 class TextLinesModel : public QAbstractListModel {
 public:
@@ -55,7 +56,5 @@ bool TextLinesList::roomForEntries(int entries)
     // The view keeps a 4-byte position for every entry, in a list that grows by doubling: 16 leaves
     // room for its old and new blocks with a margin.
     constexpr std::size_t viewBytesPerEntry = 16;
-    void* room = std::malloc(std::size_t(std::max(entries, 1)) * viewBytesPerEntry);
-    std::free(room);
-    return room != nullptr;
+    return roomLeftFor(std::size_t(std::max(entries, 0)), viewBytesPerEntry);
 }

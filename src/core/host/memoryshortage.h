@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -35,4 +37,13 @@ bool ranWithinMemory(Work&& work)
             throw;
         return false;
     }
+}
+
+// Whether a block for count entries of bytesEach bytes can be had just now: the room a view asks for
+// beside what it shows, tried before it takes what it shows, so that it can refuse instead.
+inline bool roomLeftFor(std::size_t count, std::size_t bytesEach)
+{
+    void* room = std::malloc(std::max<std::size_t>(count, 1) * bytesEach);
+    std::free(room);
+    return room != nullptr;
 }
