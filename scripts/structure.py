@@ -34,6 +34,34 @@ def sources_under(folder):
     return sorted(path for path in folder.rglob("*") if path.suffix.lower() in SOURCE_ENDINGS and path.is_file())
 
 
+def source_text(path, shown):
+    """The text of a source, a UTF-8 byte-order mark read as a mark and line ends as "\\n"; None
+    when it is not UTF-8, after listing it as shown, at the line where it stops being so."""
+    data = path.read_bytes()
+    try:
+        text = data.decode("utf-8-sig")
+    except UnicodeDecodeError as error:
+        line = data[:error.start].replace(b"\r\n", b"\n").replace(b"\r", b"\n").count(b"\n") + 1
+        print(f"{shown}:{line}: not UTF-8, so not checked; save it as UTF-8")
+        return None
+    return text.replace("\r\n", "\n").replace("\r", "\n")
+
+
+def read_sources(paths, root, check):
+    """Each of paths, files under the source folder root, that is UTF-8, with its text; the
+    others are listed, as the check called check lists its faults. Also how many those are."""
+    read, unread = [], 0
+    for path in paths:
+        text = source_text(path, path.relative_to(root.parent))
+        if text is None:
+            unread += 1
+        else:
+            read.append((path, text))
+    if unread:
+        print(f"{check}: {unread} sources are not UTF-8, so they were not checked", file=sys.stderr)
+    return read, unread
+
+
 def report_unplaced_folders(root, check):
     """Lists each folder of the source folder root that no layer names, as the check called check
     lists its faults; their count."""
