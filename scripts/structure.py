@@ -1,6 +1,7 @@
 """What the two structure checks share: the program's layers, and reading a source as the compiler's
 statements see it."""
 
+import pathlib
 import re
 import sys
 
@@ -22,10 +23,10 @@ SCREEN_CODE_FOLDERS = tuple(folder for name, folders in LAYERS if name in SCREEN
 
 
 # Endings a C or C++ compiler reads as source, or that are written to be included as such; both
-# checks read every file of src/ with one, in any letter case (cmake/coresources.cmake refuses
-# those but .cpp and .h in the core).
-SOURCE_ENDINGS = {".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tcc", ".tpp", ".txx", ".inc",
-                  ".c", ".cc", ".cpp", ".cxx", ".c++", ".cppm", ".ixx"}
+# checks read every file of src/ with one, in any letter case. The list is kept in a file the
+# core's build reads too.
+ENDINGS_FILE = pathlib.Path(__file__).resolve().parent / "source-endings.txt"
+SOURCE_ENDINGS = {line.strip() for line in ENDINGS_FILE.read_text(encoding="utf-8").splitlines() if line.startswith(".")}
 
 
 def sources_under(folder):
