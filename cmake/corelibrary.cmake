@@ -11,13 +11,16 @@
 #   inline and internal function (a compiler drops those nothing calls), and none of those objects
 #   may refer to a symbol that Qt Gui or Qt Widgets defines (cmake/guisymbols.cmake), weak or not.
 #   They cannot be linked with --no-undefined: the standard library's kept inline functions refer
-#   to symbols it does not export.
+#   to symbols it does not export;
+# - none of its files names a Qt module's macro but Qt Core's (QT_WIDGETS_LIB, ...) or uses
+#   __has_include (cmake/modulebranches.cmake): the checks above see the core as its own build
+#   compiles it, while a screen including a core header compiles it with Qt Gui and Qt Widgets.
 #
 #   marrowfen_core_library(name [EXCLUDE_FROM_ALL] [HEADERS_FROM dir] sources...)
 # makes the static library <name> (with the usage requirements, Qt Core's among them, for what
 # links it) from the objects <name>_objects, whose headers (named from dir, by default src/) are
-# checked by <name>_objects_verify_interface_header_sets, the shared <name>_linked and the symbol
-# check <name>_gui_free. Building <name> builds every check.
+# checked by <name>_objects_verify_interface_header_sets, the shared <name>_linked, the symbol
+# check <name>_gui_free and the macro check <name>_core_only. Building <name> builds every check.
 
 get_target_property(marrowfen_qt_core_headers Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
 list(FILTER marrowfen_qt_core_headers INCLUDE REGEX "/QtCore$")
@@ -26,6 +29,7 @@ set(marrowfen_qt_core_only_root ${CMAKE_BINARY_DIR}/qt-core-only)
 file(MAKE_DIRECTORY ${marrowfen_qt_core_only_root})
 file(CREATE_LINK ${marrowfen_qt_core_headers} ${marrowfen_qt_core_only_root}/QtCore SYMBOLIC)
 set(marrowfen_gui_symbols_check ${CMAKE_CURRENT_LIST_DIR}/guisymbols.cmake)
+set(marrowfen_module_branches_check ${CMAKE_CURRENT_LIST_DIR}/modulebranches.cmake)
 cmake_path(GET CMAKE_NM PARENT_PATH marrowfen_binutils)
 find_program(marrowfen_cxxfilt c++filt HINTS ${marrowfen_binutils} REQUIRED)
 
@@ -92,6 +96,23 @@ function(marrowfen_core_library name)
                      VERBATIM)
   add_custom_target(${name}_gui_free DEPENDS ${checked})
   add_dependencies(${name} ${name}_gui_free)
+
+  set(files "")
+  set(named "")
+  foreach(file IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND files ${file})
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    list(APPEND named ${file})
+  endforeach()
+  set(unbranched ${CMAKE_CURRENT_BINARY_DIR}/${name}_core_only.stamp)
+  add_custom_command(OUTPUT ${unbranched}
+                     COMMAND ${CMAKE_COMMAND} -DBASE=${PROJECT_SOURCE_DIR} "-DFILES=${named}" -DSTAMP=${unbranched}
+                             -P ${marrowfen_module_branches_check}
+                     DEPENDS ${files} ${marrowfen_module_branches_check}
+                     VERBATIM)
+  add_custom_target(${name}_core_only DEPENDS ${unbranched})
+  add_dependencies(${name} ${name}_core_only)
   if(headers)
     add_dependencies(${name} ${name}_objects_verify_interface_header_sets)
   endif()

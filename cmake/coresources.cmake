@@ -1,10 +1,13 @@
 # marrowfen_core_sources(<variable> <folder>) sets <variable> to the .cpp sources and .h headers
 # under <folder>, taken by glob so that a new file joins without a change to CMake. The core's
 # build checks see those only, so a file of another source's ending there (.hpp, .inl, .cc, .H and
-# the rest of scripts/structure.py's list), which screens could include unchecked, fails the
-# configure step, which names it. Any other file is passed over, as an editor's swap or backup
-# (.x.cpp.swp, x.cpp~, x.cpp.orig) or a link to nothing (an editor's lock, .#x.cpp).
-set(marrowfen_source_endings .h .hh .hpp .hxx .h++ .inl .ipp .tcc .tpp .txx .inc .c .cc .cpp .cxx .c++ .cppm .ixx)
+# the rest of the list the structure checks read too, scripts/source-endings.txt), which screens
+# could include unchecked, fails the configure step, which names it. Any other file is passed
+# over, as an editor's swap or backup (.x.cpp.swp, x.cpp~, x.cpp.orig) or a link to nothing (an
+# editor's lock, .#x.cpp).
+set(marrowfen_source_endings_file ${CMAKE_CURRENT_LIST_DIR}/../scripts/source-endings.txt)
+file(STRINGS ${marrowfen_source_endings_file} marrowfen_source_endings REGEX "^\\.")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${marrowfen_source_endings_file})
 
 function(marrowfen_core_sources variable folder)
   file(GLOB_RECURSE files LIST_DIRECTORIES false CONFIGURE_DEPENDS ${folder}/*)

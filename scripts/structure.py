@@ -1,6 +1,7 @@
 """What the two structure checks share: the program's layers, and reading a source as the compiler's
 statements see it."""
 
+import pathlib
 import re
 import sys
 
@@ -22,16 +23,44 @@ SCREEN_CODE_FOLDERS = tuple(folder for name, folders in LAYERS if name in SCREEN
 
 
 # Endings a C or C++ compiler reads as source, or that are written to be included as such; both
-# checks read every file of src/ with one, in any letter case (cmake/coresources.cmake refuses
-# those but .cpp and .h in the core).
-SOURCE_ENDINGS = {".h", ".hh", ".hpp", ".hxx", ".h++", ".inl", ".ipp", ".tcc", ".tpp", ".txx", ".inc",
-                  ".c", ".cc", ".cpp", ".cxx", ".c++", ".cppm", ".ixx"}
+# checks read every file of src/ with one, in any letter case. The list is kept in a file the
+# core's build reads too.
+ENDINGS_FILE = pathlib.Path(__file__).resolve().parent / "source-endings.txt"
+SOURCE_ENDINGS = {line.strip() for line in ENDINGS_FILE.read_text(encoding="utf-8").splitlines() if line.startswith(".")}
 
 
 def sources_under(folder):
     """Every file under folder with a source's ending, in order; an editor's swap or backup file
     (.x.cpp.swp, x.cpp~) has none, and a link to nothing (an editor's lock) is no file."""
     return sorted(path for path in folder.rglob("*") if path.suffix.lower() in SOURCE_ENDINGS and path.is_file())
+
+
+def source_text(path, shown):
+    """The text of a source, a UTF-8 byte-order mark read as a mark and line ends as "\\n"; None
+    when it is not UTF-8, after listing it as shown, at the line where it stops being so."""
+    data = path.read_bytes()
+    try:
+        text = data.decode("utf-8-sig")
+    except UnicodeDecodeError as error:
+        line = data[:error.start].replace(b"\r\n", b"\n").replace(b"\r", b"\n").count(b"\n") + 1
+        print(f"{shown}:{line}: not UTF-8, so not checked; save it as UTF-8")
+        return None
+    return text.replace("\r\n", "\n").replace("\r", "\n")
+
+
+def read_sources(paths, root, check):
+    """Each of paths, files under the source folder root, that is UTF-8, with its text; the
+    others are listed, as the check called check lists its faults. Also how many those are."""
+    read, unread = [], 0
+    for path in paths:
+        text = source_text(path, path.relative_to(root.parent))
+        if text is None:
+            unread += 1
+        else:
+            read.append((path, text))
+    if unread:
+        print(f"{check}: {unread} sources are not UTF-8, so they were not checked", file=sys.stderr)
+    return read, unread
 
 
 def report_unplaced_folders(root, check):

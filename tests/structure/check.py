@@ -21,7 +21,7 @@ def main():
     for line in missed:
         print(f"not listed: {line}")
     for line in extra:
-        print(f"listed, but allowed: {line}")
+        print(f"listed, but not expected: {line}")
     if run.returncode != 1:
         print(f"{check} exited {run.returncode}, not 1: {run.stderr}")
     return 0 if not missed and not extra and run.returncode == 1 else 1

@@ -1,3 +1,4 @@
 #pragma once
 #include "core/files/spellings.h"
 #include "shared/datafilechooser.h"
+#include "flow/forms.h"
