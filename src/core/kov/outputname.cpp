@@ -11,9 +11,7 @@
 namespace {
 // Bytes a file name may hold on the file systems the program's folders live on.
 constexpr qsizetype fileNameLimit = 255;
-}  // namespace
 
-namespace {
 // Why a name cannot be a bare file name, and what the user may do about it.
 struct NameFault {
     QString fact;
