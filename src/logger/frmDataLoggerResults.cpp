@@ -7,6 +7,7 @@
 #include "core/files/textfile.h"
 #include "core/host/busypointer.h"
 #include "core/host/memoryshortage.h"
+#include "core/kov/outputname.h"
 #include "core/logger/loggeroutput.h"
 #include "flow/forms.h"
 #include "logger/fileinfomenu.h"
@@ -207,12 +208,15 @@ void frmDataLoggerResults::dirLoggerFile_Click()
 
 void frmDataLoggerResults::fileLogger_Click()
 {
-    const QString name = trimBlanks(fileLogger->FileName());
+    const QString listed = fileLogger->FileName();
+    const QString name = trimBlanks(listed);
     if (name.isEmpty())
         return;
     lblSelectedFile->setText(joinDrivePath(dirLoggerFile->Path(), name));
     chosenFile_ = fileLogger->ChosenHostPath();
-    lblSelectedFileConverted->setText(joinDrivePath(marrowfen::logOutFilesFolder, name));
+    // The output takes the file's name exactly: trimmed, " a.txt" would replace the output of "a.txt".
+    outputName_ = listed;
+    lblSelectedFileConverted->setText(joinDrivePath(marrowfen::logOutFilesFolder, listed));
     cmdView->setEnabled(true);
     lstLoggerFile->clear();
     // "Has Been Converted" speaks of a converted file only, never of one just chosen.
@@ -242,8 +246,6 @@ bool frmDataLoggerResults::viewLoggerFile()
     const ReadableFile file(chosenFile_);
     QString error = file.failure(trimBlanks(lblSelectedFile->text()));
     std::optional<DataTextLines> lines = file.ok() ? readDataTextLines(file.path(), &error) : std::nullopt;
-    if (lines && !TextLinesList::roomForEntries(lines->count()))
-        throw std::bad_alloc();
     if (!lines) {
         showNotice(error);
         return false;
@@ -254,9 +256,8 @@ bool frmDataLoggerResults::viewLoggerFile()
 
 bool frmDataLoggerResults::loadLoggerGrid()
 {
-    const ReadableFile file(chosenFile_);
-    QString error = file.failure(lblSelectedFile->text());
-    std::optional<FlexTable> records = file.ok() ? readLoggerTable(file.path(), &error) : std::nullopt;
+    QString error;
+    std::optional<FlexTable> records = readChosenLoggerTable(chosenFile_, lblSelectedFile->text(), &error);
     if (records && !MSFlexGrid::roomForRows(records->rowCount()))
         throw std::bad_alloc();
     if (!records) {
@@ -286,8 +287,19 @@ bool frmDataLoggerResults::convertLoggerGrid()
     return written.ok;
 }
 
+bool frmDataLoggerResults::outputNameFits()
+{
+    const QString problem = takenFileNameProblem(outputName_, chosenFile_);
+    if (!problem.isEmpty())
+        showNotice(QStringLiteral("No logger output file can be named after the file %1: %2 Nothing was written.")
+                       .arg(joinDrivePath(dirLoggerFile->Path(), outputName_), problem));
+    return problem.isEmpty();
+}
+
 void frmDataLoggerResults::cmdConvert_Click()
 {
+    if (!outputNameFits())
+        return;
     const BusyPointer busy;
     bool converted = false;
     if (!ranWithinMemory([this, &converted] { converted = loadLoggerGrid() && convertLoggerGrid(); }))

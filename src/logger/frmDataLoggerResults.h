@@ -89,8 +89,11 @@ private:
     bool loadLoggerGrid();
     // Converts the work grid's rows into the logger output file; false (with a notice) when it is refused.
     bool convertLoggerGrid();
+    // Whether the chosen file's name can name its logger output file; false with a notice.
+    bool outputNameFits();
     // The "Convert More Data?" answers: both screens of the road start over.
     void endConversion();
 
     QByteArray chosenFile_;  // the chosen list entry's host file
+    QString outputName_;     // the chosen list entry's name, untrimmed
 };

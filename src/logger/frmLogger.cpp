@@ -17,6 +17,7 @@
 #include "platform/valuelabel.h"
 #include "shared/lookupquery.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
 
@@ -138,7 +139,7 @@ bool frmLogger::loadLoggerGrid()
     }
     const BusyPointer busy;
     QString error;
-    std::optional<FlexTable> records = readLoggerTable(forms.host(path), &error);
+    std::optional<FlexTable> records = readChosenLoggerTable(QFile::encodeName(forms.host(path)), path, &error);
     // The grid keeps an entry for every row beside the table.
     if (records && !MSFlexGrid::roomForRows(records->rowCount())) {
         records.reset();

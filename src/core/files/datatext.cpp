@@ -1,18 +1,27 @@
 #include "core/files/datatext.h"
 
+#include "core/files/hostfiles.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
+
+#include <unistd.h>
 
 namespace {
 // Parts small enough to stay in the processor's cache while they are looked at.
 constexpr qint64 dataTextPart = qint64(256) << 10;
 // What a text is first given before it has shown itself to be text.
 constexpr std::size_t firstReserve = std::size_t(8) << 20;
+// The most bytes of text a logger file may give; only a test lowers it.
+std::size_t largestLoggerText = largestDataText;
 }  // namespace
+
+void lowerLoggerTextBoundForTest(std::size_t bytes) { largestLoggerText = bytes == 0 ? largestDataText : bytes; }
 
 bool startsAsUtf16(QByteArrayView bytes)
 {
@@ -150,6 +159,11 @@ bool readText(DataTextReader& reader, QByteArray& text, QString* reason)
             *reason = nulCharactersProblem();
             return false;
         }
+        // A UTF-16 file's text may pass what its size let through: up to three bytes for two.
+        if (std::size_t(text.size()) + std::size_t(count) > largestLoggerText) {
+            *reason = dataTextTooLarge();
+            return false;
+        }
         text.append(part.data(), count);
     }
 }
@@ -189,25 +203,39 @@ std::size_t lineCount(QByteArrayView text)
     return lines + (!text.isEmpty() && !isLineEnd(text.back()) ? 1 : 0);
 }
 
+// Opens a regular file; a pipe or a device is refused before it is read, so that no read waits on one.
+bool openForReading(QFile& file, const QString& hostPath, QString* reason)
+{
+    const int descriptor = openRegularFile(QFile::encodeName(hostPath), reason);
+    if (descriptor < 0)
+        return false;
+    if (file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    *reason = file.errorString();
+    return false;
+}
+
 }  // namespace
 
 std::optional<DataTextLines> readDataTextLines(const QString& hostPath, QString* error)
 {
     QString reason;
     try {
-        QFile file(hostPath);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-            reason = file.errorString();
-        } else if (DataTextReader reader(file, &reason); reader.ok()) {
-            DataTextLines lines;
-            if (readText(reader, lines.text_, &reason)) {
-                lines.utf8_ = reader.utf16() || isUtf8(lines.text_);
-                // A UTF-8 mark is a mark only at the start of a file read as UTF-8; a UTF-16 file's was read.
-                const qsizetype begin = !reader.utf16() && lines.utf8_ && lines.text_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-                lines.index(begin);
-                return lines;
-            }
+        QFile file;
+        std::optional<DataTextReader> reader;
+        if (openForReading(file, hostPath, &reason))
+            reader.emplace(file, &reason);
+        DataTextLines lines;
+        if (reader && reader->ok() && readText(*reader, lines.text_, &reason)) {
+            lines.utf8_ = reader->utf16() || isUtf8(lines.text_);
+            // A UTF-8 mark is a mark only at the start of a file read as UTF-8; a UTF-16 file's was read.
+            const qsizetype begin = !reader->utf16() && lines.utf8_ && lines.text_.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+            lines.index(begin);
+            return lines;
         }
+    } catch (const std::length_error&) {
+        reason = dataTextTooLarge();
     } catch (const std::exception& failure) {
         if (!isMemoryShortage(failure))
             throw;
@@ -240,6 +268,9 @@ void DataTextLines::index(qsizetype begin)
             ++at;
     }
     text_.truncate(written);
+    // Every start, the text's end included, is kept in 32 bits.
+    if (!lineStarts && std::size_t(written) >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("logger text");
     if (!lineStarts)
         text_.append('\n');
     starts_.push_back(std::uint32_t(text_.size()));

@@ -89,8 +89,13 @@ private:
     bool utf8_ = true;
 };
 
+// For tests only: the most bytes of text a logger file may give, lowered so that passing it takes
+// no file of gigabytes; 0 puts back largestDataText.
+void lowerLoggerTextBoundForTest(std::size_t bytes);
+
 // Every line of a logger file; nullopt with the reason ("Could not read the file ...") when it
-// cannot be read, is no text, or its lines do not fit in the memory left.
+// is no regular file (it is then not opened), cannot be read, is no text, gives more text than a
+// data grid holds, or its lines do not fit in the memory left.
 std::optional<DataTextLines> readDataTextLines(const QString& hostPath, QString* error = nullptr);
 
 // Gives a data file's text as a file gives its bytes: a UTF-16 file's (one starting with a UTF-16

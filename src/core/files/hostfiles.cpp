@@ -93,17 +93,29 @@ ReadableFile::ReadableFile(const QByteArray& hostPath)
         return;
     }
     // Qt opens by UTF-8 names only; the descriptor's own path reaches any other name.
-    descriptor_ = ::open(hostPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor_ < 0) {
-        error_ = systemError(errno);
-        return;
+    descriptor_ = openRegularFile(hostPath, &error_);
+    if (descriptor_ >= 0)
+        path_ = QStringLiteral("/proc/self/fd/%1").arg(descriptor_);
+}
+
+int openRegularFile(const QByteArray& hostPath, QString* error)
+{
+    const int descriptor = ::open(hostPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (error)
+            *error = systemError(errno);
+        return -1;
     }
     struct stat info {};
-    if (::fstat(descriptor_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error_ = notRegular;
-        return;
+    const bool regular = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    // Reads of a regular file never wait anyway; the flag only kept the open from waiting.
+    if (!regular || ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        if (error)
+            *error = regular ? systemError(errno) : notRegular;
+        ::close(descriptor);
+        return -1;
     }
-    path_ = QStringLiteral("/proc/self/fd/%1").arg(descriptor_);
+    return descriptor;
 }
 
 QString ReadableFile::failure(const QString& shownPath) const

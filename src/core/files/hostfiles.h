@@ -25,6 +25,10 @@ bool travelsAsText(const ListedFile& file);
 bool checkRegularFile(const QByteArray& hostPath, QString* error);
 bool checkRegularFile(const QString& hostPath, QString* error);
 
+// Opens a regular file for reading without waiting on a pipe or a device: its descriptor, or -1
+// with the reason, in checkRegularFile's words when it is no regular file.
+int openRegularFile(const QByteArray& hostPath, QString* error);
+
 // Deletes exactly that host file; false with the reason when it cannot.
 bool removeHostFile(const QByteArray& hostPath, QString* error);
 

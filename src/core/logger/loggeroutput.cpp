@@ -2,15 +2,19 @@
 
 #include "core/files/datatext.h"
 #include "core/files/drivepaths.h"
+#include "core/files/hostfiles.h"
 #include "core/files/marrowfenfolders.h"
+#include "core/kov/outputname.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -150,6 +154,31 @@ void addGroupRecord(CommaLineBuilder& line, const QStringList& record, int r)
     line.end();
 }
 
+// Copies the bytes of the file the path names, when there is one, into into, part by part: an
+// empty text, or the notice of why it could not.
+QString copyFileInto(const QString& hostPath, QFile& into)
+{
+    const QString existing = fileToReplace(hostPath);
+    if (!QFileInfo::exists(existing))
+        return {};
+    QString reason;
+    QFile from(existing);
+    if (!checkRegularFile(existing, &reason))
+        return fileError(QStringLiteral("read"), hostPath, reason);
+    if (!from.open(QIODevice::ReadOnly))
+        return fileError(QStringLiteral("read"), hostPath, from.errorString());
+    std::vector<char> part(static_cast<std::size_t>(spillSize));
+    for (;;) {
+        const qint64 count = from.read(part.data(), qint64(part.size()));
+        if (count < 0)
+            return fileError(QStringLiteral("read"), hostPath, from.errorString());
+        if (count == 0)
+            return {};
+        if (QString failed = writePart(into, QByteArrayView(part.data(), count), hostPath); !failed.isEmpty())
+            return failed;
+    }
+}
+
 }  // namespace
 
 void CommaLineBuilder::value(QStringView value, const Place& place)
@@ -246,6 +275,17 @@ std::optional<FlexTable> readLoggerTable(const QString& hostPath, QString* error
     return table;
 }
 
+std::optional<FlexTable> readChosenLoggerTable(const QByteArray& hostPath, const QString& shownPath, QString* error)
+{
+    const ReadableFile file(hostPath);
+    if (!file.ok()) {
+        if (error)
+            *error = file.failure(shownPath);
+        return std::nullopt;
+    }
+    return readLoggerTable(file.path(), error);
+}
+
 QString commaValueProblem(QStringView value)
 {
     if (value.contains(u','))
@@ -317,6 +357,12 @@ QString groupOutputPath(const QString& dataFileName, QString* problem)
                                       "name. Nothing was written.");
         return {};
     }
+    if (const QString why = takenFileNameProblem(dataFileName); !why.isEmpty()) {
+        if (problem)
+            *problem = QStringLiteral("No logger output file can be named after the data file %1: %2 Nothing was written.")
+                           .arg(dataFileName, why);
+        return {};
+    }
     return joinDrivePath(marrowfen::logOutFilesFolder, dataFileName);
 }
 
@@ -373,10 +419,10 @@ WriteResult appendBlock(const QString& hostPath, const CommaLines& block)
 {
     if (!block.ok())
         return {false, block.problem};
-    TextLineAppender file(hostPath);
-    QString error;
-    if (!file.open(&error) || !file.appendLines({block.bytes.constData(), std::size_t(block.bytes.size())}, &error)
-        || !file.finish(&error))
-        return {false, error};
-    return {};
+    // The old lines and the block go into a new file beside the old one, which is then renamed over
+    // it: a failure or a kill leaves the old lines, or the old lines and the whole block.
+    return replaceFileWhole(hostPath, [&](QFile& into) {
+        const QString copied = copyFileInto(hostPath, into);
+        return copied.isEmpty() ? writePart(into, block.bytes, hostPath) : copied;
+    });
 }

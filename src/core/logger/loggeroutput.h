@@ -26,6 +26,12 @@ inline constexpr int loggerFieldCount = 12;
 // when it cannot be read, or its lines and their rows do not fit in the memory left.
 std::optional<FlexTable> readLoggerTable(const QString& hostPath, QString* error = nullptr);
 
+// The chosen logger file (hostPath: the host's own bytes of its path) read as readLoggerTable reads
+// it, when it is a regular file; else nullopt with the notice naming it as shown (shownPath),
+// without opening it: a pipe would wait for a writer.
+std::optional<FlexTable> readChosenLoggerTable(const QByteArray& hostPath, const QString& shownPath,
+                                               QString* error = nullptr);
+
 // Why a value cannot be written into a file of comma-terminated values (a comma, a control
 // character, a line break, a character outside Windows-1252), or an empty text when it can.
 QString commaValueProblem(QStringView value);
@@ -105,7 +111,8 @@ void writeRecordDatesAndTimes(FlexTable& records);
 // --- Logger output file of the second data logger road ------------------------------------------
 
 // The logger output file of this road, c:\marrowfen\logoutfiles\ and the main window's chosen data
-// file name; empty, with the reason, when no data file is chosen.
+// file name exactly; empty, with the reason, when no data file is chosen or its name cannot name a
+// file of its own in that folder.
 QString groupOutputPath(const QString& dataFileName, QString* problem = nullptr);
 
 // The first three lines, written when the operating period is confirmed.
@@ -123,5 +130,6 @@ QString groupRecordTime(const QString& field);
 // the lines of every logger record, and "End". The group id and the row ids are written as given.
 CommaLines loggerGroupBlock(const QString& group, const QStringList& rowIds, const FlexTable& records);
 
-// Appends a block's lines to the file; a block that was refused while built writes nothing.
+// Appends a block's lines to the file, or writes nothing: the file is replaced whole by its old
+// bytes and the block. A block that was refused while built writes nothing.
 WriteResult appendBlock(const QString& hostPath, const CommaLines& block);
