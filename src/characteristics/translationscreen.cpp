@@ -242,11 +242,11 @@ void TranslationScreen::cmdNo_Click()
     cmdChange->setEnabled(true);
 }
 
+// The chosen name, not the list's current row: a search run again after "Translate To =>" lists
+// other matches while the screen still names the one chosen.
 QString TranslationScreen::acceptedName() const
 {
-    if (trimBlanks(lblChange->text()) == QLatin1String("pH"))
-        return QStringLiteral("pH");
-    return trimBlanks(cmbCharacteristics->Text());
+    return trimBlanks(lblChange->text());
 }
 
 QSet<QString> TranslationScreen::translateRows(const QString& name, const QString& accepted, NameForm form)

@@ -41,7 +41,7 @@ public:
 
     QGroupBox* frameMatch = nullptr;
     DataControl* AdodcCharacteristics = nullptr;
-    // Shows display names; its shown text is the match value.
+    // Shows display names; the chosen row's text is the match value.
     DataCombo* cmbCharacteristics = nullptr;
 
     QGroupBox* frameTranslate = nullptr;
@@ -62,7 +62,7 @@ public:
     void cmdNo_Click();
     virtual void cmdNext_Click() {}
 
-    // "pH" when the trimmed chosen name is "pH", else the trimmed match value.
+    // The name shown beside "Translate To =>", trimmed: the match chosen, or "pH".
     QString acceptedName() const;
 
 protected:

@@ -32,6 +32,14 @@ void setWidths(MSHFlexGrid* grid, int first, int second)
     grid->setColWidth(0, first);
     grid->setColWidth(1, second);
 }
+
+// A Clear takes the list's highlight with the choice: what a list shows highlighted is what
+// Next writes.
+void forgetChosenRow(MSHFlexGrid& grid)
+{
+    grid.clearSelection();
+    grid.setRow(0);
+}
 }  // namespace
 
 frmPreferencesSampleOption::frmPreferencesSampleOption(Forms& forms)
@@ -247,7 +255,11 @@ void frmPreferencesSampleOption::MSHFlexPerson_Click()
     lblSelectedName->setText(lblLastName->text() + u' ' + lblFirstName->text());
 }
 
-void frmPreferencesSampleOption::cmdNameDelete_Click() { lblSelectedName->clear(); }
+void frmPreferencesSampleOption::cmdNameDelete_Click()
+{
+    lblSelectedName->clear();
+    forgetChosenRow(*MSHFlexPerson);
+}
 
 void frmPreferencesSampleOption::MSHFlexProjects_Click()
 {
@@ -271,6 +283,7 @@ void frmPreferencesSampleOption::cmdProjectClear_Click()
     lblProjectName->clear();
     if (lblSelectedProjectTwo->text().isEmpty())
         cmdNext->setEnabled(false);
+    forgetClearedProject();
 }
 
 void frmPreferencesSampleOption::cmdProjectTwoClear_Click()
@@ -279,6 +292,20 @@ void frmPreferencesSampleOption::cmdProjectTwoClear_Click()
     lblProjectNameTwo->clear();
     if (lblSelectedProject->text().isEmpty())
         cmdNext->setEnabled(false);
+    forgetClearedProject();
+}
+
+// The list highlights the project last clicked, which stays highlighted while a slot holds it.
+void frmPreferencesSampleOption::forgetClearedProject()
+{
+    if (!hasChosenRow(*MSHFlexProjects))
+        return;
+    const QString code = ChosenCell(*MSHFlexProjects, 0);
+    const QString name = ChosenCell(*MSHFlexProjects, 1);
+    const bool chosen = (lblSelectedProject->text() == code && lblProjectName->text() == name)
+                        || (lblSelectedProjectTwo->text() == code && lblProjectNameTwo->text() == name);
+    if (!chosen)
+        forgetChosenRow(*MSHFlexProjects);
 }
 
 void frmPreferencesSampleOption::MSHFlexSampleTransportation_Click()
@@ -293,6 +320,7 @@ void frmPreferencesSampleOption::cmdSampleTransportClear_Click()
 {
     lblSampleTransportID->clear();
     lblSampleTransportName->clear();
+    forgetChosenRow(*MSHFlexSampleTransportation);
 }
 
 void frmPreferencesSampleOption::mnuExit_Click()

@@ -99,6 +99,8 @@ private:
     bool queryProjects();
     bool querySampleTransport();
     bool queryPersons();
+    // The project list's highlight goes when neither slot holds its project any more.
+    void forgetClearedProject();
 
     // Next's two roads.
     void showCharacteristicSource();

@@ -1,5 +1,6 @@
 #include "configuration/frmPreferencesSettings.h"
 
+#include "characteristics/frmCharSource.h"
 #include "characteristics/frmCharacteristicDetails.h"
 #include "characteristics/frmCharacteristics.h"
 #include "configuration/frmPreferences.h"
@@ -277,6 +278,7 @@ void frmPreferencesSettings::handNameOn()
     const QString name = isNew ? chooser.txtFileName->text() : chooser.lblSelectedFile->text();
     samples.prepareForConfiguration(name, isNew);
     forms.frmPreferencesSampleOption().showConfigurationName(name);
+    forms.frmCharSource().showConfigurationName(name);
     forms.frmCharacteristics().showConfigurationName(name);
     forms.frmCharacteristicDetails().showConfigurationName(name);
 }

@@ -2,7 +2,6 @@
 
 #include "core/database/datacontrol.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -18,16 +17,14 @@ int columnIndex(const QStringList& columns, const QString& name)
 DataCombo::DataCombo(QWidget* parent, const QString& name) : QComboBox(parent)
 {
     setObjectName(name);
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    // Keys, the wheel and a pick from the open list all end in activated.
     connect(this, &QComboBox::activated, this, [this] { emit Click(); });
     installEventFilter(this);
-    lineEdit()->installEventFilter(this);
 }
 
 bool DataCombo::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == this || watched == lineEdit()) && event->type() == QEvent::MouseButtonPress
+    if (watched == this && event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         emit Click();
     return QComboBox::eventFilter(watched, event);
@@ -45,6 +42,7 @@ void DataCombo::setDataSource(DataControl* control)
 void DataCombo::Refresh()
 {
     const QSignalBlocker quiet(this);
+    const QString chosen = Text();
     clear();
     boundValues_.clear();
     if (!source_)
@@ -56,22 +54,20 @@ void DataCombo::Refresh()
         addItem(shown >= 0 && shown < row.size() ? row.at(shown) : QString());
         boundValues_.append(bound >= 0 && bound < row.size() ? row.at(bound) : QString());
     }
-    setCurrentIndex(-1);
-    setEditText(QString());
+    // The chosen row stays chosen while the new rows hold it, as the screen still names it.
+    setCurrentIndex(chosen.isEmpty() ? -1 : findText(chosen));
 }
 
 void DataCombo::setText(const QString& text)
 {
     const QSignalBlocker quiet(this);
-    const int at = findText(text);
-    setCurrentIndex(at);
-    setEditText(text);
+    setCurrentIndex(findText(text));
 }
 
 QString DataCombo::BoundText() const
 {
     const int at = currentIndex();
-    if (at < 0 || at >= boundValues_.size() || itemText(at) != currentText())
+    if (at < 0 || at >= boundValues_.size())
         return {};
     return boundValues_.at(at);
 }

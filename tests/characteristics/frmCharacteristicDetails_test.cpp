@@ -626,11 +626,13 @@ TEST_F(DetailsPicks, AnyClickOnTheLabListTakesItsText)
     frmCharacteristicDetails& d = details();
     d.show();
     setValue(d.chkLab, 1);
-    QTest::mouseClick(d.cmbLab->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(d.lblLab->text(), "");  // an empty list text takes nothing
+    QTest::mouseClick(d.cmbLab, Qt::LeftButton);
+    d.cmbLab->hidePopup();
+    EXPECT_EQ(d.lblLab->text(), "");  // no lab chosen takes nothing
     EXPECT_FALSE(d.cmdLab->isEnabled());
-    d.cmbLab->lineEdit()->setText(" LWLAB ");
-    QTest::mouseClick(d.cmbLab->lineEdit(), Qt::LeftButton);
+    d.cmbLab->setText("LWLAB");
+    QTest::mouseClick(d.cmbLab, Qt::LeftButton);
+    d.cmbLab->hidePopup();
     EXPECT_EQ(d.lblLab->text(), "LWLAB");
     EXPECT_TRUE(d.cmdLab->isEnabled());
 }

@@ -147,7 +147,7 @@ TEST_F(Translation, AChosenMatchIsAcceptedThroughTranslateAndYes)
     s.cmdNext->setEnabled(false);
     clickRow(s, 0);
 
-    typeMatch(s, "  Lead, total  ");
+    offerMatch(s, "  Lead, total  ");
     EXPECT_EQ(s.lblChange->text(), "  Lead, total  ");
     EXPECT_TRUE(s.cmdChange->isEnabled());
     EXPECT_FALSE(s.frameTranslate->isHidden());
@@ -199,7 +199,7 @@ TEST_F(Translation, AMatchAcceptedAfterADragBackOntoThePickedRowTranslatesThatRo
 
     EXPECT_EQ(highlightedRows(*s.MSFlexChar), std::set<int>{2});
     EXPECT_EQ(s.lblSelectedCharacteristic->text(), "Water Temp C");
-    typeMatch(s, "Temperature, water");
+    offerMatch(s, "Temperature, water");
     translateAndAccept(s);
     EXPECT_EQ(translations(s), (QStringList{"", "", "Temperature, water", ""}));
 }
@@ -212,7 +212,7 @@ TEST_F(Translation, NoWritesNothingAndOffersTranslateAgainOnBothScreens)
          {static_cast<TranslationScreen*>(&screen()), static_cast<TranslationScreen*>(&forms().frmSubjectTaxon())}) {
         SCOPED_TRACE(s->objectName().toStdString());
         clickRow(*s, 0);
-        typeMatch(*s, "Lead, total");
+        offerMatch(*s, "Lead, total");
         QTest::mouseClick(s->cmdChange, Qt::LeftButton);
 
         QTest::mouseClick(s->cmdNo, Qt::LeftButton);
@@ -268,7 +268,7 @@ TEST_F(Translation, AnAcceptanceReachesTheRowsOfTheNameAsItWasPickedAndMarksOnly
             clickEntry(c.picked);
         else
             clickRow(s, c.picked);
-        typeMatch(s, "Lead, total");
+        offerMatch(s, "Lead, total");
         translateAndAccept(s);
         EXPECT_EQ(translations(s), c.translated);
         EXPECT_EQ(entries(), c.entries);
@@ -280,12 +280,12 @@ TEST_F(Translation, AMarkedEntryPickedAgainNamesNoRowSoItKeepsItsMark)
     handOver({"Lead"});
     frmCharacteristics& s = screen();
     clickEntry(0);
-    typeMatch(s, "Lead, total");
+    offerMatch(s, "Lead, total");
     translateAndAccept(s);
     ASSERT_EQ(entries(), QStringList{"*Lead, total"});
 
     clickEntry(0);
-    typeMatch(s, "Lead, dissolved");
+    offerMatch(s, "Lead, dissolved");
     translateAndAccept(s);
     EXPECT_EQ(translations(s), QStringList{"Lead, total"});
     EXPECT_EQ(entries(), QStringList{"*Lead, total"});
@@ -297,7 +297,7 @@ TEST_F(Translation, AcceptingAnEmptyMatchEmptiesTheTranslation)
     frmCharacteristics& s = screen();
     s.MSFlexChar->setTextMatrix(0, 1, "Zinc");
     clickRow(s, 0);
-    typeMatch(s, "");
+    offerMatch(s, "");
     translateAndAccept(s);
     EXPECT_EQ(translations(s), QStringList{""});
     EXPECT_EQ(entries(), QStringList{"*"});
@@ -378,7 +378,7 @@ TEST_F(Translation, AnyClickOnTheMatchesListTakesTheMatchShown)
     ASSERT_EQ(matches(s), QStringList{"Temperature, water"});
     ASSERT_TRUE(s.frameTranslate->isHidden());
 
-    QTest::mouseClick(s.cmbCharacteristics->lineEdit(), Qt::LeftButton);
+    clickMatches(s);
     EXPECT_EQ(s.lblChange->text(), s.cmbCharacteristics->Text());
     EXPECT_FALSE(s.frameTranslate->isHidden());
     EXPECT_TRUE(s.cmdChange->isEnabled());
@@ -550,7 +550,7 @@ TEST_F(Translation, ExitGoesBackToTheSourceScreenKeepingTheTranslations)
     handOver({"Lead"});
     frmCharacteristics& s = screen();
     clickRow(s, 0);
-    typeMatch(s, "Lead, total");
+    offerMatch(s, "Lead, total");
     translateAndAccept(s);
     frmCharSource& source = forms().frmCharSource();
     source.lblSelectedFile->setText("lakes.txt");
@@ -673,12 +673,18 @@ protected:
         QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(to)).center());
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(to)).center());
     }
+    // A click on the matches list; the list it opens is closed again, as a click elsewhere does.
+    void clickMatchesList()
+    {
+        QTest::mouseClick(translation().cmbCharacteristics, Qt::LeftButton);
+        translation().cmbCharacteristics->hidePopup();
+    }
     // The match shown, "Translate To =>" and "Yes", each as far as the screen offers it.
     void acceptWhatIsOffered()
     {
         frmCharacteristics& s = translation();
         if (s.frameMatch->isVisible())
-            QTest::mouseClick(s.cmbCharacteristics->lineEdit(), Qt::LeftButton);
+            clickMatchesList();
         for (QPushButton* button : {s.cmdChange, s.cmdYes})
             if (button->isVisible() && button->isEnabled())
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -704,7 +710,7 @@ protected:
         QTest::keyClicks(s.txtCharacteristic, typed);
         QTest::mouseClick(s.cmdDisplay, Qt::LeftButton);
         ASSERT_EQ(s.cmbCharacteristics->count(), 1) << s.noticeText().toStdString();
-        QTest::mouseClick(s.cmbCharacteristics->lineEdit(), Qt::LeftButton);
+        clickMatchesList();
         QTest::mouseClick(s.cmdChange, Qt::LeftButton);
         QTest::mouseClick(s.cmdYes, Qt::LeftButton);
     }

@@ -70,7 +70,7 @@ TEST_F(TaxonTranslation, YesTranslatesEveryRowOfTheReferenceName)
         s.MSFlexChar->setTextMatrix(1, 1, "");
         s.cmdNext->setEnabled(false);
         clickRow(s, 0);
-        typeMatch(s, QString::fromLatin1(c.match));
+        offerMatch(s, QString::fromLatin1(c.match));
         EXPECT_TRUE(s.cmdChange->isEnabled());
         EXPECT_FALSE(s.frameTranslate->isHidden());
 

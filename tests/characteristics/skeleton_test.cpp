@@ -356,6 +356,7 @@ TEST_F(DetailsScreen, LabClickTakesANonEmptyTextTrimmed)
     EXPECT_EQ(d.lblLab->text(), "");
     EXPECT_FALSE(d.cmdLab->isEnabled());
 
+    d.cmbLab->addItem("  Lakeside Lab  ");
     d.cmbLab->setText("  Lakeside Lab  ");
     emit d.cmbLab->Click();
     EXPECT_EQ(d.lblLab->text(), "Lakeside Lab");

@@ -48,11 +48,23 @@ protected:
         emit list->activated(at);
     }
 
-    // A value typed into the matches list, then a click on it.
-    static void typeMatch(TranslationScreen& screen, const QString& text)
+    // A match chosen without a search: the list's one row holding the text, chosen (no row for an
+    // empty text), then a click on the list.
+    static void offerMatch(TranslationScreen& screen, const QString& text)
     {
-        screen.cmbCharacteristics->setText(text);
-        emit screen.cmbCharacteristics->Click();
+        DataCombo* list = screen.cmbCharacteristics;
+        list->clear();
+        if (!text.isEmpty())
+            list->addItem(text);
+        list->setText(text);
+        emit list->Click();
+    }
+
+    // A click on the matches list; the list it opens is closed again, as a click elsewhere does.
+    static void clickMatches(TranslationScreen& screen)
+    {
+        QTest::mouseClick(screen.cmbCharacteristics, Qt::LeftButton);
+        screen.cmbCharacteristics->hidePopup();
     }
 
     // "Translate To =>" then "Yes".

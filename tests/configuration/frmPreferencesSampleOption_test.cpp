@@ -1,7 +1,10 @@
 #include "configuration/frmPreferencesSampleOption.h"
 
 #include "configuration/settingssteps.h"
+#include "support/gridmouse.h"
 #include "support/gridwidths.h"
+
+#include <QTest>
 
 #include <vector>
 
@@ -208,4 +211,101 @@ TEST_F(SettingsStepThree, ExitFromAGrabSampleLeadsToStepTwoOfferingKeepAndChange
     s.mnuExit->trigger();
     EXPECT_TRUE(step2().cmdKeep->isHidden());
     EXPECT_TRUE(step2().cmdChange->isHidden());
+}
+
+// ---- Clear takes the list's highlight with the choice: what a list shows highlighted is what
+// Next writes ----
+
+namespace {
+// A user's click on the result row whose column 0 holds the text; returns the row.
+int clickOn(MSHFlexGrid& grid, const QString& text)
+{
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, 0) == text) {
+            clickGridCell(grid, row, 0);
+            return row;
+        }
+    }
+    ADD_FAILURE() << "no row " << text.toStdString() << " in " << grid.objectName().toStdString();
+    return -1;
+}
+
+void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+}  // namespace
+
+TEST_F(SettingsStepThree, ClearingThePersonTakesItsHighlight)
+{
+    REQUIRE_TEST_DATABASE();
+    enterForField("LAKEWTCH");
+    frmPreferencesSampleOption& s = step3();
+    const int row = clickOn(*s.MSHFlexPerson, "O'Brien");
+    ASSERT_EQ(highlightedRows(*s.MSHFlexPerson), std::set<int>{row});
+    ASSERT_EQ(s.lblSelectedName->text(), "O'Brien Maureen");
+
+    click(s.cmdNameDelete);
+
+    EXPECT_EQ(s.lblSelectedName->text(), "");
+    EXPECT_TRUE(highlightedRows(*s.MSHFlexPerson).empty());
+    // A click picks again.
+    clickOn(*s.MSHFlexPerson, "O'Brien");
+    EXPECT_EQ(highlightedRows(*s.MSHFlexPerson), std::set<int>{row});
+    EXPECT_EQ(s.lblSelectedName->text(), "O'Brien Maureen");
+}
+
+// The project list highlights the project last clicked; a Clear takes the highlight only when
+// that project is no longer chosen in either slot.
+TEST_F(SettingsStepThree, ClearingAProjectTakesTheHighlightWhenItsProjectIsNoLongerChosen)
+{
+    REQUIRE_TEST_DATABASE();
+    const struct {
+        const char* name;
+        QStringList clicks;
+        bool clearOne;
+        bool clearTwo;
+        bool highlightStays;
+    } cases[] = {
+        {"project one cleared", {"LAKES04"}, true, false, false},
+        {"project two cleared", {"LAKES04", "SECCHI"}, false, true, false},
+        {"project one cleared, two highlighted", {"LAKES04", "SECCHI"}, true, false, true},
+        {"both cleared", {"LAKES04", "SECCHI"}, true, true, false},
+        {"the same project in both, two cleared", {"LAKES04", "LAKES04"}, false, true, true},
+        {"the same project in both, both cleared", {"LAKES04", "LAKES04"}, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry.reset();
+        enterForField("LAKEWTCH");
+        frmPreferencesSampleOption& s = step3();
+        int last = -1;
+        for (const QString& project : c.clicks)
+            last = clickOn(*s.MSHFlexProjects, project);
+        ASSERT_EQ(highlightedRows(*s.MSHFlexProjects), std::set<int>{last});
+
+        if (c.clearOne)
+            click(s.cmdProjectClear);
+        if (c.clearTwo)
+            click(s.cmdProjectTwoClear);
+
+        EXPECT_EQ(highlightedRows(*s.MSHFlexProjects), c.highlightStays ? std::set<int>{last} : std::set<int>{});
+        const QString highlighted = c.highlightStays ? s.MSHFlexProjects->TextMatrix(last, 0) : QString();
+        if (!highlighted.isEmpty()) {
+            EXPECT_TRUE(s.lblSelectedProject->text() == highlighted || s.lblSelectedProjectTwo->text() == highlighted);
+        }
+    }
+}
+
+TEST_F(SettingsStepThree, ClearingTheSampleTransportTakesItsHighlight)
+{
+    REQUIRE_TEST_DATABASE();
+    pickOrganization("MRWFNDEP");
+    ASSERT_TRUE(step3().fillForGrabSample());
+    frmPreferencesSampleOption& s = step3();
+    s.show();
+    const int row = clickOn(*s.MSHFlexSampleTransportation, "HNO3-PH2");
+    ASSERT_EQ(highlightedRows(*s.MSHFlexSampleTransportation), std::set<int>{row});
+
+    click(s.cmdSampleTransportClear);
+
+    EXPECT_EQ(s.lblSampleTransportID->text(), "");
+    EXPECT_TRUE(highlightedRows(*s.MSHFlexSampleTransportation).empty());
 }
