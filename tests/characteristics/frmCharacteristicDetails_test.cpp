@@ -5,6 +5,7 @@
 #include "platform/datacombo.h"
 #include "support/gridmouse.h"
 #include "support/gridwidths.h"
+#include "support/testlimit.h"
 #include "support/unprivileged.h"
 
 #include <QAction>
@@ -655,7 +656,7 @@ TEST_F(DetailsPicks, HeadingsAndNamesNeverBecomeCurrentSoNothingTypedIsLost)
 {
     REQUIRE_TEST_DATABASE();
     details().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details(), waitLeftMs()));
     // Typing before any click goes into the first detail cell.
     QTest::keyClicks(&grid(), "a");
     EXPECT_EQ(grid().TextMatrix(1, ProcedureSource), "a");
@@ -679,7 +680,7 @@ TEST_F(DetailsPicks, TheNameColumnStaysInSightWhenTheGridScrollsRight)
     REQUIRE_TEST_DATABASE();
     details().resize(700, 600);
     details().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details(), waitLeftMs()));
     grid().horizontalScrollBar()->setValue(grid().horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
     ASSERT_FALSE(grid().cellRect(2, DetectionLimitUom).isEmpty());
@@ -698,7 +699,7 @@ TEST_F(DetailsPicks, AClickThatWritesAPickLeavesTheGridWhereItWas)
     REQUIRE_TEST_DATABASE();
     details().resize(700, 600);
     details().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&details(), waitLeftMs()));
     QScrollBar& across = *grid().horizontalScrollBar();
     ASSERT_GT(across.maximum(), 0);
     const struct {
@@ -772,7 +773,7 @@ TEST_P(PickListScrolls, KeepTheHeadingRowInSight)
     REQUIRE_TEST_DATABASE();
     frmCharacteristicDetails& d = details();
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, waitLeftMs()));
     setValue(d.chkUOM, 1);
     d.txtUOM->setText("%");
     QTest::mouseClick(d.cmdUOMSearch, Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "conversion/frmImportFileDisplay.h"
 #include "platform/controls.h"
 #include "support/gridmouse.h"
+#include "support/testlimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -663,7 +664,7 @@ protected:
         readyForNext();
         chooser().txtFileName->setText("lakes");
         translation().openWithHeadings(forms().frmImportFileDisplay(), headings, true);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&translation()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&translation(), waitLeftMs()));
     }
     // A press on one entry of the name list, moved with the button held, released on another.
     void dragInTheList(int from, int to)

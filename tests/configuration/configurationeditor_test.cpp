@@ -14,6 +14,7 @@
 #include "support/childanswer.h"
 #include "support/gridmouse.h"
 #include "support/lockholder.h"
+#include "support/testlimit.h"
 #include "support/unprivileged.h"
 
 #include <QTest>
@@ -276,7 +277,7 @@ TEST_F(ConfigurationEditor, ASecondNewConfigurationsSourceScreenHighlightsNoFile
     walkLakeGrabSample();
     frmCharSource& source = forms().frmCharSource();
     ASSERT_FALSE(source.isHidden());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&source, waitLeftMs()));
     QListWidget* folders = source.Dir1;
     QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->currentItem()).center());
     FileListBox* files = source.lstImportFileBox;
@@ -653,8 +654,7 @@ TEST_F(ConfigurationEditorNext, WhileAnotherProgramHoldsTheLockNextIsRefusedInTi
         [this] {
             QTest::mouseClick(step3().cmdNext, Qt::LeftButton);
             return step3().noticeText();
-        },
-        60000);
+        });
     EXPECT_EQ(notice.toStdString(),
               "Another program is saving a configuration just now; try again when it is done. Nothing was changed.");
     EXPECT_EQ(readFile("c:\\marrowfen\\preferences\\Lake.txt"), "medium             =Air\r\n");

@@ -8,9 +8,11 @@
 #include "core/files/filestogether.h"
 #include "mainwindow/frmStart.h"
 #include "platform/filelists.h"
+#include "support/casename.h"
 #include "support/childanswer.h"
 #include "support/drive.h"
 #include "support/lockholder.h"
+#include "support/testlimit.h"
 #include "support/typing.h"
 #include "support/unprivileged.h"
 
@@ -272,11 +274,11 @@ protected:
         return forms().frmStart().noticeText();
     }
 
-    // The program starts again in a child process given a minute; what its start screen tells.
+    // The program starts again in a child process given the test's time; what its start screen tells.
     QString startInChild()
     {
         registry.reset();
-        return answerInChild([this] { return QStringLiteral("told: ") + forms().frmStart().noticeText(); }, 60000);
+        return answerInChild([this] { return QStringLiteral("told: ") + forms().frmStart().noticeText(); });
     }
 
     int defaultsRound() const { return roundIn(readFile(defaultsDrivePath)); }
@@ -295,7 +297,7 @@ protected:
     void clickEntry(const QString& fileName)
     {
         QListWidget* list = chooser().filePreferences;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), waitLeftMs()));
         const auto found = list->findItems(fileName, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << fileName.toStdString();
         list->scrollToItem(found.first());
@@ -456,7 +458,7 @@ TEST_F(SaveLeftUndone, AStartWhileAnotherProgramHoldsTheLockGoesOnAndTheNextFini
 // tells nothing of it and leaves it to that program.
 TEST_F(SaveLeftUndone, AStartWhileAnotherProgramSavesTellsNothingOfThatSave)
 {
-    PausedSave other([this] { return save(2); }, ChangeStep::NoteWritten, 60000);
+    PausedSave other([this] { return save(2); }, ChangeStep::NoteWritten, waitLeftMs());
     ASSERT_TRUE(other.reached());
     EXPECT_EQ(startInChild(), "told: ");
     ASSERT_TRUE(other.finish());
@@ -571,8 +573,8 @@ const QList<Obstacle> obstacles{
 }  // namespace
 
 // Delete and Replace settle a killed save under the lock, as a save does; what keeps them from it
-// keeps them from changing anything.
-class ObstructedSaveLeftUndone : public SaveLeftUndone {
+// keeps them from changing anything. A test for each obstacle.
+class ObstructedSaveLeftUndone : public SaveLeftUndone, public testing::WithParamInterface<Obstacle> {
 protected:
     QString lockPath() const { return host(preferences + changeLockFileName()); }
 
@@ -613,7 +615,7 @@ protected:
         }
     }
 
-    // The program starts and the user makes the change by clicks, in a child given a minute (as
+    // The program starts and the user makes the change by clicks, in a child given the test's time (as
     // the user who is not root when asked): what the start screen and then the chooser told. A child
     // paints the screens, not this process: a child forked after painting would wait forever on
     // the painting threads that stayed behind.
@@ -621,7 +623,7 @@ protected:
     {
         registry.reset();
         const auto step = [&] { return forms().frmStart().noticeText() + " | " + change(); };
-        return (asUserNotRoot ? asUnprivilegedUser(step) : answerInChild(step, 60000));
+        return (asUserNotRoot ? asUnprivilegedUser(step) : answerInChild(step));
     }
 
     // The killed save of a new configuration, then the change the user makes by clicks at the
@@ -650,24 +652,31 @@ protected:
     }
 };
 
-TEST_F(ObstructedSaveLeftUndone, DeleteIsRefusedAndAConfigurationOnceDeletedStaysDeleted)
+std::string obstacleName(const testing::TestParamInfo<Obstacle>& info)
 {
-    for (const Obstacle& obstacle : obstacles) {
-        SCOPED_TRACE(obstacle.name);
-        refusedThenMade(
-            obstacle, [this] { return deleteByClicks(); }, "");
-    }
+    return caseName(QString::fromLatin1(info.param.name));
 }
 
+TEST_P(ObstructedSaveLeftUndone, DeleteIsRefusedAndAConfigurationOnceDeletedStaysDeleted)
+{
+    refusedThenMade(
+        GetParam(), [this] { return deleteByClicks(); }, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, ObstructedSaveLeftUndone, testing::ValuesIn(obstacles), obstacleName);
+
+// Replace, which reaches the database, meets the obstacles the tests' own user can meet: the test
+// database's data source is set up for that user.
+class ObstructedReplace : public ObstructedSaveLeftUndone {};
+
 // Replace opens step 1 once it is made, and the user leaves it there.
-TEST_F(ObstructedSaveLeftUndone, ReplaceIsRefusedAndAReplacedConfigurationDoesNotComeBack)
+TEST_P(ObstructedReplace, IsRefusedAndAReplacedConfigurationDoesNotComeBack)
 {
     REQUIRE_TEST_DATABASE();
-    for (const Obstacle& obstacle : obstacles) {
-        if (obstacle.kind == Obstacle::NoteUnreadable)
-            continue;  // the test database's data source is set up for the tests' own user
-        SCOPED_TRACE(obstacle.name);
-        refusedThenMade(
-            obstacle, [this] { return replaceByClicks(); }, " [step 1 opened]");
-    }
+    refusedThenMade(
+        GetParam(), [this] { return replaceByClicks(); }, " [step 1 opened]");
 }
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, ObstructedReplace,
+                         testing::Values(obstacles[Obstacle::LockHeld], obstacles[Obstacle::LockFileUnopenable]),
+                         obstacleName);

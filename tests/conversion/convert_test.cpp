@@ -13,6 +13,7 @@
 #include "support/drive.h"
 #include "support/gridmouse.h"
 #include "support/ownprocess.h"
+#include "support/testlimit.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -483,7 +484,7 @@ TEST_F(ConvertRoad, ConvertAnotherFileLeavesNoFileHighlighted)
         setChosen(screen().optAnotherFile, true);
         click(screen().cmdConfirm);
         // A click on the open folder shows its files.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&start()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&start(), waitLeftMs()));
         QListWidget* folders = start().Dir1;
         QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(folders->currentItem()).center());
 
@@ -553,7 +554,7 @@ TEST_F(ConvertRoad, PleaseWaitIsGoneFromTheChooserOnceTheConversionEnds)
         const auto found = chooser().filePreferences->findItems(QStringLiteral("lake.txt"), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         QListWidget* list = chooser().filePreferences;
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser(), waitLeftMs()));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
         ASSERT_FALSE(chooser().frameView->isHidden());
         EXPECT_TRUE(chooser().lblWait->isHidden());

@@ -13,6 +13,7 @@
 #include "support/choosefile.h"
 #include "support/drive.h"
 #include "support/gridmouse.h"
+#include "support/testlimit.h"
 #include "support/typing.h"
 
 #include <QAction>
@@ -123,7 +124,7 @@ protected:
     // Turns the wheel over the grid, right and down, as far as it goes.
     void scrollToTheFarCorner(frmImportFileDisplay& s)
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
         QCoreApplication::processEvents();
         QWidget* cells = grid()->viewport();
         const QPoint at = cells->rect().center();
@@ -792,7 +793,7 @@ TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsTheClickedColumnWhole
         run.before();
         QTest::mouseClick(screen().cmdCharYes, Qt::LeftButton);
         ASSERT_FALSE(screen().frameCharColumn->isHidden());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen(), waitLeftMs()));
 
         const QRect cell = grid()->visualRect(grid()->model()->index(2, 4));
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
@@ -829,7 +830,7 @@ TEST_F(CharacteristicSetUp, SelectCharacteristicsHighlightsAColumnChosenByKeyOrD
         setValue(forms().frmPreferencesSampleOption().chkChar, 1);
         viewSourceFile();
         QTest::mouseClick(screen().cmdCharYes, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen(), waitLeftMs()));
         clickGridCell(*grid(), 2, 3);
         ASSERT_EQ(screen().lblColumnVis->text(), "4");
 
@@ -1024,7 +1025,7 @@ TEST_F(ConversionScreen, TheHeadingLineStaysInSightAndCanBeClickedWhileTheDataSc
         rows.appendCells("ST-" + std::to_string(i) + "\t06/14/2005\t7.2", 50);
     grid()->setTable(std::move(rows), 50);
     s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
     grid()->setTopRow(400);
     QCoreApplication::processEvents();
     EXPECT_TRUE(grid()->cellRect(1, 2).isEmpty());

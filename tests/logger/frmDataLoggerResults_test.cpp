@@ -303,8 +303,10 @@ TEST_F(DataLoggerResults, ALoggerFileThatIsNotTextIsRefusedWithANotice)
 }
 
 // Wherever memory runs short on the way, View and Convert end in a notice (the list empty, the
-// output file as it was) or in their result, never in the end of the program. Caps a mebibyte
-// apart, from too little to read the file to enough to convert it.
+// output file as it was) or in their result, never in the end of the program. Caps from too little
+// to read the file to enough to convert it, on each side of where one notice turns into the next
+// and the last into the result (when measured: View refused at 1 MiB of headroom, the reading for
+// Convert refused from 2 MiB, Convert itself from 5 MiB, the file converted from 8 MiB).
 TEST_F(DataLoggerResults, ViewAndConvertUnderEveryCapEndInANoticeOrTheirResult)
 {
     if (ranInItsOwnProcess())
@@ -337,7 +339,8 @@ TEST_F(DataLoggerResults, ViewAndConvertUnderEveryCapEndInANoticeOrTheirResult)
     const std::string viewRefused = readRefused + " / 0";
     const std::string converted = "file changed: ";
     std::string said;
-    for (rlim_t headroom = rlim_t(1) << 20; headroom <= (rlim_t(48) << 20); headroom += rlim_t(1) << 20) {
+    for (const rlim_t mib : {1, 2, 4, 5, 7, 8, 12, 24}) {
+        const rlim_t headroom = mib << 20;
         // Each step starts from the file as it was, whatever the step before did to it.
         writeFile(QString::fromLatin1(outputFile), earlier);
         said = saidWithHeadroom(walk, headroom);

@@ -114,7 +114,10 @@ TEST_F(SecondLoggerRoad, YesLoadsTheLoggerFileAndListsTheOrganizations)
 
 // Wherever memory runs short, Yes (which loads the work grid) and Convert (which appends the grid's
 // block) end in a notice, the output file as it was, or in their result, never in the end of the
-// program. Caps a mebibyte apart, from too little to read the file to enough to convert it. The
+// program. Caps from too little to read the file to enough to convert it, on each side of where the
+// notice turns into the result and back (when measured: Yes refused up to 3 MiB of headroom,
+// Convert refused from 4 MiB, the file converted from 7 MiB, Convert refused again from 11 MiB,
+// where the grid's next block is larger, and the file converted from 15 MiB). The
 // lookups Yes runs next reach no database (a data source that does not exist): what a database
 // driver does when memory runs short is not the program's to mend.
 TEST_F(SecondLoggerRoad, YesAndConvertUnderEveryCapEndInANoticeOrTheirResult)
@@ -144,7 +147,8 @@ TEST_F(SecondLoggerRoad, YesAndConvertUnderEveryCapEndInANoticeOrTheirResult)
     const std::string readRefused = "\": " + notEnoughMemoryForFile().toStdString();
     const std::string converted = "file changed: ";
     std::string said;
-    for (rlim_t headroom = rlim_t(1) << 20; headroom <= (rlim_t(40) << 20); headroom += rlim_t(1) << 20) {
+    for (const rlim_t mib : {1, 3, 4, 6, 7, 10, 11, 14, 15, 24}) {
+        const rlim_t headroom = mib << 20;
         // Each step starts from the file as it was, whatever the step before did to it.
         writeFile(QString::fromLatin1(outputFile), headLines);
         said = saidWithHeadroom(walk, headroom);

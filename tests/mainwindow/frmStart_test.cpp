@@ -11,6 +11,7 @@
 #include "platform/flexgrid.h"
 #include "shared/frmHelp.h"
 #include "support/drive.h"
+#include "support/testlimit.h"
 #include "vantir/testdb.h"
 
 #include <QAction>
@@ -149,7 +150,7 @@ TEST_F(MainWindow, ExitYesClosesEveryScreenAndEndsTheProgram)
         stillRunning = true;
         QCoreApplication::exit(1);
     });
-    giveUp.start(30000);
+    giveUp.start(waitLeftMs());
     const int exitCode = QApplication::exec();
 
     EXPECT_FALSE(stillRunning);
@@ -393,7 +394,7 @@ TEST_F(LogonToASilentDatabase, TheWindowStaysAliveAndTheFailurePanelComesWithinT
     forms().logonSession().setConnectTimeout(testdb::silentLogonTimeoutSeconds);
     frmStart& s = start();
     s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
 
     bool busyWhileWaiting = false;
     QTimer::singleShot(1000, &s, [&] {
@@ -423,7 +424,7 @@ TEST_F(Logon, EnterInThePasswordBoxDoesWhatOkDoes)
     REQUIRE_TEST_DATABASE();
     frmStart& s = start();
     s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
 
     struct Case {
         const char* what;

@@ -8,6 +8,7 @@
 #include "mainwindow/frmStart.h"
 #include "support/drive.h"
 #include "support/ownprocess.h"
+#include "support/testlimit.h"
 #include "vantir/odbcfiles.h"
 #include "vantir/testdb.h"
 
@@ -31,8 +32,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr int generousMilliseconds = 60000;
 
 // Runs step on every turn of the event loop until it returns true: what a timer of the program
 // would do in the middle of a wait.
@@ -67,7 +66,7 @@ const QString heldOrganizations = QStringLiteral("SELECT org_id, 'held here' AS 
 
 bool waitFor(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, generousMilliseconds);
+    return QTest::qWaitFor(condition, waitLeftMs());
 }
 
 // Leaves count lookups given up on, each holding a connection the relay keeps hung.
@@ -248,7 +247,7 @@ TEST(DatabaseWorkThreads, CountUntilWhatTheWorkHeldIsDestroyed)
     EXPECT_TRUE(runDatabaseWork([held = slowToDestroy()](odbc::Watch&) { return odbc::ResultSet{}; }).succeeded());
     {
         std::unique_lock lock(gate->mutex);
-        ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::milliseconds(generousMilliseconds),
+        ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::milliseconds(waitLeftMs()),
                                            [&] { return gate->destroying; }));
         EXPECT_EQ(databaseWorkRunning(), 1);
         gate->released = true;
@@ -271,7 +270,7 @@ protected:
         dataSource = testdb::dataSource();
         frmStart& s = forms().frmStart();
         s.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&s));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
         QTest::keyClicks(s.txtOracleID, testdb::user());
         QTest::keyClicks(s.txtOraclePassWord, testdb::password());
         return s;
@@ -287,7 +286,7 @@ TEST_F(LogonWait, InputMethodTextWhileTheCheckWaitsReachesNoBox)
     ASSERT_EQ(relay.port(), testdb::silentPort());
     frmStart& s = forms().frmStart();
     s.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
     s.txtOracleID->setText(testdb::user());
     s.txtOraclePassWord->setText(testdb::password());
     s.txtOracleID->setFocus();

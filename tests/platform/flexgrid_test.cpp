@@ -1,5 +1,6 @@
 #include "platform/flexgrid.h"
 #include "support/gridwidths.h"
+#include "support/testlimit.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -53,7 +54,7 @@ protected:
         }
         grid.resize(420, 260);
         grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, waitLeftMs()));
     }
 
     void scrollToTheEnd()
@@ -200,6 +201,6 @@ TEST_F(ShownGrid, MovesByCodeLeaveTheViewWhereItIsButAClickedCellCutByTheEdgeCom
     clickCellAsShown(2, cut);
     EXPECT_EQ(grid.Col(), cut);
     // The view brings a clicked cell into sight a moment after the click (later on a busy machine).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.cellRect(2, cut).width() == wholeWidth(cut); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.cellRect(2, cut).width() == wholeWidth(cut); }, waitLeftMs()));
     EXPECT_GT(across.value(), 0);
 }

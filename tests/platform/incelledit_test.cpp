@@ -1,5 +1,6 @@
 #include "platform/flexgrid.h"
 #include "platform/incelledit.h"
+#include "support/testlimit.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -101,7 +102,7 @@ TEST_F(InCellEditing, EnterBelowTheVisibleRowsScrollsByExactlyOneRow)
     window.resize(600, 400);
     grid->setGeometry(0, 0, 600, 8 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, waitLeftMs()));
     const int visible = grid->visibleRowCount();
     ASSERT_GE(visible, 4);
 

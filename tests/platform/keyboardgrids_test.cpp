@@ -11,6 +11,7 @@
 #include "mainwindow/frmStart.h"
 #include "support/choosefile.h"
 #include "support/gridmouse.h"
+#include "support/testlimit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -166,7 +167,7 @@ protected:
     {
         QWidget* window = grid.window();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, waitLeftMs()));
         grid.setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(grid.hasFocus());
     }

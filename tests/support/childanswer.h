@@ -1,10 +1,13 @@
 #pragma once
 
-// A step run in a child process that is given a time limit: a step that would hang fails the
-// test instead of the whole run. The child answers with a text through a pipe.
+// A step run in a child process that is given the time left to the test: a step that would hang
+// fails the test, saying so, instead of being ended by the run. The child answers with a text
+// through a pipe.
 
 #include <QByteArray>
 #include <QString>
+
+#include "support/testlimit.h"
 
 #include <csignal>
 #include <functional>
@@ -16,9 +19,8 @@
 
 // What the step returned in a child process; a text beginning "child:" when the child could not
 // be made, beforeStep (run in the child first) said why it could not go on, or the child gave no
-// answer within timeoutMs.
-inline QString answerInChild(const std::function<QString()>& step, int timeoutMs,
-                             const std::function<QString()>& beforeStep = {})
+// answer within the time left to the test.
+inline QString answerInChild(const std::function<QString()>& step, const std::function<QString()>& beforeStep = {})
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
@@ -44,7 +46,7 @@ inline QString answerInChild(const std::function<QString()>& step, int timeoutMs
     ::close(ends[1]);
     QByteArray answer;
     bool answered = false;
-    for (pollfd wait{ends[0], POLLIN, 0}; ::poll(&wait, 1, timeoutMs) > 0;) {
+    for (pollfd wait{ends[0], POLLIN, 0}; ::poll(&wait, 1, waitLeftMs()) > 0;) {
         char bytes[4096];
         const ssize_t got = ::read(ends[0], bytes, sizeof bytes);
         if (got <= 0) {

@@ -4,6 +4,7 @@
 // the grid shows highlighted.
 
 #include "platform/frozenpaneview.h"
+#include "support/testlimit.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -17,7 +18,7 @@
 // the cell scrolled into sight first as the user's wheel would.
 inline void cellTarget(FrozenPaneView& grid, int row, int col, QWidget** target, QPoint* at)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window(), waitLeftMs()));
     grid.scrollTo(grid.model()->index(row, col));
     QCoreApplication::processEvents();
     const QRect cell = grid.cellRect(row, col);

@@ -5,6 +5,7 @@
 
 #include "platform/frozenpaneview.h"
 #include "platform/twips.h"
+#include "support/testlimit.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ inline QString toolTipOfCell(FrozenPaneView& grid, int row, int col)
         return {};
     }
     QToolTip::hideText();
-    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, waitLeftMs());
     const QPoint at = cell.center();
     QWidget* target = grid.childAt(at);
     if (!target)
@@ -82,7 +83,7 @@ template <typename Grid>
 void expectWholeWhereTheGridHasRoom(Grid& grid, int rows)
 {
     const std::vector<int> given = givenPixels(grid);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window(), waitLeftMs()));
     QCoreApplication::processEvents();
     const int columns = grid.model()->columnCount();
     int total = 0;

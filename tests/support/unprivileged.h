@@ -51,7 +51,7 @@ inline QString notWritableRefusal(const QString& drivePath)
 }
 
 // What the step returned, run as the unprivileged user; a text beginning "child:" when the
-// child could not become that user or gave no answer within a minute.
+// child could not become that user or gave no answer within the time left to the test.
 inline QString asUnprivilegedUser(const std::function<QString()>& step)
 {
     if (::geteuid() != 0)
@@ -61,7 +61,7 @@ inline QString asUnprivilegedUser(const std::function<QString()>& step)
         return QStringLiteral("child: there is no user nobody");
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
-    return answerInChild(step, 60000, [uid, gid] {
+    return answerInChild(step, [uid, gid] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 || ::geteuid() == 0)
             return QStringLiteral("child: could not become nobody");
         return QString();

@@ -1,6 +1,7 @@
 #include "core/database/databasework.h"
 #include "core/database/datacontrol.h"
 
+#include "support/testlimit.h"
 #include "vantir/testdb.h"
 
 #include <QElapsedTimer>
@@ -162,7 +163,7 @@ TEST_F(DataControlTest, CommandTimeoutStopsALongQuery)
         QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE state = 'active' AND query = ?"));
     activity.setParameters({longQuery});
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return activity.refresh() && activity.result().rows.at(0).at(0) == QLatin1String("0"); }, 10000))
+        [&] { return activity.refresh() && activity.result().rows.at(0).at(0) == QLatin1String("0"); }, waitLeftMs()))
         << activity.lastError().toStdString();
 }
 
@@ -224,7 +225,7 @@ TEST_F(DataControlTest, ServerHangingInAStatementIsGivenUpAtTheTimeout)
             EXPECT_EQ(control.result().rows.size(), 7u);
         }
         // The relay is gone, so the abandoned run ends now, and changes nothing.
-        ASSERT_TRUE(QTest::qWaitFor([] { return databaseWorkRunning() == 0; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return databaseWorkRunning() == 0; }, waitLeftMs()));
         QCoreApplication::processEvents();
         EXPECT_EQ(refreshed.count(), 1);
         EXPECT_EQ(control.result().rows.size(), 7u);

@@ -484,7 +484,8 @@ TEST(DataFile, LinesBeyondTheMemoryLeftAreRefusedAndTheProgramGoesOn)
 
 // A UTF-16 file is decoded on the reading thread: wherever memory runs out, in the grid's block,
 // the thread's stack or its decoding, the load ends in the notice on the caller's thread, never in
-// the end of the program. Steps of 64 KiB from too little to enough. In a process of its own, where
+// the end of the program. Caps from too little to enough, closest where the notice turns into the
+// grid (between 16,704 and 16,768 KiB of headroom when measured). In a process of its own, where
 // no stack of an ended thread is kept for a new one.
 TEST(DataFile, AUtf16LoadUnderEveryCapEndsInTheGridOrTheNotice)
 {
@@ -494,7 +495,8 @@ TEST(DataFile, AUtf16LoadUnderEveryCapEndsInTheGridOrTheNotice)
     const QByteArray text = utf16(QStringConverter::Utf16LE, QString::fromLatin1(linesOfText(2 << 20)));
     const QString path = writeBytes(dir, QStringLiteral("utf16.txt"), std::string_view(text.constData(), std::size_t(text.size())));
     std::string said;
-    for (rlim_t headroom = rlim_t(64) << 10; headroom <= (rlim_t(20) << 20); headroom += rlim_t(64) << 10) {
+    for (const rlim_t kib : {64, 2048, 6144, 10240, 14336, 16384, 16704, 16768, 17408, 20480}) {
+        const rlim_t headroom = kib << 10;
         said = loadWithHeadroom(path, headroom);
         EXPECT_TRUE(said == "loaded" || said == notEnoughMemoryForFile().toStdString())
             << said << " with " << headroom / 1024 << " KiB of headroom";

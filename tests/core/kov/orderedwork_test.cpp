@@ -1,4 +1,5 @@
 #include "core/kov/orderedwork.h"
+#include "support/testlimit.h"
 
 #include <gtest/gtest.h>
 
@@ -107,11 +108,11 @@ int processThreads()
     return int(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
 }
 
-// Whether the process is back to this many threads within a second: a joined thread may take
-// a moment to leave the kernel's list, a thread left running never does.
+// Whether the process is back to this many threads within the test's time: a joined thread may
+// take a moment to leave the kernel's list, a thread left running never does.
 bool threadsReturnTo(int count)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitLeftMs());
     while (processThreads() != count) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
