@@ -16,9 +16,6 @@
 
 namespace {
 
-// The tests' CTest limit is 120 s; a child may take most of it on a busy machine.
-constexpr int childLimitMs = 100000;
-
 void writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -41,7 +38,7 @@ TEST(LoggerFileReader, RefusesAPipeAFolderAndADeviceWithoutWaiting)
     for (const QString& path : {pipe, folder.path(), QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
         // Opened for reading, a pipe without a writer would wait for ever: the child is given up on.
-        const QString said = answerInChild([&] { return reasonOf(path); }, childLimitMs);
+        const QString said = answerInChild([&] { return reasonOf(path); });
         EXPECT_EQ(said, QStringLiteral("Could not read the file \"%1\": it is not a regular file (a folder, a pipe or "
                                        "a device cannot be read).")
                             .arg(path));

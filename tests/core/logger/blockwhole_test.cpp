@@ -17,9 +17,6 @@
 
 namespace {
 
-// The tests' CTest limit is 120 s; a child may take most of it on a busy machine.
-constexpr int childLimitMs = 100000;
-
 const QByteArray headLines = "Organization ID,LAKEWTCH,\r\nInstallation ID,SONDE-NORTH,\r\nOP Log,south_2004.txt,\r\n";
 
 // A block of the given number of records, each record's lines ending in its number.
@@ -78,7 +75,6 @@ TEST_F(WholeBlock, AFullDiskLeavesTheFileAsItWasAndSaysSo)
             const WriteResult written = appendBlock(output(), block);
             return written.ok ? QStringLiteral("written") : written.error;
         },
-        childLimitMs,
         [] {
             // Past 200 KiB a write fails part-way, as on a full disk.
             std::signal(SIGXFSZ, SIG_IGN);
