@@ -510,13 +510,24 @@ bool baselinesWrote(const Series& s)
 
 // The verdict on a series' time target. Pinned to one CPU it is always had; with all CPUs it is
 // wall time, and busy says why the machine gave none.
-Verdict timeVerdict(const Series& s, double ratio, const std::string& busy)
+Verdict timeVerdict(const Series& s, double ratio, const std::string& busy, const std::string& pagesTaken)
 {
     if (!baselinesWrote(s))
         return Verdict::missed;
-    if (!s.oneCpu && !busy.empty())
+    if ((!s.oneCpu && !busy.empty()) || !pagesTaken.empty())
         return Verdict::none;
     return ratio <= (s.oneCpu ? kOneCpuTarget : kAllCpusTarget) ? Verdict::met : Verdict::missed;
+}
+
+// Why the kernel's taking pages may have decided a series' median time, or empty: it took pages
+// from the process in half its conversions or more, and reading dropped code back costs
+// processor time the code did not ask for. Fewer such rounds cannot move the median far.
+std::string pagesTakenFromMost(const Series& s)
+{
+    if (s.pagesTakenRounds * 2 < int(s.conversion.size()))
+        return {};
+    return "in " + std::to_string(s.pagesTakenRounds) + " of " + std::to_string(s.conversion.size()) + " rounds "
+           + s.pagesTaken;
 }
 
 // Prints a series and adds its verdicts to outcome.
@@ -525,7 +536,8 @@ void report(const Series& s, int rows, const std::string& busy, Outcome& outcome
     double Cost::*const judged = s.oneCpu ? &Cost::processor : &Cost::wall;
     const double target = s.oneCpu ? kOneCpuTarget : kAllCpusTarget;
     const double ratio = medianRatio(s.conversion, s.copy, judged);
-    const Verdict time = timeVerdict(s, ratio, busy);
+    const std::string pagesTaken = pagesTakenFromMost(s);
+    const Verdict time = timeVerdict(s, ratio, busy, pagesTaken);
     const Verdict memory = s.peaksReset ? memoryVerdict(s.mostBeyond < kMemoryTargetMegabytes, s.pagesTakenRounds,
                                                         int(s.conversion.size()))
                                         : Verdict::missed;
@@ -536,7 +548,7 @@ void report(const Series& s, int rows, const std::string& busy, Outcome& outcome
         double(s.reference->bytes.size()) / 1e6, median(s.conversion, &Cost::wall),
         median(s.conversion, &Cost::processor), median(s.copy, &Cost::wall), median(s.copy, &Cost::processor),
         median(s.write, &Cost::wall), median(s.write, &Cost::processor));
-    const std::string verdict = time == Verdict::none  ? "NO VERDICT: " + busy
+    const std::string verdict = time == Verdict::none  ? "NO VERDICT: " + (pagesTaken.empty() ? busy : pagesTaken)
                                 : time == Verdict::met ? "<= " + QString::number(target, 'f', 2).toStdString()
                                                        : "MISSED: > " + QString::number(target, 'f', 2).toStdString() + " !";
     std::printf(

@@ -355,12 +355,14 @@ constexpr double memoryTarget = 1.3;
 // What the rounds of one file measured.
 struct Rounds {
     std::vector<Cost> reads, readsAndSplits, loads, loadDataFiles, setups, plainViews;
-    // Whether the kernel stalled on memory neither in the round's load nor in its read and split.
+    // Whether the kernel stalled on memory neither in the round's load nor in its read and split,
+    // nor took pages from the load (reading dropped code back costs the load processor time).
     std::vector<bool> calm;
     MemoryStalls stalls;  // during the loads and the reads and splits
     long long added = 0;  // the most memory a load added, of the loads the kernel took no pages from
     int pagesTakenLoads = 0;
     std::string pagesTaken;  // the last such load's reason
+    bool lastLoadLostPages = false;
     long long peak = 0;
     int rows = 0;
     std::size_t lines = 0;
@@ -388,6 +390,7 @@ void measureLoad(const QString& path, bool detail, Rounds& rounds)
         ++rounds.pagesTakenLoads;
         rounds.pagesTaken = load.pagesTaken;
     }
+    rounds.lastLoadLostPages = !load.pagesTaken.empty();
     rounds.peak = std::max(rounds.peak, load.peakBytes);
     rounds.rows = grid.Rows();
     if (detail) {
@@ -420,7 +423,7 @@ void measureRound(const QString& path, bool detail, std::mt19937& random, Rounds
         else
             rounds.plainViews.push_back(setUpPlainViews(rounds.rows));
     }
-    rounds.calm.push_back(!stalls.any());
+    rounds.calm.push_back(!stalls.any() && !rounds.lastLoadLostPages);
     rounds.stalls += stalls;
 }
 
@@ -509,14 +512,15 @@ constexpr int leastCalmRounds = 5;
 Verdict judgeReading(const Rounds& rounds, const double* target)
 {
     const int calm = int(std::count(rounds.calm.begin(), rounds.calm.end(), true));
-    std::printf("  memory stalls during the loads and the reads and splits: %s; %d of %zu rounds without any\n",
-                rounds.stalls.text().c_str(), calm, rounds.calm.size());
+    std::printf("  memory stalls during the loads and the reads and splits: %s; loads the kernel took pages from: %d; "
+                "%d of %zu rounds without either\n",
+                rounds.stalls.text().c_str(), rounds.pagesTakenLoads, calm, rounds.calm.size());
     if (calm >= leastCalmRounds)
         return comparePart("file reading", picked(rounds.loadDataFiles, rounds.calm), "read + line split",
                            picked(rounds.readsAndSplits, rounds.calm), target);
-    const std::string reason = "the kernel stalled on memory in " + std::to_string(rounds.calm.size() - calm) + " of "
-                               + std::to_string(rounds.calm.size()) + " rounds, leaving fewer than "
-                               + std::to_string(leastCalmRounds) + " without a stall";
+    const std::string reason = "the kernel stalled on memory or took pages from the load in "
+                               + std::to_string(rounds.calm.size() - calm) + " of " + std::to_string(rounds.calm.size())
+                               + " rounds, leaving fewer than " + std::to_string(leastCalmRounds) + " without either";
     return comparePart("file reading", rounds.loadDataFiles, "read + line split", rounds.readsAndSplits, target, reason);
 }
 
