@@ -14,13 +14,14 @@
 // for about 8 s a file (at least 21 rounds, at most 401; --repeats N: N rounds, at least 5). The
 // file reading and the grid's setup are each judged by the lowest processor time of their rounds
 // against the lowest of their baseline's, the file reading over the rounds in which the kernel
-// stalled on memory in neither (see MemoryStalls); the wall times, the medians, the memory the
+// stalled on memory in neither (see MemoryStalls) nor took pages from the load (see
+// PagesTakenWatch); the wall times, the medians, the memory the
 // load added at its peak, how fast the loaded grid scrolls, what other work did on the CPUs, the
 // stalls and the load average are printed beside. Targets, for files of 100,000 rows and more:
 // the file reading within 2.5x the read and split (3.5x for the quoted file), the grid's setup
 // within 1.75x the plain views' (from 650,000 rows), the load's added peak memory at most 1.3x
 // the file's size, the rows loaded the sheet's. The file reading has no verdict with fewer than 5
-// rounds free of stalls, the memory none when the kernel took pages from every load. Exits 0 when
+// such rounds, the memory none when the kernel took pages from every load. Exits 0 when
 // every target is met, 1 when one is missed or a load fails, 3 when none is missed but one had no
 // verdict, 2 when the run could not be set up; its folder is removed in any case.
 
