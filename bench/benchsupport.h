@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <sched.h>
@@ -81,6 +83,102 @@ inline long statusKilobytes(const char* key)
             return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
+
+// The machine's count of the kernel's stalls on memory, from /proc/vmstat: a thread that wanted a
+// huge page and found none free compacted memory itself (compact_stall, compact_fail), or took
+// small pages instead (thp_fault_fallback...), or reclaimed memory itself (allocstall_...). Each
+// costs the faulting thread's own processor time, tens of milliseconds at times, and comes in
+// spells while other work holds most of the memory. The counters are the whole machine's: a stall
+// elsewhere counts too.
+class MemoryStalls {
+public:
+    static MemoryStalls now()
+    {
+        MemoryStalls stalls;
+        std::FILE* vmstat = std::fopen("/proc/vmstat", "r");
+        if (!vmstat) {
+            stalls.known_ = false;
+            return stalls;
+        }
+        char name[64];
+        unsigned long long count = 0;
+        while (std::fscanf(vmstat, "%63s %llu", name, &count) == 2)
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (std::strcmp(name, names[i]) == 0)
+                    stalls.counts_[i] = count;
+        std::fclose(vmstat);
+        return stalls;
+    }
+    bool known() const { return known_; }
+    bool any() const
+    {
+        return std::any_of(counts_.begin(), counts_.end(), [](unsigned long long count) { return count > 0; });
+    }
+    // The stalls since before.
+    MemoryStalls operator-(const MemoryStalls& before) const
+    {
+        MemoryStalls since = *this;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            since.counts_[i] -= std::min(counts_[i], before.counts_[i]);
+        return since;
+    }
+    MemoryStalls& operator+=(const MemoryStalls& more)
+    {
+        known_ = known_ && more.known_;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            counts_[i] += more.counts_[i];
+        return *this;
+    }
+    // "compact_stall 12, thp_fault_fallback 3", or "none".
+    std::string text() const
+    {
+        std::string text;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (counts_[i] > 0)
+                text += (text.empty() ? "" : ", ") + std::string(names[i]) + " " + std::to_string(counts_[i]);
+        return !known_ ? "unknown (no /proc/vmstat)" : text.empty() ? "none"
+                                                                    : text;
+    }
+
+private:
+    static constexpr std::array<const char*, 8> names = {
+        "compact_stall", "compact_fail", "thp_fault_fallback", "thp_fault_fallback_charge",
+        "allocstall_dma", "allocstall_dma32", "allocstall_normal", "allocstall_movable"};
+    std::array<unsigned long long, names.size()> counts_{};
+    bool known_ = true;
+};
+
+// Whether the kernel took memory from this process while something was measured, which leaves
+// a figure of its resident memory (VmRSS, VmHWM) lower than what the work took: it swapped some
+// out (VmSwap rose), dropped pages of mapped files, the program's own code among them (RssFile
+// fell), or had to read dropped pages back (major faults). Made before, asked after.
+class PagesTakenWatch {
+public:
+    PagesTakenWatch() : swap_(statusKilobytes("VmSwap")), files_(statusKilobytes("RssFile")), majorFaults_(majorFaults()) {}
+    // Why a resident figure taken since is no measure, or empty.
+    std::string taken() const
+    {
+        const long swap = statusKilobytes("VmSwap"), files = statusKilobytes("RssFile");
+        const long faults = majorFaults();
+        std::string reason;
+        const auto add = [&reason](const std::string& more) { reason += (reason.empty() ? "" : ", ") + more; };
+        if (swap > swap_)
+            add("swapped out " + std::to_string(swap - swap_) + " kB");
+        if (files < files_)
+            add("dropped " + std::to_string(files_ - files) + " kB of mapped files");
+        if (faults > majorFaults_)
+            add(std::to_string(faults - majorFaults_) + " major faults");
+        return reason.empty() ? reason : "the kernel took pages from the process (" + reason + ")";
+    }
+
+private:
+    static long majorFaults()
+    {
+        rusage usage{};
+        return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_majflt : 0;
+    }
+    long swap_, files_, majorFaults_;
+};
 
 // Starts VmHWM again from the present size, so that a run's peak is its own.
 inline bool resetPeak()

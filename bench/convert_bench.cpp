@@ -27,9 +27,12 @@
 // Targets: the conversion within 1.3x the copy with all CPUs (wall time) and within 1.5x pinned to
 // one (processor time); the same output for every number of record makers; memory beyond the grid
 // and its new bytes under 16 MB at every size; at 650,000 data rows, what the grid takes for its
-// new bytes at most 1.2x those bytes. Exits 1 when a target is missed, a load or conversion failed
-// or a baseline failed to write, 3 when none was missed but the machine was too busy for the
-// wall-time verdict, 2 when the run could not be set up, else 0; its folder is removed in any case.
+// new bytes at most 1.2x those bytes. The memory figures are read from resident memory, which the
+// kernel lowers when it takes pages from the process (see PagesTakenWatch): a conversion it took
+// pages from gives no verdict on them. Exits 1 when a target is missed, a load or conversion
+// failed or a baseline failed to write, 3 when none was missed but the machine was too busy for
+// the wall-time verdict or a memory verdict was withheld, 2 when the run could not be set up,
+// else 0; its folder is removed in any case.
 
 #include "configuration/frmPreferences.h"
 #include "conversion/frmImportFileDisplay.h"
@@ -383,6 +386,7 @@ struct Measured {
     double loadedGrid = 0, convertedGrid = 0;  // memory the grid takes, in MB
     double rowsGrew = 0;                       // bytes the conversion wrote into the rows, in MB
     double beyondGrid = 0;                     // peak beyond the grid and its new bytes, in MB
+    std::string pagesTaken;                    // why the memory figures are no measure, or empty
     bool peakReset = false;
     bool converted = false;
 };
@@ -418,6 +422,7 @@ Measured convertOnce(const Setup& setup, bool kov, int rows)
     const double rowsBefore = rowMegabytes(grid);
     if (!setup.place.inMemory)
         ::sync();
+    const PagesTakenWatch pages;
     const long rssBefore = statusKilobytes("VmRSS");
     m.peakReset = resetPeak();
     const Stopwatch watch;
@@ -427,6 +432,7 @@ Measured convertOnce(const Setup& setup, bool kov, int rows)
     m.beyondGrid = megabytes(statusKilobytes("VmHWM") - rssBefore) - m.rowsGrew;
     m.loadedGrid = megabytes(rssBefore - rssWithoutGrid);
     m.convertedGrid = megabytes(statusKilobytes("VmRSS") - rssWithoutGrid);
+    m.pagesTaken = pages.taken();
     m.converted = screen.lblConverted->text().startsWith(QStringLiteral("Has been created"));
     if (!m.converted)
         std::fprintf(stderr, "conversion failed: %s\n", qPrintable(screen.lblConverted->text()));
@@ -479,11 +485,21 @@ struct Series {
     const Reference* reference = nullptr;
     bool oneCpu = false;
     std::vector<Cost> conversion, write, copy;
-    double mostBeyond = 0;
+    double mostBeyond = 0;  // of the rounds the kernel took no pages from
     bool peaksReset = true;
     bool converted = true;
     bool identical = true;
+    int pagesTakenRounds = 0;
+    std::string pagesTaken;  // the last such round's reason
 };
+
+// The verdict on memory figures read from resident memory: none when in every conversion the
+// kernel took pages from the process, as each figure may then be lower than what it took.
+Verdict memoryVerdict(bool met, int pagesTakenRounds, int rounds)
+{
+    return pagesTakenRounds >= rounds ? Verdict::none : met ? Verdict::met
+                                                            : Verdict::missed;
+}
 
 // Whether every baseline of a series wrote its bytes: a failed one has no time to set beside.
 bool baselinesWrote(const Series& s)
@@ -494,13 +510,24 @@ bool baselinesWrote(const Series& s)
 
 // The verdict on a series' time target. Pinned to one CPU it is always had; with all CPUs it is
 // wall time, and busy says why the machine gave none.
-Verdict timeVerdict(const Series& s, double ratio, const std::string& busy)
+Verdict timeVerdict(const Series& s, double ratio, const std::string& busy, const std::string& pagesTaken)
 {
     if (!baselinesWrote(s))
         return Verdict::missed;
-    if (!s.oneCpu && !busy.empty())
+    if ((!s.oneCpu && !busy.empty()) || !pagesTaken.empty())
         return Verdict::none;
     return ratio <= (s.oneCpu ? kOneCpuTarget : kAllCpusTarget) ? Verdict::met : Verdict::missed;
+}
+
+// Why the kernel's taking pages may have decided a series' median time, or empty: it took pages
+// from the process in half its conversions or more, and reading dropped code back costs
+// processor time the code did not ask for. Fewer such rounds cannot move the median far.
+std::string pagesTakenFromMost(const Series& s)
+{
+    if (s.pagesTakenRounds * 2 < int(s.conversion.size()))
+        return {};
+    return "in " + std::to_string(s.pagesTakenRounds) + " of " + std::to_string(s.conversion.size()) + " rounds "
+           + s.pagesTaken;
 }
 
 // Prints a series and adds its verdicts to outcome.
@@ -509,8 +536,11 @@ void report(const Series& s, int rows, const std::string& busy, Outcome& outcome
     double Cost::*const judged = s.oneCpu ? &Cost::processor : &Cost::wall;
     const double target = s.oneCpu ? kOneCpuTarget : kAllCpusTarget;
     const double ratio = medianRatio(s.conversion, s.copy, judged);
-    const Verdict time = timeVerdict(s, ratio, busy);
-    const bool memoryMet = s.peaksReset && s.mostBeyond < kMemoryTargetMegabytes;
+    const std::string pagesTaken = pagesTakenFromMost(s);
+    const Verdict time = timeVerdict(s, ratio, busy, pagesTaken);
+    const Verdict memory = s.peaksReset ? memoryVerdict(s.mostBeyond < kMemoryTargetMegabytes, s.pagesTakenRounds,
+                                                        int(s.conversion.size()))
+                                        : Verdict::missed;
     std::printf(
         "%-18s %-8s %7d rows %6.1f MB, medians wall/processor s: convert %.3f/%.3f  read/write copy %.3f/%.3f  "
         "one write (the floor) %.3f/%.3f\n",
@@ -518,30 +548,42 @@ void report(const Series& s, int rows, const std::string& busy, Outcome& outcome
         double(s.reference->bytes.size()) / 1e6, median(s.conversion, &Cost::wall),
         median(s.conversion, &Cost::processor), median(s.copy, &Cost::wall), median(s.copy, &Cost::processor),
         median(s.write, &Cost::wall), median(s.write, &Cost::processor));
-    const std::string verdict = time == Verdict::none  ? "NO VERDICT: " + busy
+    const std::string verdict = time == Verdict::none  ? "NO VERDICT: " + (pagesTaken.empty() ? busy : pagesTaken)
                                 : time == Verdict::met ? "<= " + QString::number(target, 'f', 2).toStdString()
                                                        : "MISSED: > " + QString::number(target, 'f', 2).toStdString() + " !";
     std::printf(
         "%27s convert/copy wall %4.2f, processor %4.2f; %s %4.2f %s  convert/write wall %4.2f, processor %4.2f  "
-        "memory beyond the grid and its new bytes %5.1f MB%s%s%s%s\n",
+        "memory beyond the grid and its new bytes %5.1f MB%s%s%s%s%s\n",
         "", medianRatio(s.conversion, s.copy, &Cost::wall), medianRatio(s.conversion, s.copy, &Cost::processor),
         s.oneCpu ? "by processor time" : "by wall time", ratio, verdict.c_str(),
         medianRatio(s.conversion, s.write, &Cost::wall), medianRatio(s.conversion, s.write, &Cost::processor),
-        s.mostBeyond, s.peaksReset ? "" : ", PEAK NOT RESET", s.converted ? "" : ", A CONVERSION FAILED",
+        s.mostBeyond, memory == Verdict::none ? " (NO VERDICT: in every round " : "",
+        memory == Verdict::none ? (s.pagesTaken + ")").c_str() : s.peaksReset ? ""
+                                                                              : ", PEAK NOT RESET",
+        s.converted ? "" : ", A CONVERSION FAILED",
         s.identical ? "" : ", OUTPUT DIFFERS FROM THE FIRST CONVERSION", baselinesWrote(s) ? "" : ", A BASELINE FAILED");
     if (!s.oneCpu)
         std::printf("%27s the copy: wall over processor time %.2f in its median round; median over fastest round %.2fx by wall "
                     "time, %.2fx by processor time\n",
                     "", waitingOverWork(s.copy), spread(s.copy, &Cost::wall), spread(s.copy, &Cost::processor));
+    if (memory != Verdict::none && s.pagesTakenRounds > 0)
+        std::printf("%27s memory beyond the grid of %zu rounds; in %d %s\n", "",
+                    s.conversion.size() - std::size_t(s.pagesTakenRounds), s.pagesTakenRounds, s.pagesTaken.c_str());
     outcome.add(time);
-    outcome.add(s.converted && s.identical && memoryMet);
+    outcome.add(memory);
+    outcome.add(s.converted && s.identical);
 }
 
 void convertInRound(const Setup& setup, Series& s, int rows)
 {
     const Measured m = convertOnce(setup, s.reference->kov, rows);
     s.conversion.push_back(m.cost);
-    s.mostBeyond = std::max(s.mostBeyond, m.beyondGrid);
+    if (m.pagesTaken.empty()) {
+        s.mostBeyond = std::max(s.mostBeyond, m.beyondGrid);
+    } else {
+        ++s.pagesTakenRounds;
+        s.pagesTaken = m.pagesTaken;
+    }
     s.peaksReset = s.peaksReset && m.peakReset;
     s.converted = s.converted && m.converted;
     s.identical = s.identical && sameFile(setup.output, s.reference->bytes)
@@ -572,7 +614,7 @@ void timeConversions(const Setup& setup, const std::vector<Reference>& reference
     std::vector<Series> series;
     for (bool oneCpu : {false, true})
         for (const Reference& reference : references)
-            series.push_back({&reference, oneCpu, {}, {}, {}, 0, true, true, true});
+            series.push_back({&reference, oneCpu, {}, {}, {}, 0, true, true, true, 0, {}});
     std::vector<Series*> order;
     for (Series& s : series)
         order.push_back(&s);
@@ -655,27 +697,35 @@ bool timeRecordMakers(const Workplace& place, int rows, const Reference& referen
 }
 
 // One conversion at a size, for its memory alone. What the grid takes for its new bytes is held
-// to a target where they are many enough that pages already in use do not hide them.
-bool measureMemory(const Setup& setup, int rows)
+// to a target where they are many enough that pages already in use do not hide them. Both figures
+// come from resident memory, which the kernel lowers when it takes pages from the process: then
+// they have no verdict.
+Verdict measureMemory(const Setup& setup, int rows)
 {
     const Measured m = convertOnce(setup, false, rows);
     QFile::remove(setup.output);
     const double growth = (m.convertedGrid - m.loadedGrid) / m.rowsGrew;
     const bool growthTargeted = rows >= 650000;
+    const bool trusted = m.pagesTaken.empty();
     const bool growthMet = !growthTargeted || growth <= kGrowthTarget;
     const bool beyondMet = m.beyondGrid < kMemoryTargetMegabytes;
+    const QString withheld = trusted ? QString() : QStringLiteral("NO VERDICT: ");
     const QString growthFigure =
-        growthTargeted ? QStringLiteral(", the grid %1x that%2")
+        growthTargeted ? QStringLiteral(", the grid %1x that (%2)")
                              .arg(growth, 0, 'f', 2)
-                             .arg(growthMet ? QStringLiteral(" (<= 1.2)") : QStringLiteral(" (MISSED: > 1.2)"))
+                             .arg(withheld + (growthMet ? QStringLiteral("<= 1.2") : QStringLiteral("MISSED: > 1.2")))
                        : QString();
     std::printf(
         "%-18s %-8s %7d rows  file %6.1f MB  grid %6.1f MB (%4.2fx the file), converted %6.1f MB (%4.2fx)  "
         "rows grew %5.1f MB%s  memory beyond the grid and its new bytes %5.1f MB%s%s\n",
         configurationName(false), "all CPUs", rows, m.fileMegabytes, m.loadedGrid, m.loadedGrid / m.fileMegabytes,
         m.convertedGrid, m.convertedGrid / m.fileMegabytes, m.rowsGrew, qPrintable(growthFigure), m.beyondGrid,
-        beyondMet ? "" : " (MISSED: >= 16)", m.peakReset ? "" : ", PEAK NOT RESET");
-    return m.converted && m.peakReset && growthMet && beyondMet;
+        trusted ? (beyondMet ? "" : " (MISSED: >= 16)") : " (NO VERDICT)", m.peakReset ? "" : ", PEAK NOT RESET");
+    if (!trusted)
+        std::printf("%27s no verdict on memory: %s\n", "", m.pagesTaken.c_str());
+    if (!m.converted || !m.peakReset)
+        return Verdict::missed;
+    return memoryVerdict(growthMet && beyondMet, trusted ? 0 : 1, 1);
 }
 
 // The run, once its folder is made; a step it cannot go on without throws RunStopped.
