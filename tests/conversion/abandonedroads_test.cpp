@@ -20,7 +20,6 @@
 
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-static void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
 
 namespace {
 
@@ -55,7 +54,10 @@ protected:
     {
         ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
         ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+        // An option or a box is hit on its mark, a push button anywhere.
+        const bool marked = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
+        const QPoint at = marked ? QPoint(button->height() / 2, button->height() / 2) : button->rect().center();
+        QTest::mouseClick(button, Qt::LeftButton, {}, at);
     }
 
     static void clickEntry(QListWidget* list, const QString& name)
@@ -199,7 +201,7 @@ protected:
                 shown << panel->objectName();
         }
         shown.sort();
-        EXPECT_EQ(shown, (QStringList{"frameFileBeingConverted", "frameImportConfirm", "frameImportedFile"}));
+        EXPECT_EQ(shown.join(QStringLiteral(", ")).toStdString(), "frameFileBeingConverted, frameImportConfirm, frameImportedFile");
         EXPECT_EQ(s.lblSelectedFile->text().section(QLatin1Char('\\'), -1),
                   start().lblSelectedFile->text());
         EXPECT_FALSE(s.cmdSave->isEnabled());
@@ -262,7 +264,7 @@ TEST_F(AbandonedRoad, AFileViewedAfterARoadLeftByExitStartsItsOwnRoad)
 }
 
 // The overwrite of the lake's records agreed twice, then Exit, Exit: the agreement belongs to
-// that road. Another file writes its own file; the lake viewed again is asked about anew.
+// that road. The lake viewed again is asked about anew; another file writes its own file.
 TEST_F(AbandonedRoad, AnOutputIsReplacedOnlyAfterTheTwoYesOfItsOwnRoad)
 {
     const Folder expected = folderOfARunWithoutAnAbandonedRoad();
@@ -278,17 +280,17 @@ TEST_F(AbandonedRoad, AnOutputIsReplacedOnlyAfterTheTwoYesOfItsOwnRoad)
     ASSERT_FALSE(screen().frameActivity->isHidden());
     exitBothWays();
 
-    convertTheCreekForKov();
-    EXPECT_EQ(convertedFolder(), expected);
-    EXPECT_EQ(output(lake), lakeRecords);
-
-    convertAnotherFile();
     viewFile(lake);
+    expectOnlyTheEntryQuestion();
     chooseKov();
     click(screen().cmdSave);
     EXPECT_FALSE(screen().frameExistingFile->isHidden()) << "asked again";
     EXPECT_TRUE(screen().frameKillFileConfirm->isHidden());
     EXPECT_TRUE(screen().frameActivity->isHidden());
+    exitBothWays();
+
+    convertTheCreekForKov();
+    EXPECT_EQ(convertedFolder(), expected);
     EXPECT_EQ(output(lake), lakeRecords);
 }
 
