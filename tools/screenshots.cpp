@@ -399,6 +399,28 @@ void kovConversion(Walk& walk, Forms& forms)
     walk.snap(QStringLiteral("kov-another-file"));
 }
 
+// The file just converted viewed again for a KOV configuration: the overwrite question and its
+// No, then Exit and Exit; the file viewed once more shows its question alone, and No.
+void kovRoadLeftByExit(Walk& walk, Forms& forms)
+{
+    if (!viewDataFile(walk, forms, QStringLiteral("exit-road")))
+        return;
+    frmImportFileDisplay& s = forms.frmImportFileDisplay();
+    frmPreferences& c = forms.frmPreferences();
+    walk.click(s.cmdYes);
+    walk.click(c.optKov);
+    walk.click(s.cmdSave);
+    walk.snap(QStringLiteral("exit-road-overwrite"));
+    walk.click(s.cmdOverwriteNo);
+    walk.snap(QStringLiteral("exit-road-overwrite-no"));
+    walk.chooseMenu(&s, s.mnuExit);
+    walk.chooseMenu(&c, c.mnuExit);
+    walk.waitFor([&forms] { return forms.frmStart().isVisible(); }, QStringLiteral("the main window shows again"), 5000);
+    if (!viewDataFile(walk, forms, QStringLiteral("exit-road-again")))
+        return;
+    walk.click(s.cmdNo);
+}
+
 // Step 1 with the demo data's longest organization name, then its widest (accented) one: the
 // time zones and "Continue =>" stay in sight.
 // The one row a pick list highlights holds the value its screen recorded.
@@ -630,6 +652,7 @@ int main(int argc, char* argv[])
     }
     if (logOn(walk, start)) {
         kovConversion(walk, forms);
+        kovRoadLeftByExit(walk, forms);
         const QString name = QStringLiteral("Walk");
         if (newConfiguration(walk, forms, name))
             characteristicDetails(walk, forms);

@@ -53,6 +53,7 @@ public:
     QGroupBox* frameOutputFile = nullptr;  // "File Management"
     QLabel* lblSaveName = nullptr;
     QLineEdit* txtSave = nullptr;  // full path of the KOV import file
+    QLabel* lblKovOutputName = nullptr;   // in the name box's place for a KOV configuration
     QLabel* lblConvertedFiles = nullptr;  // "Existing Converted Files"
     FileListBox* fileConvertedFiles = nullptr;
     QLabel* lblDeletedFile = nullptr;
@@ -302,6 +303,9 @@ private:
     // Output file.
     QString kovOutHostFolder() const;
     bool createEmptyOutputFile(const QString& drivePath);
+    // For a KOV configuration the output always carries the data file's name.
+    bool outputTakesTheDataFileName() const;
+    void offerOutputName();
 
     // Column mapping.
     void leaveActivityFiller();

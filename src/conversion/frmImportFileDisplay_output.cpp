@@ -30,6 +30,12 @@ void frmImportFileDisplay::buildOutputPanels()
     cmdExistingFileDelete = makeButton(frameOutputFile, QStringLiteral("cmdExistingFileDelete"), QStringLiteral("Delete"), false);
     lblSaveName = makeLabel(frameOutputFile, QStringLiteral("lblSaveName"), QStringLiteral("Name Of New Converted File:"));
     txtSave = makeTextBox(frameOutputFile, QStringLiteral("txtSave"));
+    lblKovOutputName = makeLabel(frameOutputFile, QStringLiteral("lblKovOutputName"),
+                                 QStringLiteral("For a KOV configuration the converted file takes the data file's name. "
+                                                "Answer Yes to replace the file, Delete it in the list, or Exit and "
+                                                "choose another data file."),
+                                 false);
+    lblKovOutputName->setWordWrap(true);
 
     frameExistingFile = makePanel(frameOutputFile, QStringLiteral("frameExistingFile"), QString());
     lblAlreadyExists = makeLabel(frameExistingFile, QStringLiteral("lblAlreadyExists"),
@@ -53,6 +59,7 @@ void frmImportFileDisplay::buildOutputPanels()
     layout->addWidget(frameKillFileConfirm, 1, 1, 1, 2);
     layout->addWidget(lblSaveName, 2, 1);
     layout->addWidget(txtSave, 2, 2);
+    layout->addWidget(lblKovOutputName, 2, 1, 2, 2);
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(2, 2);
     body()->addWidget(frameOutputFile);
@@ -111,6 +118,7 @@ void frmImportFileDisplay::cmdSave_Click()
     const QString entry = matchingFolderEntry(kovOutHostFolder(), name);
     const bool replacing = !entry.isEmpty() && outputFile_.replaceAgreed(QDir(kovOutHostFolder()).filePath(entry));
     if (!entry.isEmpty() && !replacing) {
+        offerOutputName();
         frameOutputFile->show();
         frameExistingFile->show();
         return;
@@ -155,9 +163,26 @@ void frmImportFileDisplay::cmdOverwriteYes_Click()
     frameKillFileConfirm->show();
 }
 
+bool frmImportFileDisplay::outputTakesTheDataFileName() const
+{
+    return forms.frmPreferences().optKov->isChecked();
+}
+
+// The name box only where a typed name is used; for a KOV configuration, what the user can do.
+void frmImportFileDisplay::offerOutputName()
+{
+    const bool fixedName = outputTakesTheDataFileName();
+    lblSaveName->setVisible(!fixedName);
+    txtSave->setVisible(!fixedName);
+    lblKovOutputName->setVisible(fixedName);
+}
+
 void frmImportFileDisplay::cmdOverwriteNo_Click()
 {
     frameExistingFile->hide();
+    // No other name can be given: Continue stays to ask again once the file is deleted or is to go.
+    if (outputTakesTheDataFileName())
+        return;
     cmdSave->setEnabled(false);
     txtSave->clear();
 }
@@ -165,7 +190,7 @@ void frmImportFileDisplay::cmdOverwriteNo_Click()
 void frmImportFileDisplay::fileConvertedFiles_Click()
 {
     killConfirmsOverwrite_ = false;
-    cmdSave->setEnabled(false);
+    cmdSave->setEnabled(outputTakesTheDataFileName());
     cmdExistingFileDelete->setEnabled(false);
     lblDeletedFile->setText(joinDrivePath(kovOutFolderOnLabels, fileConvertedFiles->FileName()));
     fileToDelete_ = fileConvertedFiles->ChosenHostPath();

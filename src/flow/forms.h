@@ -47,6 +47,8 @@ public:
     // every screen back by its controls.
     void ResetToStart(Form& callingScreen);
     void ResetForAnotherFile();
+    // Before a data file viewed from the main window is shown: the last road's per-file state gone.
+    void StartFileRoad();
     void ResetConfigurationEditor();
     // Settings steps 1 to 3 emptied, for a configuration started anew.
     void emptySettingsSteps();

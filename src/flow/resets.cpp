@@ -60,6 +60,30 @@ void resetConversionScreen(frmImportFileDisplay& f)
         hideAll({category.mark});
 }
 
+// What belongs to one file's road on the conversion screen: the configuration or KOV notice, the
+// output name with its questions and agreement, the filler, the first data row and every step
+// panel. The column mapping stays.
+void clearFileRoad(frmImportFileDisplay& f)
+{
+    hideAll({f.frameKOV, f.frameConfiguration, f.frameConverted});
+    f.txtActivityID->clear();
+    disableAll({f.cmdConfirm, f.cmdRowContinue, f.cmdFormatConfirm});
+    clearAll({f.lblMedium});
+    unchooseAll({f.optQuit, f.optAnotherFile});
+    f.MSFlexVantirIN->setHighLight(MSFlexGrid::HighLight::Never);
+    clearAll({f.lblSelectedFile});
+    f.txtSave->clear();
+    clearAll({f.lblDeletedFile});
+    f.fileConvertedFiles->clearSelection();
+    disableAll({f.cmdExistingFileDelete, f.cmdActivityContinue});
+    hideAll({f.frameCategoryResults, f.frameActivity, f.frameRowSelection, f.frameOutputFile, f.frameSameSelections,
+             f.frameKillFileConfirm});
+    clearAll({f.lblRow});
+    // The personnel mark keeps its state.
+    hideAll({f.lblStationSelected, f.lblDateSelected, f.lblTimeSelected, f.lblActivitySelected, f.lblDepthSelected,
+             f.lblCommentsSelected, f.lblResultsSelected});
+}
+
 void resetDetailsScreen(frmCharacteristicDetails& f)
 {
     hideAll({f.frameSaveConfirm});
@@ -201,9 +225,8 @@ void ResetToStart(Forms& forms, Form& callingScreen)
 void ResetForAnotherFile(Forms& forms)
 {
     frmImportFileDisplay& conversion = forms.frmImportFileDisplay();
-    hideAll({conversion.frameKOV, conversion.frameConfiguration, conversion.frameConverted});
-    conversion.txtActivityID->clear();
-    disableAll({conversion.cmdConfirm});
+    clearFileRoad(conversion);
+    conversion.MSFlexVantirIN->Clear();
     conversion.hide();
     // Locked until "No" on "Use Existing Column Selections ?" or the Files menu frees them.
     disableAll({conversion.cmdStation, conversion.cmdDate, conversion.cmdTime, conversion.cmdDepth,
@@ -213,24 +236,6 @@ void ResetForAnotherFile(Forms& forms)
     start.show();
 
     start.clearFileChoice();
-
-    disableAll({conversion.cmdRowContinue, conversion.cmdFormatConfirm});
-    clearAll({conversion.lblMedium});
-    unchooseAll({conversion.optQuit, conversion.optAnotherFile});
-    conversion.MSFlexVantirIN->Clear();
-    conversion.MSFlexVantirIN->setHighLight(MSFlexGrid::HighLight::Never);
-    clearAll({conversion.lblSelectedFile});
-    conversion.txtSave->clear();
-    clearAll({conversion.lblDeletedFile});
-    conversion.fileConvertedFiles->clearSelection();
-    disableAll({conversion.cmdExistingFileDelete, conversion.cmdActivityContinue});
-    hideAll({conversion.frameCategoryResults, conversion.frameActivity, conversion.frameRowSelection,
-          conversion.frameOutputFile});
-    clearAll({conversion.lblRow});
-    // The personnel mark keeps its state.
-    hideAll({conversion.lblStationSelected, conversion.lblDateSelected, conversion.lblTimeSelected,
-          conversion.lblActivitySelected, conversion.lblDepthSelected, conversion.lblCommentsSelected,
-          conversion.lblResultsSelected});
 
     frmPreferences& chooser = forms.frmPreferences();
     chooser.txtFileName->clear();
@@ -243,6 +248,13 @@ void ResetForAnotherFile(Forms& forms)
     start.show();
 }
 
+void StartFileRoad(Forms& forms)
+{
+    clearFileRoad(forms.frmImportFileDisplay());
+}
+
 void Forms::ResetToStart(Form& callingScreen) { ::ResetToStart(*this, callingScreen); }
 
 void Forms::ResetForAnotherFile() { ::ResetForAnotherFile(*this); }
+
+void Forms::StartFileRoad() { ::StartFileRoad(*this); }

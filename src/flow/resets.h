@@ -13,3 +13,7 @@ void ResetToStart(Forms& forms, Form& callingScreen);
 // Clears what belonged to the file just converted, keeping the column mapping, the mode flag
 // and the configuration's values; shows the main window with its file chooser still open.
 void ResetForAnotherFile(Forms& forms);
+
+// A data file viewed from the main window starts a road of its own: nothing of the conversion
+// screen's last road (one left by Exit included) stays but the column mapping.
+void StartFileRoad(Forms& forms);

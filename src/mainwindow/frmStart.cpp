@@ -419,6 +419,8 @@ void frmStart::cmdView_Click()
     }
     clearNotice();
 
+    // A road left by Exit never reached a reset: nothing of it may reach this file's.
+    forms.StartFileRoad();
     forms.frmImportFileDisplay().openLoadedFile(*this, path, std::move(table), leftOut);
 }
 

@@ -517,7 +517,8 @@ TEST_F(ConversionScreen, AConvertedFilePickedInTheListIsDeletedAfterAreYouSure)
     frmImportFileDisplay& s = screen();
     EXPECT_EQ(s.lblDeletedFile->text(), "c:\\Marrowfen\\kovoutfiles\\old.txt");
     EXPECT_TRUE(s.cmdExistingFileDelete->isEnabled());
-    EXPECT_FALSE(s.cmdSave->isEnabled());
+    // For a KOV configuration no other output name can be given: Continue stays.
+    EXPECT_TRUE(s.cmdSave->isEnabled());
 
     QTest::mouseClick(s.cmdExistingFileDelete, Qt::LeftButton);
     EXPECT_FALSE(s.frameKillFileConfirm->isHidden());
