@@ -62,7 +62,7 @@ protected:
 
     static void clickEntry(QListWidget* list, const QString& name)
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window(), waitLeftMs()));
         ASSERT_TRUE(list->isVisible()) << list->objectName().toStdString();
         const auto found = list->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
@@ -72,7 +72,7 @@ protected:
     // The Exit of a window's menu bar, clicked.
     static void clickExit(Form& form)
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, waitLeftMs()));
         ASSERT_TRUE(form.mnuExit->isEnabled()) << form.objectName().toStdString();
         QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, form.menuBar()->actionGeometry(form.mnuExit).center());
     }
@@ -95,7 +95,7 @@ protected:
         start().Dir1->setPath(QStringLiteral("c:\\data"));
         if (start().lstImportFileBox->isHidden()) {
             QListWidget* folders = start().Dir1;
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&start()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&start(), waitLeftMs()));
             QTest::mouseClick(folders->viewport(), Qt::LeftButton, {},
                               folders->visualItemRect(folders->currentItem()).center());
         }
@@ -194,7 +194,7 @@ protected:
     void expectOnlyTheEntryQuestion()
     {
         frmImportFileDisplay& s = screen();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&s, waitLeftMs()));
         QStringList shown;
         for (QGroupBox* panel : s.findChildren<QGroupBox*>()) {
             if (panel->isVisible())
