@@ -473,6 +473,7 @@ QList<ChangeLeftUndone> notesLeft(const QStringList& hostFolders, const QString&
         if (note.state != OpenedNote::Opened)
             continue;
         const std::optional<NoteOfChange> change = changeOf(note, hostFolders);
+        stepDone(ChangeStep::NoteReadToTell);
         left << ChangeLeftUndone{ChangeLeftUndone::Left, change ? change->fileName : QString(), clause};
     }
     return left;

@@ -59,7 +59,8 @@ WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& 
 // when it can be read; so is a note that cannot be opened.
 QList<ChangeLeftUndone> finishReplacementsLeftUndone(const QStringList& hostFolders);
 
-// What a test sees of a running change: the step just done, in this process.
-enum class ChangeStep { NoteWritten, FilePlaced };
+// What a test sees of a running change: the step just done, in this process. NoteReadToTell: a
+// note left undone was read, and is still open, to be told of by a run that cannot take the lock.
+enum class ChangeStep { NoteWritten, FilePlaced, NoteReadToTell };
 using ChangeStepWatcher = void (*)(ChangeStep);
 void watchChangeSteps(ChangeStepWatcher watcher);
