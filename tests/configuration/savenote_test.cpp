@@ -233,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSaveNote, testing::ValuesIn(damages),
 // all the same, so the deleted configuration does not come back later.
 TEST_F(SaveNote, DeleteWhileAStartTellsOfTheNoteSettlesItAndTheDeletedConfigurationStaysDeleted)
 {
+    forms().frmStart();            // the program that deletes runs from before the kill
     killSave(killAfterFirstFile);  // a new configuration: its Defaults file is in place, its suggestion not yet
     const QString lock = host(preferences + changeLockFileName());
     QFile::remove(lock);
@@ -244,7 +245,6 @@ TEST_F(SaveNote, DeleteWhileAStartTellsOfTheNoteSettlesItAndTheDeletedConfigurat
     ASSERT_EQ(::pipe(goOn), 0);
     int told[2];
     ASSERT_EQ(::pipe(told), 0);
-    registry.reset();
     const pid_t teller = ::fork();
     ASSERT_GE(teller, 0);
     if (teller == 0) {
@@ -254,6 +254,7 @@ TEST_F(SaveNote, DeleteWhileAStartTellsOfTheNoteSettlesItAndTheDeletedConfigurat
         stoppedSignal = stopped[1];
         goOnSignal = goOn[0];
         watchChangeSteps(stopAfterNoteRead);
+        registry.reset();
         const QByteArray notice = forms().frmStart().noticeText().toUtf8();
         ::_exit(::write(told[1], notice.constData(), size_t(notice.size())) == notice.size() ? 0 : 3);
     }
@@ -284,6 +285,7 @@ TEST_F(SaveNote, DeleteWhileAStartTellsOfTheNoteSettlesItAndTheDeletedConfigurat
               "left unfinished has been finished.");
     EXPECT_TRUE(notes().isEmpty());
     EXPECT_FALSE(QFile::exists(host(defaultsDrivePath)));
+    EXPECT_TRUE(readFile(suggestionDrivePath).contains("ROUND2"));
     EXPECT_EQ(start(), "");
     EXPECT_FALSE(QFile::exists(host(defaultsDrivePath)));
 }
