@@ -126,6 +126,11 @@ const QList<Damage> damages{
      }},
     {"theHashOfTheDefaultsBeforeChanged",
      [](QByteArray note, const QByteArray& before) { return flipped(note, hashBefore(note, before) + 31, 0x01); }},
+    {"ofTheVersionBeforeTheCheck",  // whole, but without the check that ends a note now
+     [](QByteArray note, const QByteArray&) {
+         note[3] = char(0x32);
+         return note.chopped(32);
+     }},
     {"theDefaultsBeforeNotedAsMissing",
      [](QByteArray note, const QByteArray& before) { return flipped(note, hashBefore(note, before) - 5, 0x01); }},
 };
