@@ -25,9 +25,9 @@ namespace {
 // A note holds the new bytes of every file, so it is bounded by what a change may write.
 constexpr qint64 noteSizeLimit = qint64(64) << 20;
 
-// Notes of earlier versions (0x4d464e31) named whole paths and recorded nothing of the files
-// before; they are dropped as unreadable.
-constexpr quint32 noteMark = 0x4d464e32;
+// Notes of earlier versions are dropped as unreadable: those of 0x4d464e31 named whole paths and
+// recorded nothing of the files before, those of 0x4d464e32 carried no check of their bytes.
+constexpr quint32 noteMark = 0x4d464e33;
 
 ChangeStepWatcher stepWatcher = nullptr;
 
@@ -42,7 +42,7 @@ QString nothingChanged()
     return QStringLiteral(" Nothing was changed.");
 }
 
-QByteArray hashOf(const QByteArray& bytes)
+QByteArray hashOf(QByteArrayView bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
@@ -203,20 +203,33 @@ struct NoteOfChange {
     QList<QByteArray> contents;
 };
 
+// A note ends in the hash of all its bytes before it, so that a note damaged since it was written
+// is never acted on.
+constexpr qsizetype noteCheckSize = 32;
+
 QByteArray noteOf(const NoteOfChange& change)
 {
     QByteArray note;
-    QDataStream out(&note, QIODevice::WriteOnly);
-    out << noteMark << change.fileName << qint32(change.contents.size());
-    for (qsizetype i = 0; i < change.contents.size(); ++i)
-        out << change.before[i].present << change.before[i].hash << change.contents[i];
+    {
+        QDataStream out(&note, QIODevice::WriteOnly);
+        out << noteMark << change.fileName << qint32(change.contents.size());
+        for (qsizetype i = 0; i < change.contents.size(); ++i)
+            out << change.before[i].present << change.before[i].hash << change.contents[i];
+    }
+    note.append(hashOf(note));
     return note;
 }
 
-// The change a note holds; nullopt when it cannot be read whole or is of an earlier version.
+// The change a note holds; nullopt when it fails its check, cannot be read whole or is of an
+// earlier version.
 std::optional<NoteOfChange> readNote(const QByteArray& note)
 {
-    QDataStream in(note);
+    if (note.size() < noteCheckSize)
+        return std::nullopt;
+    const QByteArray held = QByteArray::fromRawData(note.constData(), note.size() - noteCheckSize);
+    if (QByteArrayView(hashOf(held)) != QByteArrayView(note).last(noteCheckSize))
+        return std::nullopt;
+    QDataStream in(held);
     quint32 mark = 0;
     qint32 count = 0;
     NoteOfChange change;
@@ -375,7 +388,7 @@ ChangeLeftUndone finishChange(const QStringList& hostFolders, const NoteOfChange
     return {ChangeLeftUndone::Finished, change.fileName, {}};
 }
 
-// A note opened and locked to be acted on, or why it is not.
+// A note opened to be read, or why it is not.
 struct OpenedNote {
     enum {
         NoneToActOn,  // gone, no regular file (merely named like a note), or a change still being made
@@ -385,6 +398,25 @@ struct OpenedNote {
     std::unique_ptr<Descriptor> file;
     QString reason;
 };
+
+// The note being written holds a second lock, of the kind that can be tested without taking it,
+// so that a run that only tells of notes can pass it by and yet lock none: a note it locked, a
+// Delete or Replace at that moment would take for a change still being made, and leave.
+void markBeingMade(int descriptor)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ::fcntl(descriptor, F_OFD_SETLK, &lock);  // without it, such a run would tell of this note too
+}
+
+bool isBeingMade(int descriptor)
+{
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return ::fcntl(descriptor, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
 
 OpenedNote openNote(const QString& notePath)
 {
@@ -400,13 +432,21 @@ OpenedNote openNote(const QString& notePath)
         return {OpenedNote::Unreadable, nullptr, systemReason(errno)};
     if (!S_ISREG(info.st_mode))
         return {};
+    return {OpenedNote::Opened, std::move(file), {}};
+}
+
+// An opened note locked to be acted on.
+OpenedNote lockedNote(OpenedNote note)
+{
+    if (note.state != OpenedNote::Opened)
+        return note;
     // A note still locked belongs to a change a running program is making.
-    const int lock = lockFailure(file->get());
+    const int lock = lockFailure(note.file->get());
     if (lock == EWOULDBLOCK)
         return {};
     if (lock != 0 && lock != ENOLCK)
         return {OpenedNote::Unreadable, nullptr, systemReason(lock)};
-    return {OpenedNote::Opened, std::move(file), {}};
+    return note;
 }
 
 // The change an opened note holds, when it can be acted on.
@@ -422,7 +462,7 @@ std::optional<NoteOfChange> changeOf(const OpenedNote& note, const QStringList& 
 // What becomes of one note; nullopt when it is none to act on. One that cannot be opened is left.
 std::optional<ChangeLeftUndone> finishNote(const QStringList& hostFolders, const QString& notePath)
 {
-    const OpenedNote note = openNote(notePath);
+    const OpenedNote note = lockedNote(openNote(notePath));
     if (note.state == OpenedNote::NoneToActOn)
         return std::nullopt;
     if (note.state == OpenedNote::Unreadable)
@@ -461,7 +501,7 @@ QList<ChangeLeftUndone> finishUnderLock(const QStringList& hostFolders)
 }
 
 // The notes of changes left undone that cannot be acted on now, for the reason the clause gives;
-// each read, without acting on it, for the name it holds.
+// each read, without acting on it or locking it, for the name it holds.
 QList<ChangeLeftUndone> notesLeft(const QStringList& hostFolders, const QString& clause)
 {
     QList<ChangeLeftUndone> left;
@@ -470,12 +510,22 @@ QList<ChangeLeftUndone> notesLeft(const QStringList& hostFolders, const QString&
         const OpenedNote note = openNote(folder.filePath(name));
         if (note.state == OpenedNote::Unreadable)
             left << ChangeLeftUndone{ChangeLeftUndone::Left, {}, noteUnreadable(note.reason)};
-        if (note.state != OpenedNote::Opened)
+        if (note.state != OpenedNote::Opened || isBeingMade(note.file->get()))
             continue;
         const std::optional<NoteOfChange> change = changeOf(note, hostFolders);
+        stepDone(ChangeStep::NoteReadToTell);
         left << ChangeLeftUndone{ChangeLeftUndone::Left, change ? change->fileName : QString(), clause};
     }
     return left;
+}
+
+// Writes the note aside and puts it in place, marked as being made while it is held.
+bool putDownNote(HeldTemporaryFile& note, const QString& hostFolder, const QByteArray& bytes, QString* reason)
+{
+    if (!writeAside(note, hostFolder, bytes, reason))
+        return false;
+    markBeingMade(note.file().handle());
+    return note.putInPlace(notePathFor(note.path()), reason);
 }
 
 WriteResult replaceUnderLock(const QStringList& hostFolders, const QString& fileName, const QList<QStringList>& lines)
@@ -505,8 +555,7 @@ WriteResult replaceUnderLock(const QStringList& hostFolders, const QString& file
     // From the note on, the change is made whole even when this run is killed.
     HeldTemporaryFile note;
     QString reason;
-    if (!writeAside(note, hostFolders.value(0), noteBytes, &reason) ||
-        !note.putInPlace(notePathFor(note.path()), &reason)) {
+    if (!putDownNote(note, hostFolders.value(0), noteBytes, &reason)) {
         dropAsides(asides);
         note.remove();
         return {false, fileError(QStringLiteral("write"), hostFolders.value(0), reason) + nothingChanged()};

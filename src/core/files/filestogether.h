@@ -7,7 +7,8 @@
 // configuration's Defaults file and suggestion file). Each new file is written aside first; then
 // a note of the change is put in the first folder, and the files take their places. The note
 // holds the bare name, and for each file what it held before the change (a hash of its bytes, or
-// that there was none) and its new bytes. One change runs at a time: the whole change holds a
+// that there was none) and its new bytes; it ends in a check of all it holds, so that a note
+// damaged since it was written is never acted on. One change runs at a time: the whole change holds a
 // lock file in the first folder, so that two running programs do not mix their files.
 
 #include "core/files/textfile.h"
@@ -59,7 +60,12 @@ WriteResult replaceFilesTogether(const QStringList& hostFolders, const QString& 
 // when it can be read; so is a note that cannot be opened.
 QList<ChangeLeftUndone> finishReplacementsLeftUndone(const QStringList& hostFolders);
 
-// What a test sees of a running change: the step just done, in this process.
-enum class ChangeStep { NoteWritten, FilePlaced };
+// What a test sees of a running change: the step just done, in this process. NoteReadToTell: a
+// note left undone was read, and is still open, to be told of by a run that cannot take the lock.
+enum class ChangeStep {
+    NoteWritten,
+    FilePlaced,
+    NoteReadToTell,
+};
 using ChangeStepWatcher = void (*)(ChangeStep);
 void watchChangeSteps(ChangeStepWatcher watcher);

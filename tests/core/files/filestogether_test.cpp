@@ -4,6 +4,7 @@
 #include "core/files/filestogether.h"
 #include "support/addressspace.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -27,14 +28,15 @@ struct CraftedNote {
     int toldOf;  // notes the finisher reports as dropped
 };
 
+// A note as a save writes one, its check included, naming the file.
 QByteArray noteNaming(const QString& fileName)
 {
     QByteArray note;
     QDataStream out(&note, QIODevice::WriteOnly);
-    out << quint32(0x4d464e32) << fileName << qint32(2);
+    out << quint32(0x4d464e33) << fileName << qint32(2);
     for (int i = 0; i < 2; ++i)
         out << false << QByteArray() << QByteArray("overwritten");
-    return note;
+    return note + QCryptographicHash::hash(note, QCryptographicHash::Sha256);
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes)
