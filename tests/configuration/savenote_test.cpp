@@ -7,6 +7,7 @@
 #include "core/configuration/configurationfiles.h"
 #include "core/files/filestogether.h"
 #include "mainwindow/frmStart.h"
+#include "support/testlimit.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -54,7 +55,7 @@ void killAfterFirstFile(ChangeStep step)
 }
 
 // A child's start stopped once it has read a note to tell of: its watcher says so, then waits
-// until this program lets it go on, a minute at the most.
+// until this program lets it go on, up to the test's limit.
 int stoppedSignal = -1;
 int goOnSignal = -1;
 
@@ -66,7 +67,7 @@ void stopAfterNoteRead(ChangeStep step)
     ::close(stoppedSignal);
     stoppedSignal = -1;
     pollfd goOn{goOnSignal, POLLIN, 0};
-    ::poll(&goOn, 1, 60000);
+    ::poll(&goOn, 1, waitLeftMs());
 }
 
 // What a damage does to a note's bytes; the Defaults file's bytes before the save help to find
@@ -194,7 +195,7 @@ protected:
         openFromFilesMenu();
         QTest::mouseClick(chooser().optMarrowfenEdit, Qt::LeftButton);
         QListWidget* list = chooser().filePreferences;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list->window(), waitLeftMs()));
         const auto found = list->findItems(QStringLiteral("Lake.txt"), Qt::MatchExactly);
         if (found.size() != 1)
             return QStringLiteral("Lake.txt is not listed");
