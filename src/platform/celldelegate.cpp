@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,15 +27,56 @@ QString leftWhole(const QString& text, int maxChars)
     return text.left(end);
 }
 
+constexpr QChar lineBreakMark(0x21B5);
+constexpr QChar tabMark(0x2192);
+
+bool isBreakOrTab(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+}
+
+bool holdsBreakOrTab(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isBreakOrTab);
+}
+
+// Each line break (CR LF, CR or LF) as a return mark and each tab as an arrow, all on one line;
+// a line break stands as itself where keepBreaks.
+QString marked(const QString& text, bool keepBreaks)
+{
+    if (!holdsBreakOrTab(text))
+        return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (c == QLatin1Char('\t')) {
+            shown += tabMark;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n'))
+                ++at;
+            shown += keepBreaks ? QChar(u'\n') : lineBreakMark;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// The text on its lines, a long line cut into lines of toolTipLine characters.
 QString inLines(const QString& text)
 {
-    if (text.size() <= toolTipLine || text.contains(QLatin1Char('\n')))
-        return text;
     QString lines;
-    for (int at = 0; at < text.size(); at += toolTipLine) {
-        if (at > 0)
+    const QStringList own = marked(text, true).split(QLatin1Char('\n'));
+    for (qsizetype line = 0; line < own.size(); ++line) {
+        if (line > 0)
             lines += QLatin1Char('\n');
-        lines += text.mid(at, toolTipLine);
+        const QString& part = own.at(line);
+        for (qsizetype at = 0; at < part.size(); at += toolTipLine) {
+            if (at > 0)
+                lines += QLatin1Char('\n');
+            lines += part.mid(at, toolTipLine);
+        }
     }
     return lines;
 }
@@ -92,7 +134,7 @@ CellDelegate::TextSource CellDelegate::displayText()
 QString CellDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     bool cut = false;
-    QString text = text_(index, option.rect.width() + 2, &cut);
+    QString text = marked(text_(index, option.rect.width() + 2, &cut), false);
     if (cut)
         text += ellipsis;
     return text;
@@ -119,7 +161,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 int CellDelegate::wholeTextWidth(CellMeasure& measure, const QModelIndex& index, int mostPixels) const
 {
     bool cut = false;
-    const QString text = text_(index, mostPixels + 2, &cut);
+    const QString text = marked(text_(index, mostPixels + 2, &cut), false);
     if (cut)
         return mostPixels + 1;
     return text.isEmpty() ? 0 : measure.width(text);
@@ -166,7 +208,8 @@ QString CellDelegate::cutOffText(const QStyleOptionViewItem& option, const QMode
     const int room = textRoom(option);
     bool cut = false;
     const QString start = text_(index, room + 2, &cut);
-    if (!cut && drawnWidth(start, option.font, option.widget) <= room)
+    // A cell with a line break or a tab shows its text on its lines, though its marks fit.
+    if (!cut && !holdsBreakOrTab(start) && drawnWidth(start, option.font, option.widget) <= room)
         return {};
     QString whole = text_(index, toolTipChars, &cut);
     if (cut)

@@ -14,6 +14,8 @@ class CellMeasure;
 // Draws a grid cell with only as much of its text as can fit, so one cell of
 // megabytes costs no more to paint than a short one, and shows a cell's whole
 // text in a tool tip when its width cuts it off (a huge text up to a bound).
+// A line break or a tab inside a cell is drawn by a mark (a return mark, an
+// arrow), and such a cell shows its text on its lines in the tool tip.
 // The text comes from a source that cuts it at maxChars itself and says
 // whether anything was left out.
 class CellDelegate : public QStyledItemDelegate {

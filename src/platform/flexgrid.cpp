@@ -104,9 +104,9 @@ MSFlexGrid::MSFlexGrid(QWidget* parent, const QString& name, int rows, int cols)
     setHighLight(highLight_);
     setWordWrap(false);
     delegate_ = new CellDelegate(this, [this](const QModelIndex& index, int maxChars, bool* cut) {
-        // A tab kept inside a cell is drawn as a blank.
+        // A tab kept inside a cell is stored as another character.
         return utf8Prefix(table_.textUtf8(index.row(), index.column()), maxChars, cut)
-            .replace(QChar(FlexTable::cellTab), QChar(u' '));
+            .replace(QChar(FlexTable::cellTab), QChar(u'\t'));
     });
     setItemDelegate(delegate_);
     makePanes();

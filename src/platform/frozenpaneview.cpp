@@ -11,15 +11,48 @@
 
 #include <algorithm>
 
+namespace {
+
+// A pane keeps no scroll position of its own, which could part from the view's while one of them
+// is hidden, reloaded or laid out before the other: it takes the view's offsets, the sideways one
+// where it shows frozen rows and the downward one where it shows frozen columns, and none else.
+class FrozenPane : public QTableView {
+public:
+    FrozenPane(QTableView* view, Qt::Orientations follows) : QTableView(view), view_(view), follows_(follows) {}
+
+    void followView()
+    {
+        const int across = follows_.testFlag(Qt::Horizontal) ? view_->horizontalHeader()->offset() : 0;
+        const int down = follows_.testFlag(Qt::Vertical) ? view_->verticalHeader()->offset() : 0;
+        if (horizontalHeader()->offset() == across && verticalHeader()->offset() == down)
+            return;
+        horizontalHeader()->setOffset(across);
+        verticalHeader()->setOffset(down);
+        viewport()->update();
+    }
+
+protected:
+    void scrollContentsBy(int, int) override { followView(); }
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        followView();
+    }
+
+private:
+    QTableView* view_;
+    Qt::Orientations follows_;
+};
+
+}  // namespace
+
 FrozenPaneView::FrozenPaneView(QWidget* parent) : QTableView(parent) {}
 
 void FrozenPaneView::makePanes()
 {
-    topPane_ = makePane();
-    leftPane_ = makePane();
-    cornerPane_ = makePane();
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, topPane_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, leftPane_->verticalScrollBar(), &QScrollBar::setValue);
+    topPane_ = makePane(Qt::Horizontal);
+    leftPane_ = makePane(Qt::Vertical);
+    cornerPane_ = makePane({});
     // A reset forgets which rows and columns the views hide.
     connect(model(), &QAbstractItemModel::modelReset, this, &FrozenPaneView::hideFrozen);
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
@@ -50,9 +83,9 @@ void FrozenPaneView::followResets()
     });
 }
 
-QTableView* FrozenPaneView::makePane()
+QTableView* FrozenPaneView::makePane(Qt::Orientations follows)
 {
-    auto* pane = new QTableView(this);
+    auto* pane = new FrozenPane(this, follows);
     pane->setItemDelegate(itemDelegate());
     pane->horizontalHeader()->hide();
     pane->verticalHeader()->hide();
@@ -167,15 +200,28 @@ void FrozenPaneView::placePanes()
     leftPane_->setVisible(left > 0);
     for (QTableView* pane : {cornerPane_, topPane_, leftPane_})
         pane->raise();
-    topPane_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    leftPane_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    alignPanes();
     placing_ = false;
+}
+
+void FrozenPaneView::alignPanes()
+{
+    if (!cornerPane_)
+        return;
+    for (QTableView* pane : {topPane_, leftPane_, cornerPane_})
+        static_cast<FrozenPane*>(pane)->followView();
 }
 
 void FrozenPaneView::updateGeometries()
 {
     QTableView::updateGeometries();
     placePanes();
+}
+
+void FrozenPaneView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    alignPanes();
 }
 
 void FrozenPaneView::setColumnWidthEverywhere(int col, int pixels)

@@ -9,8 +9,8 @@ class CellMeasure;
 
 // A table view that keeps its first rows and columns in sight while the rest scrolls: panes
 // over the room the view keeps for its headers draw them, and the view itself hides them. The
-// panes share the view's model, selection and delegate and scroll only with it. Both grids
-// keep their headings this way.
+// panes share the view's model, selection and delegate and have no scrolling of their own: they
+// stand where the view's cells stand. Both grids keep their headings this way.
 class FrozenPaneView : public QTableView {
     Q_OBJECT
 public:
@@ -47,12 +47,15 @@ protected:
     virtual void frozenCellClicked(const QModelIndex& index) = 0;
 
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
-    QTableView* makePane();
+    QTableView* makePane(Qt::Orientations follows);
     void followResets();
+    // Puts each pane's cells where the view's stand, after any scroll or layout of the view.
+    void alignPanes();
     void attachPane(QTableView* pane, bool shows);
     void hideFrozen();
     void placePanes();

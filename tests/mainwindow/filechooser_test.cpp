@@ -169,7 +169,7 @@ TEST_F(FileChooser, TheDataGridShowsItsFirstRowsWholeWhereTheViewHasRoom)
 {
     // Wider than any view, short enough for a tool tip of one line.
     const QString longNote = QStringLiteral("Gusty wind ") + QString(100, QLatin1Char('W'));
-    // Accented text and a tab kept in a quoted cell (drawn as a blank) are measured as drawn too.
+    // Accented text and a tab kept in a quoted cell (drawn as an arrow) are measured as drawn too.
     QByteArray sheet = "Station\tSample Date\tTime\tDissolved Oxygen (mg/l)\tNotes\tTempérature de l'eau (°C)\r\n";
     const int lastRow = FrozenPaneView::measuredRows + 50;
     for (int row = 1; row <= lastRow; ++row) {
@@ -190,7 +190,8 @@ TEST_F(FileChooser, TheDataGridShowsItsFirstRowsWholeWhereTheViewHasRoom)
     EXPECT_EQ(toolTipOfCell(grid, 0, 3), "");
     EXPECT_EQ(toolTipOfCell(grid, 2, 4), longNote);
     EXPECT_EQ(toolTipOfCell(grid, lastRow, 1), "2026-06-14 07:30:15 (corrected)");
-    EXPECT_EQ(toolTipOfCell(grid, 3, 4), "");
+    // A tab inside a cell shows its text in the tool tip though the cell is not cut.
+    EXPECT_EQ(toolTipOfCell(grid, 3, 4), QStringLiteral("calm\u2192gusty later"));
     EXPECT_EQ(toolTipOfCell(grid, 0, 5), "");
 }
 

@@ -168,19 +168,45 @@ TEST_F(ShownGrid, CellsCutOffWhereTheRoomRunsOutShowTheirWholeTextInAToolTip)
     EXPECT_EQ(grid.TextMatrix(2, 1), huge);
 }
 
-// A tab inside a cell (from a quoted field of a data file, or written by code) stays in its
-// cell: read back as a tab, drawn as a blank, and the cells beside it do not move.
-TEST_F(ShownGrid, ATabInsideACellStaysInItAndIsDrawnAsABlank)
+// A tab or a line break inside a cell (from a quoted field of a data file, or written by code)
+// stays in its cell: read back unchanged, drawn by a visible mark each, its text on its lines in the
+// tool tip, and the cells beside it do not move.
+TEST_F(ShownGrid, ATabOrALineBreakInsideACellStaysInItAndIsDrawnByAVisibleMark)
 {
-    // Wider than the view, so that it is cut and shown in a tool tip.
+    struct Case {
+        QString value;
+        QString drawn;  // the text drawn as the cell shows it
+        QString tip;
+    };
+    // Wider than the view, so that it is cut too.
     const QString gusts = QStringLiteral("NW, gusts ") + QString(80, QLatin1Char('W'));
-    grid.setTextMatrix(1, 1, QStringLiteral("wind\t") + gusts);
-    grid.setTextMatrix(1, 2, "next");
-    QCoreApplication::processEvents();
+    const std::vector<Case> cases = {
+        {QStringLiteral("wind\t") + gusts, QStringLiteral("wind\u2192") + gusts, QStringLiteral("wind\u2192") + gusts},
+        {"Reed bed\nnear outfall", "Reed bed\u21B5near outfall", "Reed bed\nnear outfall"},
+        {"Reed bed\r\nnear outfall", "Reed bed\u21B5near outfall", "Reed bed\nnear outfall"},
+        {"Reed bed\rnear\n\noutfall\t", "Reed bed\u21B5near\u21B5\u21B5outfall\u2192", "Reed bed\nnear\n\noutfall\u2192"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        grid.setTextMatrix(2, 1, c.value);
+        grid.setTextMatrix(2, 2, "next");
+        QCoreApplication::processEvents();
 
-    EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("wind\t") + gusts);
-    EXPECT_EQ(grid.TextMatrix(1, 2), "next");
-    EXPECT_EQ(toolTipOfCell(grid, 1, 1), QStringLiteral("wind ") + gusts);
+        EXPECT_EQ(grid.TextMatrix(2, 1), c.value);
+        EXPECT_EQ(grid.TextMatrix(2, 2), "next");
+        EXPECT_EQ(toolTipOfCell(grid, 2, 1), c.tip);
+        // The cell looks exactly as one holding the marked text does, not as one without the marks.
+        grid.setTextMatrix(3, 1, c.drawn);
+        QCoreApplication::processEvents();
+        const auto cellImage = [this](int row) {
+            return grid.grab(grid.cellRect(row, 1)).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        EXPECT_EQ(cellImage(2), cellImage(3));
+        grid.setTextMatrix(3, 1, QString(c.drawn).remove(QChar(0x2192)).remove(QChar(0x21B5)));
+        QCoreApplication::processEvents();
+        EXPECT_NE(cellImage(2), cellImage(3));
+        grid.setTextMatrix(3, 1, QString());
+    }
 }
 
 TEST_F(ShownGrid, MovesByCodeLeaveTheViewWhereItIsButAClickedCellCutByTheEdgeComesIntoSight)

@@ -21,10 +21,18 @@
 #include <cmath>
 #include <vector>
 
-// The cell's text as drawn: a tab kept inside a cell is drawn as a blank.
+// The cell's text as drawn: a tab kept inside a cell is drawn as an arrow, a line break (CR LF, CR
+// or LF) as a return mark.
 inline QString drawnText(const FrozenPaneView& grid, int row, int col)
 {
-    return grid.model()->index(row, col).data().toString().replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return grid.model()
+        ->index(row, col)
+        .data()
+        .toString()
+        .replace(QLatin1String("\r\n"), QStringLiteral("\u21B5"))
+        .replace(QLatin1Char('\r'), QChar(0x21B5))
+        .replace(QLatin1Char('\n'), QChar(0x21B5))
+        .replace(QLatin1Char('\t'), QChar(0x2192));
 }
 
 // The column width that shows the cell's text whole: the text, the room the style keeps beside
