@@ -79,7 +79,7 @@ protected:
     void fromTheSourceToTheDetails()
     {
         frmCharSource& source = forms().frmCharSource();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&source));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&source, waitLeftMs()));
         source.Dir1->setPath(QStringLiteral("c:\\data"));
         const auto found = source.lstImportFileBox->findItems("lab_aug.txt", Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
@@ -89,7 +89,7 @@ protected:
         frmImportFileDisplay& conversion = forms().frmImportFileDisplay();
         ASSERT_FALSE(conversion.isHidden());
         QTest::mouseClick(conversion.cmdCharYes, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&conversion));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&conversion, waitLeftMs()));
         clickGridCell(*conversion.MSFlexVantirIN, 0, 2);
         ASSERT_TRUE(conversion.cmdCharContinue->isEnabled());
         QTest::mouseClick(conversion.cmdCharContinue, Qt::LeftButton);
@@ -99,7 +99,7 @@ protected:
         QTest::mouseClick(translation.cmdNext, Qt::LeftButton);
         ASSERT_FALSE(details().isHidden()) << translation.noticeText().toStdString();
         details().resize(1024, 768);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&details()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&details(), waitLeftMs()));
         QCoreApplication::processEvents();
     }
 

@@ -40,7 +40,7 @@ protected:
         QTest::mouseClick(start.cmdView, Qt::LeftButton);
         ASSERT_FALSE(conversion().isHidden());
         conversion().resize(1024, 768);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&conversion()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&conversion(), waitLeftMs()));
         QCoreApplication::processEvents();
     }
 };

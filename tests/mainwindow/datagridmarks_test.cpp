@@ -26,7 +26,7 @@ TEST_F(DataGridMarks, TheDataGridMarksALineBreakOrTabInACellAndShowsItsLinesInTh
     ASSERT_FALSE(conversion.isHidden());
     conversion.resize(1024, 768);
     MSFlexGrid& grid = *conversion.MSFlexVantirIN;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&conversion));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&conversion, waitLeftMs()));
 
     EXPECT_EQ(grid.TextMatrix(1, 1), "Reed bed\r\nnear outfall");
     EXPECT_EQ(grid.TextMatrix(2, 1), "Reed bed\tnear outfall");

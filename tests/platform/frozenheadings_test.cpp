@@ -24,7 +24,7 @@ protected:
         fill(4);
         grid.resize(640, 240);
         grid.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, waitLeftMs()));
     }
 
     void fill(int dataRows)
@@ -98,7 +98,7 @@ TEST_F(FrozenHeadings, StandOverTheirColumnsAfterTheGridChangedWhileScrolled)
         QCoreApplication::processEvents();
         ASSERT_NO_FATAL_FAILURE(scrollRight());
         change.make();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, waitLeftMs()));
         expectHeadingsOverTheirColumnsWhileScrolled(grid);
     }
 }
@@ -123,7 +123,7 @@ TEST(FrozenHeadingRow, StandsOverItsColumnsInATableLoadedAfterAScrolledOne)
     load(300, QStringLiteral("Wide heading number "));
     grid.resize(640, 300);
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, waitLeftMs()));
     turnWheel(grid, QPoint(-2400, 0));
     turnWheel(grid, QPoint(0, -2400));
     ASSERT_GT(grid.horizontalScrollBar()->value(), 0);

@@ -4,6 +4,7 @@
 // over its own column, and the grid shows one scroll bar each way.
 
 #include "platform/frozenpaneview.h"
+#include "support/testlimit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ inline int firstScrollingRow(const FrozenPaneView& grid)
 // neither.
 inline void expectHeadingsOverTheirColumns(FrozenPaneView& grid)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.window(), waitLeftMs()));
     QCoreApplication::processEvents();
     const int row = firstScrollingRow(grid);
     if (row <= 0)
