@@ -7,7 +7,6 @@
 #include "core/files/textfile.h"
 #include "core/host/busypointer.h"
 #include "core/host/memoryshortage.h"
-#include "core/kov/outputname.h"
 #include "core/logger/loggeroutput.h"
 #include "flow/forms.h"
 #include "logger/fileinfomenu.h"
@@ -289,10 +288,10 @@ bool frmDataLoggerResults::convertLoggerGrid()
 
 bool frmDataLoggerResults::outputNameFits()
 {
-    const QString problem = takenFileNameProblem(outputName_, chosenFile_);
+    const QString problem = loggerOutputNameProblem(
+        QStringLiteral("the file ") + joinDrivePath(dirLoggerFile->Path(), outputName_), outputName_, chosenFile_);
     if (!problem.isEmpty())
-        showNotice(QStringLiteral("No logger output file can be named after the file %1: %2 Nothing was written.")
-                       .arg(joinDrivePath(dirLoggerFile->Path(), outputName_), problem));
+        showNotice(problem);
     return problem.isEmpty();
 }
 

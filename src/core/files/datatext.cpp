@@ -10,8 +10,6 @@
 #include <new>
 #include <stdexcept>
 
-#include <unistd.h>
-
 namespace {
 // Parts small enough to stay in the processor's cache while they are looked at.
 constexpr qint64 dataTextPart = qint64(256) << 10;
@@ -203,19 +201,6 @@ std::size_t lineCount(QByteArrayView text)
     return lines + (!text.isEmpty() && !isLineEnd(text.back()) ? 1 : 0);
 }
 
-// Opens a regular file; a pipe or a device is refused before it is read, so that no read waits on one.
-bool openForReading(QFile& file, const QString& hostPath, QString* reason)
-{
-    const int descriptor = openRegularFile(QFile::encodeName(hostPath), reason);
-    if (descriptor < 0)
-        return false;
-    if (file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-        return true;
-    ::close(descriptor);
-    *reason = file.errorString();
-    return false;
-}
-
 }  // namespace
 
 std::optional<DataTextLines> readDataTextLines(const QString& hostPath, QString* error)
@@ -224,7 +209,7 @@ std::optional<DataTextLines> readDataTextLines(const QString& hostPath, QString*
     try {
         QFile file;
         std::optional<DataTextReader> reader;
-        if (openForReading(file, hostPath, &reason))
+        if (openRegularFile(file, hostPath, &reason))
             reader.emplace(file, &reason);
         DataTextLines lines;
         if (reader && reader->ok() && readText(*reader, lines.text_, &reason)) {

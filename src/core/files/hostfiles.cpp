@@ -118,6 +118,19 @@ int openRegularFile(const QByteArray& hostPath, QString* error)
     return descriptor;
 }
 
+bool openRegularFile(QFile& file, const QString& hostPath, QString* error)
+{
+    const int descriptor = openRegularFile(QFile::encodeName(hostPath), error);
+    if (descriptor < 0)
+        return false;
+    if (file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
 QString ReadableFile::failure(const QString& shownPath) const
 {
     return QStringLiteral("The file %1 could not be read: %2.").arg(shownPath, error_);

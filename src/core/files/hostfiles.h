@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,8 @@ bool checkRegularFile(const QString& hostPath, QString* error);
 // Opens a regular file for reading without waiting on a pipe or a device: its descriptor, or -1
 // with the reason, in checkRegularFile's words when it is no regular file.
 int openRegularFile(const QByteArray& hostPath, QString* error);
+// The same, opened into file (unbuffered, read only); false with the reason.
+bool openRegularFile(QFile& file, const QString& hostPath, QString* error);
 
 // Deletes exactly that host file; false with the reason when it cannot.
 bool removeHostFile(const QByteArray& hostPath, QString* error);

@@ -162,11 +162,9 @@ QString copyFileInto(const QString& hostPath, QFile& into)
     if (!QFileInfo::exists(existing))
         return {};
     QString reason;
-    QFile from(existing);
-    if (!checkRegularFile(existing, &reason))
+    QFile from;
+    if (!openRegularFile(from, existing, &reason))
         return fileError(QStringLiteral("read"), hostPath, reason);
-    if (!from.open(QIODevice::ReadOnly))
-        return fileError(QStringLiteral("read"), hostPath, from.errorString());
     std::vector<char> part(static_cast<std::size_t>(spillSize));
     for (;;) {
         const qint64 count = from.read(part.data(), qint64(part.size()));
@@ -349,6 +347,14 @@ void writeRecordDatesAndTimes(FlexTable& records)
     }
 }
 
+QString loggerOutputNameProblem(const QString& describedFile, const QString& name, const QByteArray& hostPath)
+{
+    const QString why = takenFileNameProblem(name, hostPath);
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("No logger output file can be named after %1: %2 Nothing was written.").arg(describedFile, why);
+}
+
 QString groupOutputPath(const QString& dataFileName, QString* problem)
 {
     if (dataFileName.isEmpty()) {
@@ -357,10 +363,10 @@ QString groupOutputPath(const QString& dataFileName, QString* problem)
                                       "name. Nothing was written.");
         return {};
     }
-    if (const QString why = takenFileNameProblem(dataFileName); !why.isEmpty()) {
+    if (const QString refused = loggerOutputNameProblem(QStringLiteral("the data file ") + dataFileName, dataFileName);
+        !refused.isEmpty()) {
         if (problem)
-            *problem = QStringLiteral("No logger output file can be named after the data file %1: %2 Nothing was written.")
-                           .arg(dataFileName, why);
+            *problem = refused;
         return {};
     }
     return joinDrivePath(marrowfen::logOutFilesFolder, dataFileName);

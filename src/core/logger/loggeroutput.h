@@ -115,6 +115,10 @@ void writeRecordDatesAndTimes(FlexTable& records);
 // file of its own in that folder.
 QString groupOutputPath(const QString& dataFileName, QString* problem = nullptr);
 
+// Why no logger output file can be named after the file (described as the notice names it, e.g.
+// "the file c:\data\x.txt"), or an empty text when one can; hostPath as takenFileNameProblem's.
+QString loggerOutputNameProblem(const QString& describedFile, const QString& name, const QByteArray& hostPath = {});
+
 // The first three lines, written when the operating period is confirmed.
 CommaLines loggerHeadLines(const QString& organization, const QString& installation, const QString& logFile);
 
