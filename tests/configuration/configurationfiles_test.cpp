@@ -76,23 +76,10 @@ protected:
     // A child process saves round after round; it is killed delayMs after its first save stood.
     void killWhileSaving(int delayMs)
     {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            for (int round = 1;; ++round) {
-                if (!save(round))
-                    ::_exit(3);
-                if (round == 1 && ::write(ready[1], "1", 1) != 1)
-                    ::_exit(4);
-            }
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool saved = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
+        const RepeatingChild saving = startRepeatingInChild([this](int round) { return save(round); });
+        ASSERT_GT(saving.pid, 0);
+        const pid_t child = saving.pid;
+        const bool saved = saving.firstStood;
         if (saved)
             ::usleep(delayMs * 1000);
         ::kill(child, SIGKILL);

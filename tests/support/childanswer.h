@@ -64,3 +64,39 @@ inline QString answerInChild(const std::function<QString()>& step, const std::fu
         return QStringLiteral("child: gave no answer");
     return QString::fromUtf8(answer);
 }
+
+// A child process running a step round after round (rounds 1 to lastRound, or for ever when it is
+// 0), to be killed at a moment of the test's choosing.
+struct RepeatingChild {
+    pid_t pid = -1;           // -1 when the child could not be made
+    bool firstStood = false;  // whether round 1 ended well before the call returned
+};
+
+// Starts the child and returns once its first round has ended.
+inline RepeatingChild startRepeatingInChild(const std::function<bool(int round)>& step, int lastRound = 0)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return {};
+    }
+    if (child == 0) {
+        ::close(ready[0]);
+        for (int round = 1; lastRound == 0 || round <= lastRound; ++round) {
+            if (!step(round))
+                ::_exit(3);
+            if (round == 1 && ::write(ready[1], "1", 1) != 1)
+                ::_exit(4);
+        }
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool stood = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return {child, stood};
+}

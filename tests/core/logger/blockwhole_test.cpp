@@ -104,24 +104,10 @@ TEST_F(WholeBlock, AKillLeavesOnlyWholeBlocks)
     std::uniform_int_distribution<int> delayUs(0, 40000);
     for (int kill = 0; kill < 6; ++kill) {
         writeAll(output(), headLines);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            for (int round = 1; round <= 8; ++round) {
-                if (!appendBlock(output(), block).ok)
-                    ::_exit(3);
-                if (round == 1 && ::write(ready[1], "1", 1) != 1)
-                    ::_exit(4);
-            }
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool appended = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
+        const RepeatingChild appending = startRepeatingInChild([&](int) { return appendBlock(output(), block).ok; }, 8);
+        ASSERT_GT(appending.pid, 0);
+        const pid_t child = appending.pid;
+        const bool appended = appending.firstStood;
         const int delay = delayUs(random);
         if (appended)
             ::usleep(useconds_t(delay));
